@@ -1,0 +1,47 @@
+#include "platform/Device.h"
+
+namespace platform {
+
+namespace {
+// Days from 1970-01-01 to a civil date (proleptic Gregorian).
+std::int64_t daysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + static_cast<unsigned>(d) - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+void civilFromDays(std::int64_t z, int& y, int& m, int& d) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2));
+}
+}  // namespace
+
+std::int64_t toUnixSeconds(const LocalDateTime& t) {
+    std::int64_t days = daysFromCivil(t.year, t.month, t.day);
+    return days * 86400 + t.hour * 3600 + t.minute * 60 + t.second - static_cast<std::int64_t>(t.utcOffsetMinutes) * 60;
+}
+
+LocalDateTime fromUnixSeconds(std::int64_t unixSeconds, int utcOffsetMinutes) {
+    std::int64_t local = unixSeconds + static_cast<std::int64_t>(utcOffsetMinutes) * 60;
+    std::int64_t days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
+    std::int64_t secs = local - days * 86400;
+    LocalDateTime t;
+    civilFromDays(days, t.year, t.month, t.day);
+    t.hour = static_cast<int>(secs / 3600);
+    t.minute = static_cast<int>(secs / 60 % 60);
+    t.second = static_cast<int>(secs % 60);
+    t.utcOffsetMinutes = utcOffsetMinutes;
+    return t;
+}
+
+}  // namespace platform

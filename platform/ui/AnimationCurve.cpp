@@ -1,0 +1,32 @@
+#include "platform/ui/AnimationCurve.h"
+
+namespace platform {
+
+AnimationCurve AnimationCurve::easeInOut(float t0, float v0, float t1, float v1) {
+    return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
+}
+
+AnimationCurve AnimationCurve::linear(float t0, float v0, float t1, float v1) {
+    float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0;
+    return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
+}
+
+float AnimationCurve::evaluate(float t) const {
+    if (keys_.empty()) return 0;
+    if (t <= keys_.front().time) return keys_.front().value;
+    if (t >= keys_.back().time) return keys_.back().value;
+    for (std::size_t i = 0; i + 1 < keys_.size(); ++i) {
+        const Keyframe& a = keys_[i];
+        const Keyframe& b = keys_[i + 1];
+        if (t > b.time) continue;
+        float dt = b.time - a.time;
+        if (dt <= 0) return b.value;
+        float s = (t - a.time) / dt;
+        float s2 = s * s, s3 = s2 * s;
+        float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
+        return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
+    }
+    return keys_.back().value;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+// A UI text.
+class Text : public Component {
+    CAMPAIGN_COMPONENT(Text)
+public:
+    std::string text;
+    void inspect(Inspector& in) override { in.field("text", text); }
+};
+
+// A 3D text in the world.
+class TextMesh : public Component {
+    CAMPAIGN_COMPONENT(TextMesh)
+public:
+    std::string text;
+    void inspect(Inspector& in) override { in.field("text", text); }
+};
+
+// A UI image: a picture, drawn filled to a fraction.
+class Image : public Component {
+    CAMPAIGN_COMPONENT(Image)
+public:
+    std::string sprite;  // the picture's name
+    float fillAmount() const { return fill_; }
+    // Held in 0..1, as the engine draws it.
+    void setFillAmount(float f) { fill_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
+    void inspect(Inspector& in) override;
+
+private:
+    float fill_ = 1;
+};
+
+// A persistent listener of a button: a handler of a component, with its argument.
+struct ButtonListener {
+    Component* target = nullptr;
+    std::string handler;
+    FieldValue arg;  // monostate for none; int64, double, string or object
+};
+
+// An on-screen button bound to handlers.
+class Button : public Component {
+    CAMPAIGN_COMPONENT(Button)
+public:
+    bool interactable = true;
+    std::vector<ButtonListener> listeners;
+    // Binds a handler; returns *this so bindings chain.
+    Button& bind(Component& target, std::string handler, FieldValue arg = {});
+    // A touch: calls every listener in order through the target's handlers.
+    void click();
+    void inspect(Inspector& in) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "platform/RunStatics.h"
+#include "tests/platform/EngineTestSupport.h"
+
+using platform::Engine;
+using platform::GameObject;
+using testing_support::freshRun;
+using testing_support::Recorder;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+TEST(EngineLifecycle, SceneObjectsWakeAfterWiringThenStartBeforeFirstUpdate) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    Journal j;
+    Recorder* rec = nullptr;
+    e.registerScene("S", [&](Engine& eng) {
+        GameObject& o = eng.createObject("A");
+        rec = &o.addComponent<Recorder>(j, "A");
+        j.push_back("built");  // nothing runs while the builder wires fields
+        rec->logUpdates = true;
+    });
+    e.loadSceneNow("S");
+    EXPECT_EQ(j, (Journal{"built", "A:awake", "A:enable"}));
+    e.runFrame();
+    EXPECT_EQ(j, (Journal{"built", "A:awake", "A:enable", "A:start", "A:update", "A:late"}));
+}
+
+TEST(EngineLifecycle, HiddenObjectWakesWhenFirstShownAndTogglesEnableDisable) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    Journal j;
+    GameObject* panel = nullptr;
+    e.registerScene("S", [&](Engine& eng) {
+        panel = &eng.createObject("Panel");
+        panel->setActive(false);
+        eng.createObject("Child", panel).addComponent<Recorder>(j, "C");
+    });
+    e.loadSceneNow("S");
+    EXPECT_TRUE(j.empty());
+    panel->setActive(true);
+    panel->setActive(false);
+    panel->setActive(true);
+    EXPECT_EQ(j, (Journal{"C:awake", "C:enable", "C:disable", "C:enable"}));
+}
+
+TEST(EngineLifecycle, DisabledComponentAwakesButIsNotEnabledOrUpdated) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    Journal j;
+    Recorder* rec = nullptr;
+    e.registerScene("S", [&](Engine& eng) {
+        rec = &eng.createObject("A").addComponent<Recorder>(j, "A");
+        rec->setEnabled(false);
+    });
+    e.loadSceneNow("S");
+    e.runFrame();
+    EXPECT_EQ(j, (Journal{"A:awake"}));
+    EXPECT_EQ(rec->updates, 0);
+    rec->setEnabled(true);
+    e.runFrame();
+    EXPECT_EQ(j, (Journal{"A:awake", "A:enable", "A:start"}));
+    EXPECT_EQ(rec->updates, 1);
+}
+
+TEST(EngineLifecycle, DestroyIsImmediateForLookupsAndFreedAtFrameEnd) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    Journal j;
+    GameObject* obj = nullptr;
+    e.registerScene("S", [&](Engine& eng) {
+        obj = &eng.createObject("Thing");
+        obj->setTag("Enemy");
+        obj->addComponent<Recorder>(j, "T");
+    });
+    e.loadSceneNow("S");
+    e.runFrame();
+    j.clear();
+    e.destroy(*obj);
+    EXPECT_EQ(e.find("Thing"), nullptr);
+    EXPECT_EQ(e.findWithTag("Enemy"), nullptr);
+    EXPECT_TRUE(e.findObjectsOfType<Recorder>(true).empty());
+    EXPECT_TRUE(j.empty());
+    e.runFrame();
+    EXPECT_EQ(j, (Journal{"T:disable", "T:destroy"}));
+}
+
+TEST(EngineLifecycle, FindByNameSeesOnlyShownObjectsWhileTypeLookupSeesHiddenToo) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    Journal j;
+    e.registerScene("S", [&](Engine& eng) {
+        GameObject& hidden = eng.createObject("Hidden");
+        hidden.setActive(false);
+        hidden.addComponent<Recorder>(j, "H");
+        eng.createObject("Shown").addComponent<Recorder>(j, "S");
+    });
+    e.loadSceneNow("S");
+    EXPECT_EQ(e.find("Hidden"), nullptr);
+    EXPECT_NE(e.find("Shown"), nullptr);
+    EXPECT_EQ(e.findObjectsOfType<Recorder>(false).size(), 1u);
+    EXPECT_EQ(e.findObjectsOfType<Recorder>(true).size(), 2u);
+}
+
+TEST(EngineLifecycle, SceneLoadReplacesObjectsAndKeepsRunLongOnes) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    Journal j;
+    int loadedEvents = 0;
+    e.registerScene("A", [&](Engine& eng) {
+        GameObject& keeper = eng.createObject("Keeper");
+        auto& r = keeper.addComponent<Recorder>(j, "K");
+        eng.keepAcrossLoads(keeper);
+        eng.onSceneLoaded(r, [&](const std::string&) { ++loadedEvents; });
+        eng.createObject("Local").addComponent<Recorder>(j, "L");
+    });
+    e.registerScene("B", [&](Engine& eng) { eng.createObject("Other").addComponent<Recorder>(j, "O"); });
+    e.loadSceneNow("A");
+    e.runFrame();
+    j.clear();
+    e.loadScene("B");
+    EXPECT_EQ(e.activeSceneName(), "A");  // applied at the frame boundary
+    e.runFrame();
+    EXPECT_EQ(e.activeSceneName(), "B");
+    EXPECT_EQ(j, (Journal{"L:disable", "L:destroy", "O:awake", "O:enable"}));
+    EXPECT_NE(e.find("Keeper"), nullptr);
+    EXPECT_EQ(e.find("Local"), nullptr);
+    EXPECT_EQ(loadedEvents, 2);  // after A's own load and after B's
+}
+
+TEST(EngineLifecycle, BackgroundLoadCompletesAfterAFewFrames) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    e.registerScene("A", [](Engine& eng) { eng.createObject("a"); });
+    e.registerScene("B", [](Engine& eng) { eng.createObject("b"); });
+    e.loadSceneNow("A");
+    e.asyncLoadFrames = 3;
+    auto op = e.loadSceneAsync("B");
+    e.runFrame();
+    e.runFrame();
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(e.activeSceneName(), "A");
+    e.runFrame();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(e.activeSceneName(), "B");
+}
+
+TEST(EngineLifecycle, FixedStepFollowsGameTimeAndStopsAtTimeScaleZero) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    Journal j;
+    Recorder* rec = nullptr;
+    e.registerScene("S", [&](Engine& eng) { rec = &eng.createObject("A").addComponent<Recorder>(j, "A"); });
+    e.loadSceneNow("S");
+    e.setFrameStep(0.1);
+    for (int i = 0; i < 10; ++i) e.runFrame();  // 1 s of game time
+    EXPECT_EQ(rec->fixedSteps, 50);
+    e.setTimeScale(0);
+    for (int i = 0; i < 10; ++i) e.runFrame();
+    EXPECT_EQ(rec->fixedSteps, 50);
+    EXPECT_NEAR(e.time(), 1.0, 1e-9);
+    EXPECT_NEAR(e.realTime(), 2.0, 1e-9);
+}
+
+int gRunCounter = 0;
+platform::RunStatic resetCounter([] { gRunCounter = 0; });
+
+TEST(EngineLifecycle, RunStaticsStartCleanInEveryRun) {
+    {
+        auto run = freshRun();
+        gRunCounter = 7;
+    }
+    EXPECT_EQ(gRunCounter, 0);
+    gRunCounter = 3;
+    auto run = freshRun();
+    EXPECT_EQ(gRunCounter, 0);
+}
+
+}  // namespace
