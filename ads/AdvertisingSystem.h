@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ads/ChannelObj.h"
+#include "platform/Services.h"
+
+namespace ads {
+
+using VideoCallback = std::function<void(bool rewarded)>;
+using ChannelCallback = std::function<void(const ChannelObj&)>;
+
+// Sends commands to the host's current activity. A failing call is dropped.
+class AdvertisingSystem {
+public:
+    static void Control(const std::string& name);
+    static void Control(const std::string& name, const std::string& parameter);
+    static void Control(const std::string& name, ChannelCallback callback);
+    static void Control(const std::string& name, const std::string& parameter, ChannelCallback callback);
+    static void Control(const std::string& name, const std::string& parameter, VideoCallback callback);
+    static void Control(const std::string& name, const std::string& parameter, bool test, VideoCallback callback);
+    static void Control(const std::string& name, const std::string& parameter, bool test);
+
+    static void IS_ANDROID(const std::string& name, const std::string& parameter, VideoCallback callback);
+    static void IS_ANDROID_CHANNEL(const std::string& name, const std::string& parameter, ChannelCallback callback);
+    static platform::HostCallResult AndroidCell(const std::string& name, const std::string& parameter);
+};
+
+}  // namespace ads

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "locale_audio/Language.h"
+#include "platform/Component.h"
+
+namespace locale_audio {
+
+// Holds the run's language, chosen once from the device, and shows every localised
+// component in it after each scene load.
+class LanguageManager : public platform::Component {
+    CAMPAIGN_COMPONENT(LanguageManager)
+public:
+    static inline Language mLanguage = Language::English;
+    static inline bool isLoad = false;
+
+    // Picks the Chinese text when the current language is Chinese, the English one otherwise.
+    static const std::string& pick(const std::string& chinese, const std::string& english) {
+        return mLanguage == Language::Chinese ? chinese : english;
+    }
+
+    void awake() override;
+    void inspect(platform::Inspector& in) override;
+    void ChangLanguge();
+    void loadedEve(const std::string& scene);
+};
+
+}  // namespace locale_audio

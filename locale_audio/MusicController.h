@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/ui/Audio.h"
+
+namespace locale_audio {
+
+// The one sound-effect player of the run; it applies the sound switch before every sound.
+class MusicController : public platform::Component {
+    CAMPAIGN_COMPONENT(MusicController)
+public:
+    static inline MusicController* Instance = nullptr;
+
+    platform::AudioClip buttonAudioClip{"button"};
+    platform::AudioClip bonusAudioClip{"bonus"};
+    platform::AudioClip powerUpAudioClip{"powerup"};
+    platform::AudioClip headShotClip{"headshot"};
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+    void inspect(platform::Inspector& in) override;
+
+    void PlayButtonSound();
+    void PlayBonusSound();
+    void PlayPowerUpSound();
+    void PlayHeadShotSound();
+    void CheckVolume();
+
+    // The sound helpers every controller uses; they do nothing when no player exists.
+    static void click();
+    static void bonus();
+
+private:
+    platform::AudioSource* _audioSource = nullptr;
+};
+
+}  // namespace locale_audio

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Engine.h"
+
+namespace scenes {
+
+inline constexpr const char* kBootScene = "Boot";
+inline constexpr const char* kMainMenuScene = "MainMenu";
+inline constexpr const char* kGameScene = "Game";
+
+// Registers the game's three scenes, the boot scene first (the platform loads it at app start).
+void registerScenes(platform::Engine& e);
+
+// The scene builders, one file each.
+void buildBootScene(platform::Engine& e);
+void buildMainMenuScene(platform::Engine& e);
+void buildGameScene(platform::Engine& e);
+
+// The run-long singletons each scene holds; only the first copy of each survives.
+// The host receiver, the banner manager and the rewarded-video manager.
+void addAdServices(platform::Engine& e);
+// The language holder and the sound-effect player.
+void addLocaleAudio(platform::Engine& e);
+
+}  // namespace scenes
