@@ -23,3 +23,13 @@ void addAdServices(platform::Engine& e);
 void addLocaleAudio(platform::Engine& e);
 
 }  // namespace scenes
+
+namespace scenes {
+
+// The main menu's loading panel carrying the level-scene loader; created hidden.
+platform::GameObject& addLoadingPanel(platform::Engine& e, platform::GameObject* parent);
+// On the main-menu panel: the advertising view (privacy policy, more games, support e-mail),
+// the share button, the cross-promotion banner and "AndroidObject" for the icon ad.
+void addAdvertisingViews(platform::Engine& e, platform::GameObject& mainMenuPanel);
+
+}  // namespace scenes

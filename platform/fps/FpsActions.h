@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Engine.h"
+
+namespace fps {
+
+enum class BodyPartKind { Body, Head };
+
+// What a tester or the prompt can do to and ask of the shooter framework in the level scene.
+// Every operation acts on the live player and enemies of the engine's current scene; those
+// that need a living enemy throw NoEnemyYet when none is in play (the caller runs frames and
+// retries), and NoPlayer when the scene has no player.
+struct NoEnemyYet {};
+struct NoPlayer {};
+
+// True when a living enemy is in play.
+bool hasLivingEnemy(platform::Engine& e);
+// One shot of the weapon in hand with enough damage to kill, at the earliest spawned living enemy.
+void killNext(platform::Engine& e, BodyPartKind part, float distance, bool explosion);
+// One hit of that damage at the earliest spawned living enemy's part.
+void shootNext(platform::Engine& e, BodyPartKind part, float damage, float distance, bool explosion);
+// Damage to the player, by the framework's own rules.
+void hurtPlayer(platform::Engine& e, float amount);
+void setZoom(platform::Engine& e, bool zoomed);
+// Puts the carried weapon with that number in hand; false when it is not carried.
+bool selectWeapon(platform::Engine& e, int weaponNumber);
+// The main camera looks at the next living enemy's part from that distance, or at nothing.
+void aimAt(platform::Engine& e, std::optional<BodyPartKind> part, float distance);
+// Fires the weapon in hand once, by the framework's rules.
+void fireOnce(platform::Engine& e);
+// Tries a quick grenade throw.
+void throwGrenade(platform::Engine& e);
+
+float playerHitPoints(platform::Engine& e);
+int weaponInHand(platform::Engine& e);
+bool isCarried(platform::Engine& e, int weaponNumber);
+// A value of the weapon object of that name ("MP5" ... "MSR", "Grenade"): damage, magazine,
+// loaded, reload, range, ammo, max-ammo. Nothing when no such weapon or value exists.
+std::optional<double> weaponValue(platform::Engine& e, std::string_view weaponName, std::string_view valueName);
+
+}  // namespace fps
