@@ -1,0 +1,120 @@
+#include "app/scenario/ClockTimeParser.h"
+#include "app/scenario/CommandCatalogue.h"
+#include "app/scenario/GroupParsers.h"
+#include "app/scenario/MessageText.h"
+#include "app/scenario/Numbers.h"
+
+namespace scenario {
+
+namespace {
+
+// Far beyond any date the clock can show, and safe to add to any time value.
+constexpr std::int64_t kLargestClockShift = 1'000'000'000'000;
+
+enum class DeviceVerb { Language, Network, Clock, Screen, Version };
+
+[[noreturn]] void failClockFormat(const ArgumentReader& reader, const std::string& written) {
+    reader.fail("bad clock format " + quoteForMessage(written) +
+                      " (expected YYYY-MM-DD HH:MM:SS, +SECONDS or -SECONDS)");
+}
+
+Action parseClockShift(const ArgumentReader& reader, const Token& token) {
+    const ParsedInteger parsed = parseInteger(token.text);
+    if (parsed.status == NumberStatus::OutOfRange ||
+        (parsed.status == NumberStatus::Ok &&
+         (parsed.value > kLargestClockShift || parsed.value < -kLargestClockShift))) {
+        reader.fail("number out of range " + quoteForMessage(token));
+    }
+    if (parsed.status != NumberStatus::Ok) {
+        if (parseDecimal(token.text).status == NumberStatus::Ok) {
+            reader.fail("expected a whole number of seconds, got " + quoteForMessage(token));
+        }
+        failClockFormat(reader, token.text);
+    }
+    return DeviceClockShift{parsed.value};
+}
+
+Action parseClockTimeWords(const ArgumentReader& reader, std::string_view date, std::string_view time) {
+    const ParsedClockTime parsed = parseClockTime(date, time);
+    const std::string written = std::string(date) + " " + std::string(time);
+    if (parsed.status == ClockTimeStatus::BadFormat) {
+        failClockFormat(reader, written);
+    }
+    if (parsed.status == ClockTimeStatus::NoSuchTime) {
+        reader.fail("no such date and time " + quoteForMessage(written));
+    }
+    return DeviceClockSet{parsed.time};
+}
+
+Action parseClock(ArgumentReader& reader) {
+    reader.setUsage(usageOf("device clock"));
+    const Token& first = reader.take("YYYY-MM-DD HH:MM:SS or +SECONDS or -SECONDS");
+    if (!first.quoted && (first.text.starts_with('+') || first.text.starts_with('-'))) {
+        Action shift = parseClockShift(reader, first);
+        reader.finish();
+        return shift;
+    }
+    if (first.quoted) {
+        // The whole date and time in one quoted word.
+        const std::size_t space = first.text.find(' ');
+        if (space == std::string::npos) {
+            failClockFormat(reader, first.text);
+        }
+        Action set = parseClockTimeWords(reader, std::string_view(first.text).substr(0, space),
+                                         std::string_view(first.text).substr(space + 1));
+        reader.finish();
+        return set;
+    }
+    if (reader.atEnd()) {
+        failClockFormat(reader, first.text);
+    }
+    const Token& second = reader.take("HH:MM:SS");
+    Action set = parseClockTimeWords(reader, first.text, second.text);
+    reader.finish();
+    return set;
+}
+
+}  // namespace
+
+Action parseDeviceCommand(ArgumentReader& reader) {
+    const DeviceVerb verb = reader.takeChoice<DeviceVerb>(
+        "device command", {{"language", DeviceVerb::Language},
+                           {"network", DeviceVerb::Network},
+                           {"clock", DeviceVerb::Clock},
+                           {"screen", DeviceVerb::Screen},
+                           {"version", DeviceVerb::Version}});
+    switch (verb) {
+        case DeviceVerb::Language: {
+            reader.setUsage(usageOf("device language"));
+            DeviceLanguage command{reader.takeText("NAME")};
+            reader.finish();
+            return command;
+        }
+        case DeviceVerb::Network: {
+            reader.setUsage(usageOf("device network"));
+            DeviceNetwork command{reader.takeChoice<Network>(
+                "network", {{"none", Network::None}, {"wifi", Network::Wifi}, {"mobile", Network::Mobile}})};
+            reader.finish();
+            return command;
+        }
+        case DeviceVerb::Clock:
+            return parseClock(reader);
+        case DeviceVerb::Screen: {
+            reader.setUsage(usageOf("device screen"));
+            DeviceScreen command;
+            command.width = reader.takeInt32("W", 1);
+            command.height = reader.takeInt32("H", 1);
+            reader.finish();
+            return command;
+        }
+        case DeviceVerb::Version: {
+            reader.setUsage(usageOf("device version"));
+            DeviceVersion command{reader.takeText("TEXT")};
+            reader.finish();
+            return command;
+        }
+    }
+    return DeviceVersion{};
+}
+
+}  // namespace scenario
