@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Physics.h"
 #include "platform/RunStatics.h"
@@ -210,7 +211,7 @@ void Engine::onSceneLoaded(Component& owner, std::function<void(const std::strin
     sceneLoaded_.push_back({&owner, std::move(handler)});
 }
 
-void Engine::replaceScene(const std::string& name) {
+void Engine::replaceScene(std::string name) {
     commitStore();
     pendingScene_.clear();
     asyncLoads_.clear();
@@ -326,7 +327,7 @@ void Engine::runFrame() {
             pendingScene_ = op->scene_;
         }
     applyDestroys();
-    if (!pendingScene_.empty()) replaceScene(pendingScene_);
+    if (!pendingScene_.empty()) replaceScene(std::exchange(pendingScene_, {}));
     commitStore();
     inFrame_ = false;
 }

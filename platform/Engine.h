@@ -108,7 +108,7 @@ public:
     std::vector<T*> findObjectsOfType(bool includeHidden) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed() &&
+            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed() && !c->gameObject().destroyed() &&
                                                (includeHidden || c->gameObject().activeInHierarchy()))
                 out.push_back(t);
         return out;
@@ -116,7 +116,7 @@ public:
     template <class T>
     T* findObjectOfType(bool includeHidden) const {
         for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed() &&
+            if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed() && !c->gameObject().destroyed() &&
                                                (includeHidden || c->gameObject().activeInHierarchy()))
                 return t;
         return nullptr;
@@ -199,7 +199,7 @@ private:
     void sweepRoutines();
     void runStarts();
     void applyDestroys();
-    void replaceScene(const std::string& name);
+    void replaceScene(std::string name);
     void destroyNow(GameObject& o);
     void markDestroyed(GameObject& o);
     void deliverMessages();

@@ -12,9 +12,9 @@ using Journal = std::vector<std::string>;
 namespace {
 
 TEST(EngineLifecycle, SceneObjectsWakeAfterWiringThenStartBeforeFirstUpdate) {
+    Journal j;  // outlives the run, whose end still reports to it
     auto run = freshRun();
     Engine& e = run->engine();
-    Journal j;
     Recorder* rec = nullptr;
     e.registerScene("S", [&](Engine& eng) {
         GameObject& o = eng.createObject("A");
@@ -29,9 +29,9 @@ TEST(EngineLifecycle, SceneObjectsWakeAfterWiringThenStartBeforeFirstUpdate) {
 }
 
 TEST(EngineLifecycle, HiddenObjectWakesWhenFirstShownAndTogglesEnableDisable) {
+    Journal j;  // outlives the run, whose end still reports to it
     auto run = freshRun();
     Engine& e = run->engine();
-    Journal j;
     GameObject* panel = nullptr;
     e.registerScene("S", [&](Engine& eng) {
         panel = &eng.createObject("Panel");
@@ -47,9 +47,9 @@ TEST(EngineLifecycle, HiddenObjectWakesWhenFirstShownAndTogglesEnableDisable) {
 }
 
 TEST(EngineLifecycle, DisabledComponentAwakesButIsNotEnabledOrUpdated) {
+    Journal j;  // outlives the run, whose end still reports to it
     auto run = freshRun();
     Engine& e = run->engine();
-    Journal j;
     Recorder* rec = nullptr;
     e.registerScene("S", [&](Engine& eng) {
         rec = &eng.createObject("A").addComponent<Recorder>(j, "A");
@@ -66,9 +66,9 @@ TEST(EngineLifecycle, DisabledComponentAwakesButIsNotEnabledOrUpdated) {
 }
 
 TEST(EngineLifecycle, DestroyIsImmediateForLookupsAndFreedAtFrameEnd) {
+    Journal j;  // outlives the run, whose end still reports to it
     auto run = freshRun();
     Engine& e = run->engine();
-    Journal j;
     GameObject* obj = nullptr;
     e.registerScene("S", [&](Engine& eng) {
         obj = &eng.createObject("Thing");
@@ -88,9 +88,9 @@ TEST(EngineLifecycle, DestroyIsImmediateForLookupsAndFreedAtFrameEnd) {
 }
 
 TEST(EngineLifecycle, FindByNameSeesOnlyShownObjectsWhileTypeLookupSeesHiddenToo) {
+    Journal j;  // outlives the run, whose end still reports to it
     auto run = freshRun();
     Engine& e = run->engine();
-    Journal j;
     e.registerScene("S", [&](Engine& eng) {
         GameObject& hidden = eng.createObject("Hidden");
         hidden.setActive(false);
@@ -105,9 +105,9 @@ TEST(EngineLifecycle, FindByNameSeesOnlyShownObjectsWhileTypeLookupSeesHiddenToo
 }
 
 TEST(EngineLifecycle, SceneLoadReplacesObjectsAndKeepsRunLongOnes) {
+    Journal j;  // outlives the run, whose end still reports to it
     auto run = freshRun();
     Engine& e = run->engine();
-    Journal j;
     int loadedEvents = 0;
     e.registerScene("A", [&](Engine& eng) {
         GameObject& keeper = eng.createObject("Keeper");
@@ -148,9 +148,9 @@ TEST(EngineLifecycle, BackgroundLoadCompletesAfterAFewFrames) {
 }
 
 TEST(EngineLifecycle, FixedStepFollowsGameTimeAndStopsAtTimeScaleZero) {
+    Journal j;  // outlives the run, whose end still reports to it
     auto run = freshRun();
     Engine& e = run->engine();
-    Journal j;
     Recorder* rec = nullptr;
     e.registerScene("S", [&](Engine& eng) { rec = &eng.createObject("A").addComponent<Recorder>(j, "A"); });
     e.loadSceneNow("S");

@@ -1,0 +1,499 @@
+#include "platform/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+#include <variant>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kTable = "profile_entries";
+constexpr std::string_view kIntKind = "int";
+constexpr std::string_view kTextKind = "text";
+constexpr int kBusyTimeoutMs = 2000;
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StatementFinaliser {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinaliser>;
+
+std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+std::string refusal(const fs::path& path, std::string_view what) {
+    return "cannot open profile " + quoted(path) + ": " + std::string(what);
+}
+
+// What a failed SQLite call says about the file.
+std::string describeFailure(int code, sqlite3* db) {
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    switch (code & 0xff) {
+        case SQLITE_NOTADB: return "not an SQLite database";
+        case SQLITE_CORRUPT: return "the database is damaged (" + message + ")";
+        default: return "cannot read the file (" + message + ")";
+    }
+}
+
+Statement prepare(sqlite3* db, const char* sql, int& code) {
+    sqlite3_stmt* raw = nullptr;
+    code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    return Statement(raw);
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+constexpr std::array<std::string_view, 3> kSideFileSuffixes{"-wal", "-shm", "-journal"};
+
+fs::path withSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+// "file:" URI of the path with every byte but the unreserved ones escaped, so no
+// character of a file name can be read as a URI parameter.
+std::string immutableUri(const fs::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path).lexically_normal().string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads a one-value query such as a pragma; returns the SQLite result code.
+int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
+    int code = SQLITE_OK;
+    Statement statement = prepare(db, sql, code);
+    if (code != SQLITE_OK) return code;
+    code = sqlite3_step(statement.get());
+    if (code != SQLITE_ROW) return code == SQLITE_DONE ? SQLITE_CORRUPT : code;
+    out = sqlite3_column_int64(statement.get(), 0);
+    return SQLITE_OK;
+}
+
+// quick_check's report runs to many lines; its first real finding says enough.
+std::string firstFinding(const std::string& report) {
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        const std::string line = report.substr(start, end - start);
+        if (!line.empty() && line.rfind("***", 0) != 0) return line;
+        start = end + 1;
+    }
+    return report;
+}
+
+bool hasSqliteHeader(const fs::path& path) {
+    static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, 16> head{};
+    if (!file.read(head.data(), head.size())) return false;
+    return std::string_view(head.data(), head.size()) == kMagic;
+}
+
+using Entries = std::map<std::string, StoredValue, std::less<>>;
+struct EmptyDatabase {};
+struct Refused {
+    std::string error;
+};
+using Inspection = std::variant<Entries, EmptyDatabase, Refused>;
+
+std::variant<Entries, Refused> loadEntries(sqlite3* db, const fs::path& path) {
+    int code = SQLITE_OK;
+    Statement select = prepare(db, "SELECT key, kind, value FROM profile_entries", code);
+    if (code != SQLITE_OK) return Refused{refusal(path, "the profile table has an unknown layout")};
+    Entries entries;
+    while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = select.get();
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_TEXT) {
+            return Refused{refusal(path, "the database is damaged (an entry without key or kind)")};
+        }
+        std::string key = columnText(row, 0);
+        const std::string kind = columnText(row, 1);
+        const int valueType = sqlite3_column_type(row, 2);
+        if (kind == kIntKind && valueType == SQLITE_INTEGER) {
+            const std::int64_t value = sqlite3_column_int64(row, 2);
+            if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+                return Refused{refusal(path, "the database is damaged (entry \"" + key + "\" is out of range)")};
+            }
+            entries.insert_or_assign(std::move(key), StoredValue(static_cast<std::int32_t>(value)));
+        } else if (kind == kTextKind && valueType == SQLITE_TEXT) {
+            entries.insert_or_assign(std::move(key), StoredValue(columnText(row, 2)));
+        } else {
+            return Refused{refusal(path, "the database is damaged (entry \"" + key + "\" has no valid value)")};
+        }
+    }
+    if (code != SQLITE_DONE) return Refused{refusal(path, describeFailure(code, db))};
+    return entries;
+}
+
+// Looks at an existing, non-empty file through a read-only connection, so that
+// nothing is written to a file that turns out not to be a profile we can use.
+Inspection inspect(const fs::path& path) {
+    if (!hasSqliteHeader(path)) return Refused{refusal(path, "not an SQLite database")};
+
+    // Without a write-ahead log the file holds everything, and an immutable open
+    // reads it without leaving the side files a read-only connection would create.
+    std::error_code ignored;
+    const bool hasLog = true; (void)ignored;
+    sqlite3* raw = nullptr;
+    int code = hasLog ? sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
+                      : sqlite3_open_v2(immutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    DbHandle db(raw);
+    if (code != SQLITE_OK) return Refused{refusal(path, describeFailure(code, db.get()))};
+
+    {
+        Statement check = prepare(db.get(), "PRAGMA quick_check", code);
+        if (code != SQLITE_OK) return Refused{refusal(path, describeFailure(code, db.get()))};
+        code = sqlite3_step(check.get());
+        if (code != SQLITE_ROW) return Refused{refusal(path, describeFailure(code, db.get()))};
+        const std::string verdict = columnText(check.get(), 0);
+        if (verdict != "ok") return Refused{refusal(path, "the database is damaged (" + firstFinding(verdict) + ")")};
+    }
+
+    std::int64_t applicationId = 0;
+    std::int64_t version = 0;
+    if ((code = queryInt(db.get(), "PRAGMA application_id", applicationId)) != SQLITE_OK ||
+        (code = queryInt(db.get(), "PRAGMA user_version", version)) != SQLITE_OK) {
+        return Refused{refusal(path, describeFailure(code, db.get()))};
+    }
+
+    std::vector<std::string> tables;
+    bool hasProfileTable = false;
+    {
+        Statement list = prepare(db.get(),
+                                 "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                                 code);
+        if (code != SQLITE_OK) return Refused{refusal(path, describeFailure(code, db.get()))};
+        while ((code = sqlite3_step(list.get())) == SQLITE_ROW) {
+            tables.push_back(columnText(list.get(), 0));
+            if (tables.back() == kTable) hasProfileTable = true;
+        }
+        if (code != SQLITE_DONE) return Refused{refusal(path, describeFailure(code, db.get()))};
+    }
+
+    const bool markedOurs = applicationId == SqliteStore::kApplicationId;
+    if (applicationId != 0 && !markedOurs) return Refused{refusal(path, "it is another program's database")};
+    if (!hasProfileTable && !markedOurs) {
+        if (tables.empty() && version == 0) return EmptyDatabase{};
+        std::string names;
+        for (const auto& name : tables) names += (names.empty() ? "" : ", ") + name;
+        return Refused{refusal(path, names.empty() ? std::string("it is another program's database")
+                                                   : "it is another program's database (tables: " + names + ")")};
+    }
+    if (version > SqliteStore::kFormatVersion) {
+        return Refused{refusal(path, "it was written by a newer version of the game (format version " +
+                                         std::to_string(version) + ", this program knows up to " +
+                                         std::to_string(SqliteStore::kFormatVersion) + ")")};
+    }
+    if (!hasProfileTable || version < 1) {
+        return Refused{refusal(path, "the database is damaged (the profile table or its format version is missing)")};
+    }
+
+    auto loaded = loadEntries(db.get(), path);
+    if (auto* refused = std::get_if<Refused>(&loaded)) return std::move(*refused);
+    return std::get<Entries>(std::move(loaded));
+}
+
+std::string formatSchema() {
+    return std::string("BEGIN IMMEDIATE;"
+                       "CREATE TABLE ") +
+           kTable +
+           " (key TEXT PRIMARY KEY NOT NULL,"
+           " kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
+           " value NOT NULL CHECK ((kind = 'int' AND typeof(value) = 'integer') OR"
+           " (kind = 'text' AND typeof(value) = 'text'))) WITHOUT ROWID;"
+           "PRAGMA application_id = " +
+           std::to_string(SqliteStore::kApplicationId) + ";PRAGMA user_version = " +
+           std::to_string(SqliteStore::kFormatVersion) + ";COMMIT;";
+}
+
+std::string checkFolder(const fs::path& path, SqliteStore::MissingFolder policy) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code error;
+    const auto status = fs::status(folder, error);
+    if (status.type() == fs::file_type::directory) return {};
+    if (status.type() != fs::file_type::not_found) {
+        return error ? refusal(path, "cannot reach the folder " + quoted(folder) + " (" + error.message() + ")")
+                     : refusal(path, quoted(folder) + " is not a folder");
+    }
+    if (policy == SqliteStore::MissingFolder::Refuse) {
+        return refusal(path, "the folder " + quoted(folder) + " does not exist");
+    }
+    fs::create_directories(folder, error);
+    if (error) return refusal(path, "cannot create the folder " + quoted(folder) + " (" + error.message() + ")");
+    return {};
+}
+
+// rename(2) replaces an existing target; this never does. Returns 0 or an errno.
+int renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // The file system cannot rename without replacing: a hard link fails on an existing target.
+    if (link(from.c_str(), to.c_str()) != 0) return errno;
+    if (unlink(from.c_str()) != 0) return errno;
+    return 0;
+}
+
+}  // namespace
+
+SqliteStore::OpenResult SqliteStore::open(const fs::path& path, MissingFolder folder) {
+    if (path.empty()) return {nullptr, "cannot open profile \"\": no path given"};
+    if (!path.has_filename()) return {nullptr, refusal(path, "the path names a folder, not a file")};
+
+    std::error_code error;
+    const auto status = fs::status(path, error);
+    bool creating = false;
+    bool initialise = false;
+    Entries entries;
+    switch (status.type()) {
+        case fs::file_type::not_found: {
+            if (std::string folderError = checkFolder(path, folder); !folderError.empty()) return {nullptr, folderError};
+            creating = true;
+            initialise = true;
+            break;
+        }
+        case fs::file_type::directory: return {nullptr, refusal(path, "it is a folder, not a file")};
+        case fs::file_type::regular: {
+            const auto size = fs::file_size(path, error);
+            if (error) return {nullptr, refusal(path, "cannot read the file (" + error.message() + ")")};
+            if (size == 0) {
+                initialise = true;
+                break;
+            }
+            Inspection inspection = inspect(path);
+            if (auto* refused = std::get_if<Refused>(&inspection)) return {nullptr, refused->error};
+            if (std::holds_alternative<EmptyDatabase>(inspection)) {
+                initialise = true;
+            } else {
+                entries = std::get<Entries>(std::move(inspection));
+            }
+            break;
+        }
+        default:
+            if (error) return {nullptr, refusal(path, "cannot read the file (" + error.message() + ")")};
+            return {nullptr, refusal(path, "it is not a regular file")};
+    }
+
+    if (!creating && access(path.c_str(), W_OK) != 0) return {nullptr, refusal(path, "the file is read-only")};
+
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (creating ? SQLITE_OPEN_CREATE : 0);
+    int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    DbHandle db(raw);
+    if (code != SQLITE_OK) {
+        const std::string verb = creating ? "cannot create the file (" : "cannot open the file (";
+        return {nullptr, refusal(path, verb + (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code)) + ")")};
+    }
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return {nullptr, refusal(path, "the file is read-only")};
+
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    if (sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return {nullptr, refusal(path, std::string("cannot set up the file (") + sqlite3_errmsg(db.get()) + ")")};
+    }
+    if (initialise && sqlite3_exec(db.get(), formatSchema().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::string message = sqlite3_errmsg(db.get());
+        if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return {nullptr, refusal(path, "cannot write the new profile (" + message + ")")};
+    }
+
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, db.release(), std::move(entries)));
+    Statement upsert = prepare(store->db_, "INSERT OR REPLACE INTO profile_entries (key, kind, value) VALUES (?1, ?2, ?3)", code);
+    if (code != SQLITE_OK) return {nullptr, refusal(path, sqlite3_errmsg(store->db_))};
+    Statement remove = prepare(store->db_, "DELETE FROM profile_entries WHERE key = ?1", code);
+    if (code != SQLITE_OK) return {nullptr, refusal(path, sqlite3_errmsg(store->db_))};
+    store->upsert_ = upsert.release();
+    store->remove_ = remove.release();
+    return {std::move(store), {}};
+}
+
+SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) {
+        return {std::nullopt, "cannot move " + quoted(path) + " aside: it does not exist"};
+    }
+    constexpr int kMostAttempts = 1000;
+    for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
+        const fs::path target = withSuffix(path, ".damaged-" + std::to_string(attempt));
+        bool taken = fs::exists(fs::symlink_status(target, error));
+        for (auto suffix : kSideFileSuffixes) taken = taken || fs::exists(fs::symlink_status(withSuffix(target, suffix), error));
+        if (taken) continue;
+
+        const int failure = renameWithoutReplacing(path, target);
+        if (failure == EEXIST) continue;
+        if (failure != 0) {
+            return {std::nullopt, "cannot move " + quoted(path) + " aside: " + std::strerror(failure)};
+        }
+        // A stale write-ahead log left beside a new file would be replayed into it, so it moves too.
+        std::string sideError;
+        for (auto suffix : kSideFileSuffixes) {
+            const fs::path side = withSuffix(path, suffix);
+            if (!fs::exists(fs::symlink_status(side, error))) continue;
+            if (const int sideFailure = renameWithoutReplacing(side, withSuffix(target, suffix)); sideFailure != 0) {
+                sideError = "moved " + quoted(path) + " to " + quoted(target) + " but not " + quoted(side) + ": " +
+                            std::strerror(sideFailure);
+            }
+        }
+        return {target, sideError};
+    }
+    return {std::nullopt, "cannot move " + quoted(path) + " aside: every name up to .damaged-" +
+                              std::to_string(kMostAttempts) + " is taken"};
+}
+
+SqliteStore::SqliteStore(fs::path path, sqlite3* db, Map values)
+    : path_(std::move(path)), db_(db), values_(std::move(values)) {
+    sqlite3_commit_hook(db_, &SqliteStore::countCommit, this);
+}
+
+SqliteStore::~SqliteStore() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    sqlite3_commit_hook(db_, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+}
+
+int SqliteStore::countCommit(void* self) {
+    ++static_cast<SqliteStore*>(self)->transactionsCommitted_;
+    return 0;
+}
+
+std::int32_t SqliteStore::getInt(std::string_view key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return 0;
+    const auto* number = std::get_if<std::int32_t>(&found->second);
+    return number ? *number : 0;
+}
+
+void SqliteStore::setInt(std::string_view key, std::int32_t value) {
+    values_.insert_or_assign(std::string(key), StoredValue(value));
+    markPending(key, StoredValue(value));
+}
+
+std::string SqliteStore::getText(std::string_view key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return {};
+    const auto* text = std::get_if<std::string>(&found->second);
+    return text ? *text : std::string();
+}
+
+void SqliteStore::setText(std::string_view key, std::string_view value) {
+    values_.insert_or_assign(std::string(key), StoredValue(std::string(value)));
+    markPending(key, StoredValue(std::string(value)));
+}
+
+bool SqliteStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SqliteStore::deleteKey(std::string_view key) {
+    auto found = values_.find(key);
+    if (found != values_.end()) values_.erase(found);
+    markPending(key, std::nullopt);
+}
+
+std::optional<StoredValue> SqliteStore::get(std::string_view key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::vector<StoredEntry> SqliteStore::entries() const {
+    std::vector<StoredEntry> result;
+    result.reserve(values_.size());
+    for (const auto& [key, value] : values_) result.push_back({key, value});
+    return result;
+}
+
+void SqliteStore::markPending(std::string_view key, std::optional<StoredValue> value) {
+    auto found = pending_.find(key);
+    if (found != pending_.end()) {
+        found->second = std::move(value);
+    } else {
+        pending_.emplace(std::string(key), std::move(value));
+    }
+}
+
+CommitResult SqliteStore::failCommit(std::string_view what) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return {false, "cannot save profile " + quoted(path_) + ": " + std::string(what)};
+}
+
+CommitResult SqliteStore::commit() {
+    if (pending_.empty()) return {};
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return failCommit(sqlite3_errmsg(db_));
+    }
+    std::size_t written = 0;
+    for (const auto& [key, value] : pending_) {
+        if (commitFault_ && written >= *commitFault_) return failCommit("simulated disk failure");
+        sqlite3_stmt* statement = value ? upsert_ : remove_;
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (value) {
+            if (const auto* number = std::get_if<std::int32_t>(&*value)) {
+                sqlite3_bind_text(statement, 2, kIntKind.data(), static_cast<int>(kIntKind.size()), SQLITE_STATIC);
+                sqlite3_bind_int(statement, 3, *number);
+            } else {
+                const auto& text = std::get<std::string>(*value);
+                sqlite3_bind_text(statement, 2, kTextKind.data(), static_cast<int>(kTextKind.size()), SQLITE_STATIC);
+                sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+        const int code = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (code != SQLITE_DONE) return failCommit(sqlite3_errmsg(db_));
+        ++written;
+    }
+    if (commitFault_) return failCommit("simulated disk failure");
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failCommit(sqlite3_errmsg(db_));
+    pending_.clear();
+    return {};
+}
+
+std::optional<fs::path> defaultProfilePath(const char* xdgDataHome, const char* home) {
+    // Relative values are invalid for these variables and are ignored, as the XDG rules ask.
+    if (xdgDataHome && *xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
+        return fs::path(xdgDataHome) / "campaign" / "profile.db";
+    }
+    if (home && *home && fs::path(home).is_absolute()) return fs::path(home) / ".local/share/campaign/profile.db";
+    return std::nullopt;
+}
+
+std::optional<fs::path> defaultProfilePath() {
+    return defaultProfilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+}  // namespace platform
