@@ -167,7 +167,7 @@ Inspection inspect(const fs::path& path) {
     // Without a write-ahead log the file holds everything, and an immutable open
     // reads it without leaving the side files a read-only connection would create.
     std::error_code ignored;
-    const bool hasLog = true; (void)ignored;
+    const bool hasLog = fs::exists(withSuffix(path, "-wal"), ignored);
     sqlite3* raw = nullptr;
     int code = hasLog ? sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
                       : sqlite3_open_v2(immutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);

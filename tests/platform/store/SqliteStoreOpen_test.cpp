@@ -41,6 +41,8 @@ struct RefusedFile {
     const char* expected;
 };
 
+void PrintTo(const RefusedFile& file, std::ostream* out) { *out << file.name; }
+
 class SqliteStoreRefusesFile : public ::testing::TestWithParam<RefusedFile> {};
 
 TEST_P(SqliteStoreRefusesFile, NamesThePathAndLeavesTheFileAsItWas) {
