@@ -3,7 +3,6 @@
 #include "app/scenario/CommandCatalogue.h"
 #include "app/scenario/GroupParsers.h"
 #include "app/scenario/MessageText.h"
-#include "app/scenario/SyntaxError.h"
 
 namespace scenario {
 
@@ -74,7 +73,7 @@ Action parsePromptCommand(std::string_view word, ArgumentReader& reader) {
         const Token& topic = reader.take("COMMAND");
         const std::vector<std::string> words = commandWords();
         if (topic.quoted || std::find(words.begin(), words.end(), topic.text) == words.end()) {
-            throw SyntaxError("no help for " + quoteForMessage(topic) + ": not a command");
+            reader.fail("no help for " + quoteForMessage(topic) + ": not a command");
         }
         command.topic = topic.text;
     }
