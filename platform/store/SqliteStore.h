@@ -13,14 +13,18 @@
 //
 // Versioning: a file whose user_version is newer than this program knows is
 // refused and left untouched, so an older build never damages a newer
-// player's profile. Older versions, once there are any, are upgraded in the
-// same transaction that would first write to them.
+// player's profile. When a version 2 exists, version 1 files are upgraded at
+// open, in one transaction.
 //
-// Durability: journal_mode WAL with synchronous FULL. WAL keeps a committed
-// frame intact when the process is killed mid-write (only the uncommitted
-// frame is lost); FULL syncs the log at every commit, so a power loss loses
-// nothing that commit() reported as done. Commits are a few per minute, so
-// the extra sync costs nothing the player notices.
+// Opening never writes to a file it refuses: the file is first read through an
+// immutable, read-only connection (not a database / damaged / another
+// program's / newer version), and only a usable file is opened for writing.
+//
+// Durability: journal_mode WAL with synchronous FULL. WAL keeps every
+// committed transaction intact when the process is killed mid-write (only the
+// uncommitted frame is lost); FULL syncs the log at every commit, so a power
+// loss loses nothing that commit() reported as done. Only frames that wrote
+// something commit, so the extra sync costs nothing the player notices.
 //
 // Every entry is read into memory at open; reads never touch the disk.
 // Writes go to memory and to a pending list that commit() writes in one
