@@ -43,6 +43,7 @@ TEST(CommandParser, SetUpCommands) {
         {"device network mobile", DeviceNetwork{Network::Mobile}},
         {"device clock 2024-02-29 23:59:58", DeviceClockSet{{2024, 2, 29, 23, 59, 58}}},
         {"device clock \"2000-01-01 00:00:00\"", DeviceClockSet{{2000, 1, 1, 0, 0, 0}}},
+        {"device clock 2000-02-29 12:00:00", DeviceClockSet{{2000, 2, 29, 12, 0, 0}}},
         {"device clock +43200", DeviceClockShift{43200}},
         {"device clock -60", DeviceClockShift{-60}},
         {"device clock +0", DeviceClockShift{0}},
