@@ -49,9 +49,12 @@ CommitResult MemoryStore::commit() {
         ++failedCommits_;
         return {false, *commitFault_};
     }
+    CommitResult done;
+    done.written = writeLog_.size() - writesAtLastCommit_;
+    writesAtLastCommit_ = writeLog_.size();
     committed_ = values_;
     ++successfulCommits_;
-    return {};
+    return done;
 }
 
 void MemoryStore::failCommits(std::string error) { commitFault_ = std::move(error); }

@@ -46,7 +46,10 @@ public:
     std::vector<StoredEntry> committedEntries() const;
 
     const std::vector<StoreWrite>& writeLog() const { return writeLog_; }
-    void clearWriteLog() { writeLog_.clear(); }
+    void clearWriteLog() {
+        writeLog_.clear();
+        writesAtLastCommit_ = 0;
+    }
 
 private:
     using Map = std::map<std::string, StoredValue, std::less<>>;
@@ -58,6 +61,7 @@ private:
     std::optional<std::string> commitFault_;
     std::size_t successfulCommits_ = 0;
     std::size_t failedCommits_ = 0;
+    std::size_t writesAtLastCommit_ = 0;
 };
 
 }  // namespace platform

@@ -280,7 +280,9 @@ CommitResult SqliteStore::commit() {
     if (commitFault_) return failCommit("simulated disk failure");
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failCommit(sqlite3_errmsg(db_));
     pending_.clear();
-    return {};
+    CommitResult done;
+    done.written = written;
+    return done;
 }
 
 std::optional<fs::path> defaultProfilePath(const char* xdgDataHome, const char* home) {
