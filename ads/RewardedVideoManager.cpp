@@ -1,0 +1,65 @@
+#include "ads/RewardedVideoManager.h"
+
+#include "frontend/MainMenuManager.h"
+#include "platform/Engine.h"
+#include "platform/RunStatics.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+
+namespace ads {
+
+namespace {
+platform::RunStatic resetInstance([] { RewardedVideoManager::Instance = nullptr; });
+}  // namespace
+
+void RewardedVideoManager::awake() {
+    if (Instance && Instance != this) {
+        engine().destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    engine().keepAcrossLoads(gameObject());
+}
+
+void RewardedVideoManager::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool RewardedVideoManager::IsVideoReady() const {
+    return engine().device().networkReachability() != platform::NetworkReachability::NotReachable;
+}
+
+void RewardedVideoManager::ShowVideoAd() { (void)IsVideoReady(); }
+
+void RewardedVideoManager::ShowRewardedVideoAd() { (void)IsVideoReady(); }
+
+void RewardedVideoManager::VideoReward() {
+    engine().log().write("视频接受成功");
+    auto* menu = frontend::MainMenuManager::Instance;
+    // The pending rewards belong to the main menu; outside it there is nothing to pay.
+    if (!menu) return;
+    auto& store = engine().store();
+    if (menu->freeCash) {
+        menu->freeCash = false;
+        profile::addInt(store, profile::keys::kCash, frontend::MainMenuManager::kFreeCashAmount);
+    }
+    if (menu->freeGold) {
+        menu->freeGold = false;
+        profile::addInt(store, profile::keys::kGold, frontend::MainMenuManager::kFreeGoldAmount);
+    }
+    if (menu->freeEnergy) {
+        menu->freeEnergy = false;
+        profile::addInt(store, profile::keys::kEnergy, frontend::MainMenuManager::kFreeEnergyAmount);
+    }
+    menu->UpdateText();
+    menu->ShowPanel_S();
+}
+
+void RewardedVideoManager::inspect(platform::Inspector& in) {
+    in.method("IsVideoReady", [this] { (void)IsVideoReady(); });
+    in.method("ShowVideoAd", [this] { ShowVideoAd(); });
+    in.method("ShowRewardedVideoAd", [this] { ShowRewardedVideoAd(); });
+    in.method("VideoReward", [this] { VideoReward(); });
+}
+
+}  // namespace ads

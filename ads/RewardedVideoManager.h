@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace ads {
+
+// Answers whether a video can be shown (the network), and pays the main menu's pending free
+// reward when a video service reports a finished video directly.
+class RewardedVideoManager : public platform::Component {
+    CAMPAIGN_COMPONENT(RewardedVideoManager)
+public:
+    static inline RewardedVideoManager* Instance = nullptr;
+
+    void awake() override;
+    void onDestroy() override;
+    void inspect(platform::Inspector& in) override;
+
+    bool IsVideoReady() const;
+    void ShowVideoAd();
+    void ShowRewardedVideoAd();
+    void VideoReward();
+};
+
+}  // namespace ads

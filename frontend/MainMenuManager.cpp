@@ -1,0 +1,367 @@
+#include "frontend/MainMenuManager.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "ads/AD.h"
+#include "ads/AdShow.h"
+#include "ads/AdvertisingSystem.h"
+#include "locale_audio/LanguageManager.h"
+#include "locale_audio/MusicController.h"
+#include "platform/Engine.h"
+#include "platform/RunStatics.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+
+namespace frontend {
+
+namespace keys = profile::keys;
+using locale_audio::LanguageManager;
+using locale_audio::MusicController;
+using platform::GameObject;
+
+namespace {
+platform::RunStatic resetInstance([] { MainMenuManager::Instance = nullptr; });
+
+constexpr std::int32_t kEnergyPriceInGold = 15;
+constexpr std::int32_t kEnergyBought = 50;
+
+struct FreeRewardTerms {
+    std::string videoTag;
+    std::string_view key;
+    std::int32_t amount;
+    std::string paidEnglish;
+    std::string paidChinese;
+};
+
+const FreeRewardTerms& termsOf(MainMenuManager::FreeReward r) {
+    static const std::array<FreeRewardTerms, 3> terms{{
+        {"Cash", keys::kCash, MainMenuManager::kFreeCashAmount, "congratulations! Successfully obtain the cash+50 award",
+         "恭喜!成功获得 钞票+50 奖励"},
+        {"Gold", keys::kGold, MainMenuManager::kFreeGoldAmount, "congratulations! Successfully obtain the gold+10 award",
+         "恭喜!成功获得 黄金+10 奖励"},
+        {"Energy", keys::kEnergy, MainMenuManager::kFreeEnergyAmount, "congratulations! Reward for successfully filling energy+10",
+         "恭喜!成功填充 能量+10 奖励"},
+    }};
+    return terms[static_cast<std::size_t>(r)];
+}
+
+const std::string kVideoNotWatchedEnglish = "Watch the full video to get rewards";
+const std::string kVideoNotWatchedChinese = "观看完整视频才可获得奖励";
+
+void show(GameObject* o) {
+    if (o) o->setActive(true);
+}
+void hide(GameObject* o) {
+    if (o) o->setActive(false);
+}
+bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
+}  // namespace
+
+void MainMenuManager::awake() {
+    if (Instance && Instance != this) {
+        engine().destroy(gameObject());
+    } else {
+        Instance = this;
+    }
+    if (GameObject* music = engine().find("BackgroundMusic")) backgroundMusic = music->getComponent<platform::AudioSource>();
+}
+
+void MainMenuManager::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MainMenuManager::start() { startUp(); }
+
+void MainMenuManager::startUp() {
+    auto& store = engine().store();
+    if (store.getInt(keys::kNextButtonPressed) == 1) {
+        store.setInt(keys::kNextButtonPressed, 0);
+        ShowPanel(levelSelectionPanel);
+    } else {
+        ShowPanel(mainMenuPanel);
+    }
+    UpdateText();
+    if (store.getInt(keys::kFirstTime) == 0) {
+        profile::runFirstRunInitialisation(store);
+        ShowPanel(firstTimePanel);
+    }
+    const bool musicOn = store.getInt(keys::kMusic) == 1;
+    if (musicOn)
+        hide(musicOFFButton);
+    else
+        show(musicOFFButton);
+    if (backgroundMusic) backgroundMusic->mute = !musicOn;
+    if (store.getInt(keys::kSound) != 1) show(soundOFFButton);
+    profile::runTrialRestore(store);
+}
+
+void MainMenuManager::ShowPanel(GameObject* panelToShow) {
+    for (GameObject* p : {mainMenuPanel, firstTimePanel, settingPanel, quitPanel, cashShopPanel, goldShopPanel,
+                          energyShopPanel, weaponShopPanel, dailyRewardPanel, spinWheelPanel, levelSelectionPanel,
+                          weaponUpgradePanel, missionSelectionPanel})
+        hide(p);
+    show(panelToShow);
+}
+
+void MainMenuManager::ShowPanel_S() {
+    hide(cashShopPanel);
+    hide(goldShopPanel);
+    hide(energyShopPanel);
+    // The overlays may have covered a controller that they switched off.
+    setCoveredControllersEnabled(true);
+    show(character);
+}
+
+void MainMenuManager::UpdateText() {
+    auto& store = engine().store();
+    if (cashText) cashText->text = std::to_string(store.getInt(keys::kCash));
+    if (goldText) goldText->text = std::to_string(store.getInt(keys::kGold));
+    if (energyText) energyText->text = std::to_string(store.getInt(keys::kEnergy));
+}
+
+void MainMenuManager::_PlayButton() {
+    MusicController::click();
+    ShowPanel(levelSelectionPanel);
+    ads::AdShow::AdLevelChoose();
+}
+
+void MainMenuManager::_WeaponShopButton() {
+    MusicController::click();
+    ShowPanel(weaponShopPanel);
+    ads::AdShow::AdCom();
+}
+
+void MainMenuManager::_SpinWheelButton() {
+    MusicController::click();
+    ShowPanel(spinWheelPanel);
+    ads::AdShow::AdCom();
+}
+
+void MainMenuManager::_DailyBonusButton() {
+    ads::AdShow::AdCom();
+    MusicController::click();
+    ShowPanel(dailyRewardPanel);
+}
+
+void MainMenuManager::_SettingButton() {
+    ads::AdShow::AdCom();
+    MusicController::click();
+    ShowPanel(settingPanel);
+}
+
+void MainMenuManager::_QuitButton() {
+    ads::AdShow::AdCom();
+    MusicController::click();
+    ShowPanel(quitPanel);
+}
+
+void MainMenuManager::_YesButton() { ads::AdShow::AdQuit(); }
+
+void MainMenuManager::_BackToMainMenu() {
+    ads::AdShow::AdHome();
+    MusicController::click();
+    show(character);
+    ShowPanel(mainMenuPanel);
+}
+
+void MainMenuManager::_CollectFirstTimeRewardButton() {
+    MusicController::bonus();
+    ShowPanel(mainMenuPanel);
+    auto& store = engine().store();
+    profile::addInt(store, keys::kCash, 200);
+    profile::addInt(store, keys::kGold, 20);
+    profile::addInt(store, keys::kGrenade, 5);
+    profile::addInt(store, keys::kHealthKit, 5);
+    profile::addInt(store, keys::kEnergy, 80);
+    UpdateText();
+}
+
+void MainMenuManager::_MusicButton(GameObject* offMarker) {
+    MusicController::click();
+    if (!offMarker) return;
+    // The marker's own flag: the switch works wherever the settings panel stands.
+    const bool wasOff = offMarker->activeSelf();
+    engine().store().setInt(keys::kMusic, wasOff ? 1 : 0);
+    offMarker->setActive(!wasOff);
+    if (backgroundMusic) backgroundMusic->mute = !wasOff;
+}
+
+void MainMenuManager::_SoundButton(GameObject* offMarker) {
+    if (offMarker) {
+        const bool wasOff = offMarker->activeSelf();
+        engine().store().setInt(keys::kSound, wasOff ? 1 : 0);
+        offMarker->setActive(!wasOff);
+    }
+    MusicController::click();
+}
+
+void MainMenuManager::_CashShopButton() { openOverlay(cashShopPanel); }
+void MainMenuManager::_GoldShopButton() { openOverlay(goldShopPanel); }
+void MainMenuManager::_EnergyShopButton() { openOverlay(energyShopPanel); }
+
+void MainMenuManager::_BackFromCashShopButton() { closeOverlays(cashShopPanel, nullptr); }
+// The gold shop may sit on top of the energy shop (buying energy without gold): close both.
+void MainMenuManager::_BackFromGoldShopButton() { closeOverlays(goldShopPanel, energyShopPanel); }
+void MainMenuManager::_BackFromEnergyShopButton() { closeOverlays(energyShopPanel, nullptr); }
+
+void MainMenuManager::openOverlay(GameObject* overlay) {
+    ads::AdShow::AdCom();
+    MusicController::click();
+    setCoveredControllersEnabled(false);
+    hide(character);
+    show(overlay);
+}
+
+void MainMenuManager::closeOverlays(GameObject* overlay, GameObject* alsoHide) {
+    showCharacterOverMainMenu();
+    setCoveredControllersEnabled(true);
+    ads::AdShow::AdHome();
+    hide(overlay);
+    hide(alsoHide);
+}
+
+void MainMenuManager::showCharacterOverMainMenu() {
+    if (shown(mainMenuPanel)) show(character);
+}
+
+void MainMenuManager::setCoveredControllersEnabled(bool enabled) {
+    const std::array<std::pair<GameObject*, std::string_view>, 3> covered{{
+        {weaponShopPanel, "WeaponShopManager"},
+        {weaponUpgradePanel, "WeaponUpgradeManager"},
+        {missionSelectionPanel, "MissionSelectionManager"},
+    }};
+    for (const auto& [panel, controllerType] : covered) {
+        if (!shown(panel)) continue;
+        for (const auto& c : panel->components())
+            if (!c->destroyed() && c->typeName() == controllerType) c->setEnabled(enabled);
+    }
+}
+
+void MainMenuManager::_FreeCashButton() { askForVideo(FreeReward::Cash); }
+void MainMenuManager::_FreeGoldButton() { askForVideo(FreeReward::Gold); }
+void MainMenuManager::_FreeEnergyButton() { askForVideo(FreeReward::Energy); }
+
+void MainMenuManager::askForVideo(FreeReward reward) {
+    MusicController::click();
+    switch (reward) {
+        case FreeReward::Cash: freeCash = true; break;
+        case FreeReward::Gold: freeGold = true; break;
+        case FreeReward::Energy: freeEnergy = true; break;
+    }
+    // No pointer to this controller goes into the callback: the host may answer after the
+    // main menu is gone.
+    ads::AdvertisingSystem::Control(ads::AD::Video, termsOf(reward).videoTag,
+                                    ads::VideoCallback([reward](bool watched) { FreeRewardVideoEnded(reward, watched); }));
+}
+
+void MainMenuManager::FreeRewardVideoEnded(FreeReward reward, bool watched) {
+    const FreeRewardTerms& terms = termsOf(reward);
+    if (watched) {
+        if (Instance)
+            Instance->payFreeReward(reward);
+        else
+            profile::addInt(platform::Engine::current().store(), terms.key, terms.amount);
+    }
+    const std::string message = watched ? LanguageManager::pick(terms.paidChinese, terms.paidEnglish)
+                                        : LanguageManager::pick(kVideoNotWatchedChinese, kVideoNotWatchedEnglish);
+    ads::AdvertisingSystem::Control(ads::AD::Alert, message);
+}
+
+void MainMenuManager::payFreeReward(FreeReward reward) {
+    const FreeRewardTerms& terms = termsOf(reward);
+    GameObject* overlay = nullptr;
+    switch (reward) {
+        case FreeReward::Cash:
+            freeCash = false;
+            overlay = cashShopPanel;
+            break;
+        case FreeReward::Gold:
+            freeGold = false;
+            overlay = goldShopPanel;
+            break;
+        case FreeReward::Energy:
+            freeEnergy = false;
+            overlay = energyShopPanel;
+            break;
+    }
+    profile::addInt(engine().store(), terms.key, terms.amount);
+    UpdateText();
+    showCharacterOverMainMenu();
+    setCoveredControllersEnabled(true);
+    hide(overlay);
+}
+
+void MainMenuManager::_BuyEnergyButton() {
+    auto& store = engine().store();
+    if (store.getInt(keys::kGold) < kEnergyPriceInGold) {
+        _GoldShopButton();
+        return;
+    }
+    MusicController::bonus();
+    profile::addInt(store, keys::kGold, -kEnergyPriceInGold);
+    profile::addInt(store, keys::kEnergy, kEnergyBought);
+    UpdateText();
+    // Going straight back to the main menu would leave a covered shop, upgrade or briefing
+    // controller switched off, and its panel would no longer set itself up when shown.
+    setCoveredControllersEnabled(true);
+    _BackToMainMenu();
+}
+
+void MainMenuManager::inspect(platform::Inspector& in) {
+    in.field("firstTimePanel", firstTimePanel);
+    in.field("mainMenuPanel", mainMenuPanel);
+    in.field("settingPanel", settingPanel);
+    in.field("quitPanel", quitPanel);
+    in.field("cashShopPanel", cashShopPanel);
+    in.field("goldShopPanel", goldShopPanel);
+    in.field("energyShopPanel", energyShopPanel);
+    in.field("weaponShopPanel", weaponShopPanel);
+    in.field("weaponUpgradePanel", weaponUpgradePanel);
+    in.field("missionSelectionPanel", missionSelectionPanel);
+    in.field("dailyRewardPanel", dailyRewardPanel);
+    in.field("spinWheelPanel", spinWheelPanel);
+    in.field("levelSelectionPanel", levelSelectionPanel);
+    in.field("character", character);
+    in.field("musicOFFButton", musicOFFButton);
+    in.field("soundOFFButton", soundOFFButton);
+    in.field("cashText", cashText);
+    in.field("goldText", goldText);
+    in.field("energyText", energyText);
+    in.field("backgroundMusic", backgroundMusic);
+    in.field("freeCash", freeCash);
+    in.field("freeGold", freeGold);
+    in.field("freeEnergy", freeEnergy);
+
+    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
+    in.method("ShowPanel_S", [this] { ShowPanel_S(); });
+    in.method("UpdateText", [this] { UpdateText(); });
+    in.method("_PlayButton", [this] { _PlayButton(); });
+    in.method("_WeaponShopButton", [this] { _WeaponShopButton(); });
+    in.method("_SpinWheelButton", [this] { _SpinWheelButton(); });
+    in.method("_DailyBonusButton", [this] { _DailyBonusButton(); });
+    in.method("_SettingButton", [this] { _SettingButton(); });
+    in.method("_QuitButton", [this] { _QuitButton(); });
+    in.method("_YesButton", [this] { _YesButton(); });
+    in.method("_BackToMainMenu", [this] { _BackToMainMenu(); });
+    in.method("_CollectFirstTimeRewardButton", [this] { _CollectFirstTimeRewardButton(); });
+    in.methodWith<GameObject*>("_MusicButton", [this](GameObject* m) { _MusicButton(m); });
+    in.methodWith<GameObject*>("_SoundButton", [this](GameObject* m) { _SoundButton(m); });
+    in.method("_CashShopButton", [this] { _CashShopButton(); });
+    in.method("_GoldShopButton", [this] { _GoldShopButton(); });
+    in.method("_EnergyShopButton", [this] { _EnergyShopButton(); });
+    in.method("_BackFromCashShopButton", [this] { _BackFromCashShopButton(); });
+    in.method("_BackFromGoldShopButton", [this] { _BackFromGoldShopButton(); });
+    in.method("_BackFromEnergyShopButton", [this] { _BackFromEnergyShopButton(); });
+    in.method("_FreeCashButton", [this] { _FreeCashButton(); });
+    in.method("_FreeGoldButton", [this] { _FreeGoldButton(); });
+    in.method("_FreeEnergyButton", [this] { _FreeEnergyButton(); });
+    in.method("_BuyEnergyButton", [this] { _BuyEnergyButton(); });
+    in.method("_RateButton", [this] { _RateButton(); });
+    in.method("_ShareButton", [this] { _ShareButton(); });
+    in.method("_MoreButton", [this] { _MoreButton(); });
+    in.method("_PrivacyButton", [this] { _PrivacyButton(); });
+}
+
+}  // namespace frontend

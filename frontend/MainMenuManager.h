@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ui/Audio.h"
+#include "platform/ui/Ui.h"
+
+namespace frontend {
+
+// The main-menu scene's controller: switches between its thirteen panels, shows the currency
+// counters, hands out the first-time reward, keeps the music and sound switches and runs the
+// cash, gold and energy shops, which open as overlays over the current panel.
+class MainMenuManager : public platform::Component {
+    CAMPAIGN_COMPONENT(MainMenuManager)
+public:
+    static inline MainMenuManager* Instance = nullptr;
+
+    enum class FreeReward { Cash, Gold, Energy };
+    // What a watched free-reward video pays.
+    static constexpr std::int32_t kFreeCashAmount = 50;
+    static constexpr std::int32_t kFreeGoldAmount = 10;
+    static constexpr std::int32_t kFreeEnergyAmount = 10;
+
+    platform::GameObject* firstTimePanel = nullptr;
+    platform::GameObject* mainMenuPanel = nullptr;
+    platform::GameObject* settingPanel = nullptr;
+    platform::GameObject* quitPanel = nullptr;
+    platform::GameObject* cashShopPanel = nullptr;
+    platform::GameObject* goldShopPanel = nullptr;
+    platform::GameObject* energyShopPanel = nullptr;
+    platform::GameObject* weaponShopPanel = nullptr;
+    platform::GameObject* weaponUpgradePanel = nullptr;
+    platform::GameObject* missionSelectionPanel = nullptr;
+    platform::GameObject* dailyRewardPanel = nullptr;
+    platform::GameObject* spinWheelPanel = nullptr;
+    platform::GameObject* levelSelectionPanel = nullptr;
+    platform::GameObject* character = nullptr;
+    platform::GameObject* musicOFFButton = nullptr;
+    platform::GameObject* soundOFFButton = nullptr;
+    platform::Text* cashText = nullptr;
+    platform::Text* goldText = nullptr;
+    platform::Text* energyText = nullptr;
+
+    // Set while a free reward of that currency waits for its video; the rewarded-video
+    // manager reads and clears them too.
+    bool freeCash = false;
+    bool freeGold = false;
+    bool freeEnergy = false;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+    void inspect(platform::Inspector& in) override;
+
+    void ShowPanel(platform::GameObject* panelToShow);
+    void ShowPanel_S();
+    void UpdateText();
+
+    void _PlayButton();
+    void _WeaponShopButton();
+    void _SpinWheelButton();
+    void _DailyBonusButton();
+    void _SettingButton();
+    void _QuitButton();
+    void _YesButton();
+    void _BackToMainMenu();
+    void _CollectFirstTimeRewardButton();
+    void _MusicButton(platform::GameObject* offMarker);
+    void _SoundButton(platform::GameObject* offMarker);
+    void _CashShopButton();
+    void _GoldShopButton();
+    void _EnergyShopButton();
+    void _BackFromCashShopButton();
+    void _BackFromGoldShopButton();
+    void _BackFromEnergyShopButton();
+    void _FreeCashButton();
+    void _FreeGoldButton();
+    void _FreeEnergyButton();
+    void _BuyEnergyButton();
+    void _RateButton() {}
+    void _ShareButton() {}
+    void _MoreButton() {}
+    void _PrivacyButton() {}
+
+    // The host's answer to a free-reward video. It reaches the live main menu, if any: the
+    // answer may come after the scene that asked was left.
+    static void FreeRewardVideoEnded(FreeReward reward, bool watched);
+
+    platform::AudioSource* backgroundMusicSource() const { return backgroundMusic; }
+
+private:
+    void startUp();
+    void openOverlay(platform::GameObject* overlay);
+    void closeOverlays(platform::GameObject* overlay, platform::GameObject* alsoHide);
+    void askForVideo(FreeReward reward);
+    void payFreeReward(FreeReward reward);
+    // The weapon shop, upgrade and briefing controllers of the shown panels among those three.
+    void setCoveredControllersEnabled(bool enabled);
+    void showCharacterOverMainMenu();
+
+    platform::AudioSource* backgroundMusic = nullptr;
+};
+
+}  // namespace frontend

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "locale_audio/Language.h"
+#include "platform/Component.h"
+#include "platform/ui/Ui.h"
+
+namespace locale_audio {
+
+// A UI image that shows its Chinese or English picture; it changes only with the broadcast.
+class LanguageImageComponent : public platform::Component {
+    CAMPAIGN_COMPONENT(LanguageImageComponent)
+public:
+    platform::Image* mImage = nullptr;
+    std::string ChineseSprite;  // picture names
+    std::string EnglishSprite;
+
+    void inspect(platform::Inspector& in) override;
+    void ChangLanguage(Language language);
+};
+
+}  // namespace locale_audio

@@ -1,0 +1,49 @@
+#include "locale_audio/LanguageManager.h"
+
+#include "locale_audio/LanguageImageComponent.h"
+#include "locale_audio/LanguageTextComponent.h"
+#include "locale_audio/LanguageTextMeshComponent.h"
+#include "platform/Engine.h"
+#include "platform/RunStatics.h"
+
+namespace locale_audio {
+
+namespace {
+platform::RunStatic resetLanguage([] {
+    LanguageManager::mLanguage = Language::English;
+    LanguageManager::isLoad = false;
+});
+
+bool isChinese(platform::SystemLanguage l) {
+    return l == platform::SystemLanguage::Chinese || l == platform::SystemLanguage::ChineseSimplified ||
+           l == platform::SystemLanguage::ChineseTraditional;
+}
+}  // namespace
+
+void LanguageManager::awake() {
+    if (isLoad) {
+        engine().destroy(gameObject());
+        return;
+    }
+    isLoad = true;
+    engine().keepAcrossLoads(gameObject());
+    mLanguage = isChinese(engine().device().systemLanguage()) ? Language::Chinese : Language::English;
+    engine().onSceneLoaded(*this, [this](const std::string& scene) { loadedEve(scene); });
+}
+
+void LanguageManager::loadedEve(const std::string&) { ChangLanguge(); }
+
+void LanguageManager::ChangLanguge() {
+    engine().log().write(std::string(languageName(mLanguage)) + "=======================");
+    for (auto* c : engine().findObjectsOfType<LanguageImageComponent>(true)) c->ChangLanguage(mLanguage);
+    for (auto* c : engine().findObjectsOfType<LanguageTextComponent>(true)) c->ChangLanguage(mLanguage);
+    for (auto* c : engine().findObjectsOfType<LanguageTextMeshComponent>(true)) c->ChangLanguage(mLanguage);
+}
+
+void LanguageManager::inspect(platform::Inspector& in) {
+    in.field("mLanguage", mLanguage, {{0, "English"}, {1, "Chinese"}});
+    in.field("isLoad", isLoad);
+    in.method("ChangLanguge", [this] { ChangLanguge(); });
+}
+
+}  // namespace locale_audio

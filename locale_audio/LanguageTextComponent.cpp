@@ -1,0 +1,31 @@
+#include "locale_audio/LanguageTextComponent.h"
+
+#include <algorithm>
+
+#include "locale_audio/LanguageManager.h"
+#include "locale_audio/LocalisedText.h"
+#include "platform/GameObject.h"
+
+namespace locale_audio {
+
+void LanguageTextComponent::onEnable() {
+    const std::size_t n = std::min(TextArr.size(), TextArr2.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (ChineseText == TextArr[i]) ChineseText = TextArr2[i];
+    ChangLanguage(LanguageManager::mLanguage);
+}
+
+void LanguageTextComponent::ChangLanguage(Language language) {
+    if (!mText) mText = gameObject().getComponent<platform::Text>();
+    if (!mText) return;
+    mText->text = localisedText(language, ChineseText, EnglishText);
+}
+
+void LanguageTextComponent::inspect(platform::Inspector& in) {
+    in.field("mText", mText);
+    in.field("ChineseText", ChineseText);
+    in.field("EnglishText", EnglishText);
+    in.methodWith<int>("ChangLanguage", [this](int language) { ChangLanguage(static_cast<Language>(language)); });
+}
+
+}  // namespace locale_audio

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "locale_audio/Language.h"
+#include "platform/Component.h"
+#include "platform/ui/Ui.h"
+
+namespace locale_audio {
+
+// A 3D text that shows its Chinese or English content in the run's language.
+class LanguageTextMeshComponent : public platform::Component {
+    CAMPAIGN_COMPONENT(LanguageTextMeshComponent)
+public:
+    platform::TextMesh* mText = nullptr;
+    std::string ChineseText;
+    std::string EnglishText;
+
+    void onEnable() override;
+    void inspect(platform::Inspector& in) override;
+    void ChangLanguage(Language language);
+};
+
+}  // namespace locale_audio

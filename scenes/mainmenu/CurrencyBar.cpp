@@ -1,0 +1,26 @@
+#include "scenes/mainmenu/CurrencyBar.h"
+
+#include "frontend/MainMenuManager.h"
+#include "scenes/SceneKit.h"
+#include "scenes/mainmenu/LocalisedLabels.h"
+
+namespace scenes {
+
+void addCurrencyBar(platform::Engine& e, platform::GameObject& canvas, frontend::MainMenuManager& manager) {
+    platform::GameObject& character = object(e, "Character", &canvas);
+    localisedText(e, "CharacterFigure", &character, "[Commando in combat gear]", "[全副武装的突击队员]");
+    manager.character = &character;
+
+    platform::GameObject& bar = object(e, "CurrencyBar", &canvas);
+    localisedText(e, "CashLabel", &bar, "Cash", "钞票");
+    manager.cashText = &text(e, "CashText", &bar, "0");
+    localisedButton(e, "CashShopButton", &bar, manager, "_CashShopButton", "+ Cash", "+ 钞票");
+    localisedText(e, "GoldLabel", &bar, "Gold", "黄金");
+    manager.goldText = &text(e, "GoldText", &bar, "0");
+    localisedButton(e, "GoldShopButton", &bar, manager, "_GoldShopButton", "+ Gold", "+ 黄金");
+    localisedText(e, "EnergyLabel", &bar, "Energy", "能量");
+    manager.energyText = &text(e, "EnergyText", &bar, "0");
+    localisedButton(e, "EnergyShopButton", &bar, manager, "_EnergyShopButton", "+ Energy", "+ 能量");
+}
+
+}  // namespace scenes

@@ -1,0 +1,13 @@
+#include "frontend/MainMenuManager.h"
+#include "scenes/MainMenuPanels.h"
+#include "scenes/mainmenu/LocalisedLabels.h"
+
+namespace scenes {
+
+void fillQuitPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
+    localisedText(e, "Question", &panel, "Do you really want to quit?", "确定要退出游戏吗？");
+    localisedButton(e, "YesButton", &panel, refs.manager, "_YesButton", "Yes, quit", "确定退出");
+    localisedButton(e, "NoButton", &panel, refs.manager, "_BackToMainMenu", "No, stay", "继续游戏");
+}
+
+}  // namespace scenes
