@@ -1,11 +1,17 @@
+#include "frontend/LoadingManager.h"
+#include "scenes/LoadingText.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
 namespace scenes {
 
-// Placeholder until its owner fills it.
 platform::GameObject& addLoadingPanel(platform::Engine& e, platform::GameObject* parent) {
-    return panel(e, "LoadingPanel", parent);
+    platform::GameObject& loading = panel(e, "LoadingPanel", parent);
+    image(e, "LoadingArtwork", &loading, "loading_artwork");
+    text(e, "LoadingTitle", &loading, "Frontline Campaign");
+    localisedLoadingText(e, &loading);
+    loading.addComponent<frontend::LoadingManager>();
+    return loading;
 }
 
 }  // namespace scenes

@@ -1,0 +1,121 @@
+#include "ads/AdAndroidMessage.h"
+
+#include <utility>
+
+#include "ads/AD.h"
+#include "ads/ChannelInfoReader.h"
+#include "ads/IconAdPosition.h"
+#include "locale_audio/LanguageManager.h"
+#include "platform/Engine.h"
+#include "platform/RunStatics.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Ui.h"
+
+namespace ads {
+
+namespace {
+platform::RunStatic resetInstance([] { AdAndroidMessage::Instance = nullptr; });
+
+const std::vector<std::pair<int, std::string>>& channelNames() {
+    static const std::vector<std::pair<int, std::string>> names = [] {
+        std::vector<std::pair<int, std::string>> out;
+        for (int i = 0; i <= 7; ++i) out.emplace_back(i, std::string(channelName(static_cast<Channel>(i))));
+        return out;
+    }();
+    return names;
+}
+}  // namespace
+
+void AdAndroidMessage::awake() {
+    if (Instance && Instance != this) {
+        engine().log().write("销毁自身");
+        engine().destroy(gameObject());
+        return;
+    }
+    engine().log().write("赋值自身instance");
+    Instance = this;
+    engine().keepAcrossLoads(gameObject());
+    resetChannelFields();
+    AdvertisingSystem::Control(AD::Ready);
+}
+
+void AdAndroidMessage::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void AdAndroidMessage::resetChannelFields() {
+    initChannel = Channel::Null;
+    mail.clear();
+    moreGames = false;
+    ysclBtn = false;
+    showMail = false;
+}
+
+// Each pending callback is taken out before it runs: it may send a new request, whose
+// callback must survive, and it must never run a second time.
+
+void AdAndroidMessage::callMsg(const std::string& info) {
+    engine().log().write("接收成功");
+    if (info.empty()) return;
+    if (!Action) return;
+    VideoCallback callback = std::exchange(Action, nullptr);
+    callback(true);
+}
+
+void AdAndroidMessage::callFail(const std::string& info) {
+    engine().log().write("err：" + info);
+    if (!Action) return;
+    VideoCallback callback = std::exchange(Action, nullptr);
+    callback(false);
+}
+
+void AdAndroidMessage::callChannel(const std::string& info) {
+    if (info.empty()) {
+        engine().log().write("使用默认参数");
+    } else {
+        engine().log().write(" callChannel 接收成功:" + info);
+        ChannelObj read(initChannel, mail, moreGames, ysclBtn, showMail);
+        bool complete = readChannelInfo(info, read);
+        initChannel = read.initChannel;
+        mail = std::move(read.mail);
+        moreGames = read.moreGames;
+        ysclBtn = read.ysclBtn;
+        showMail = read.showMail;
+        if (!complete) return;
+    }
+    if (!ActionCh) return;
+    ChannelCallback callback = std::exchange(ActionCh, nullptr);
+    callback(ChannelObj(initChannel, mail, moreGames, ysclBtn, showMail));
+}
+
+bool AdAndroidMessage::judgeChannel(Channel channel) {
+    return channel == Channel::vivo || channel == Channel::xiaomi || channel == Channel::oppo;
+}
+
+void AdAndroidMessage::initAdShow(const ChannelObj& adsmsg, platform::GameObject* policyBtn,
+                                  platform::GameObject* moreBtn, platform::Text* emailTxt) {
+    if (policyBtn && !adsmsg.ysclBtn) policyBtn->setActive(false);
+    if (moreBtn && !adsmsg.moreGames) moreBtn->setActive(false);
+    if (!emailTxt) return;
+    if (!adsmsg.showMail) emailTxt->gameObject().setActive(false);
+    emailTxt->text = locale_audio::LanguageManager::pick("客服邮箱:", "Email:") + adsmsg.mail;
+}
+
+void AdAndroidMessage::initIconAdShow(platform::GameObject* icon, platform::Camera* camera) {
+    if (!icon || !camera) return;
+    reportIconAdPosition(icon->position, *camera);
+}
+
+void AdAndroidMessage::inspect(platform::Inspector& in) {
+    in.field("initChannel", initChannel, channelNames());
+    in.field("mail", mail);
+    in.field("moreGames", moreGames);
+    in.field("ysclBtn", ysclBtn);
+    in.field("showMail", showMail);
+    in.methodWith<std::string>("callMsg", [this](std::string info) { callMsg(info); });
+    in.methodWith<std::string>("callFail", [this](std::string info) { callFail(info); });
+    in.methodWith<std::string>("callChannel", [this](std::string info) { callChannel(info); });
+    in.methodWith<int>("judgeChannel", [](int channel) { (void)judgeChannel(static_cast<Channel>(channel)); });
+}
+
+}  // namespace ads

@@ -1,0 +1,40 @@
+#include "ads/AdShowView.h"
+
+#include "ads/AD.h"
+#include "ads/AdShow.h"
+#include "ads/AdvertisingSystem.h"
+#include "locale_audio/LanguageManager.h"
+#include "platform/Engine.h"
+#include "platform/ui/Ui.h"
+
+namespace ads {
+
+void AdShowView::start() {
+    std::weak_ptr<AdShowView*> view = alive_;
+    AdvertisingSystem::Control(AD::ChannelInfo, ChannelCallback([view](const ChannelObj& info) {
+        if (auto live = view.lock(); live && *live) (*live)->applyChannel(info);
+    }));
+}
+
+void AdShowView::onDestroy() { *alive_ = nullptr; }
+
+void AdShowView::applyChannel(const ChannelObj& info) {
+    if (policyButton) policyButton->gameObject().setActive(info.ysclBtn);
+    if (moreButton) moreButton->gameObject().setActive(info.moreGames);
+    if (!emailText) return;
+    emailText->gameObject().setActive(info.showMail);
+    emailText->text = locale_audio::LanguageManager::pick("客服邮箱:", "Email:") + info.mail;
+}
+
+void AdShowView::OnClickPolicyButton() { AdShow::AdYscl(); }
+void AdShowView::OnClickMoreButton() { AdShow::AdMore(); }
+
+void AdShowView::inspect(platform::Inspector& in) {
+    in.field("policyButton", policyButton);
+    in.field("moreButton", moreButton);
+    in.field("emailText", emailText);
+    in.method("OnClickPolicyButton", [this] { OnClickPolicyButton(); });
+    in.method("OnClickMoreButton", [this] { OnClickMoreButton(); });
+}
+
+}  // namespace ads

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "ads/ChannelObj.h"
+#include "platform/Component.h"
+
+namespace platform {
+class Button;
+class Text;
+}  // namespace platform
+
+namespace ads {
+
+// On a menu panel: asks the host for the channel information and shows the privacy-policy
+// button, the more-games button and the support e-mail text as it says.
+class AdShowView : public platform::Component {
+    CAMPAIGN_COMPONENT(AdShowView)
+public:
+    platform::Button* policyButton = nullptr;
+    platform::Button* moreButton = nullptr;
+    platform::Text* emailText = nullptr;
+
+    void start() override;
+    void onDestroy() override;
+    void inspect(platform::Inspector& in) override;
+
+    void OnClickPolicyButton();
+    void OnClickMoreButton();
+
+    void applyChannel(const ChannelObj& info);
+
+private:
+    // The receiver outlives this view; its pending callback reaches the view only while it lives.
+    std::shared_ptr<AdShowView*> alive_ = std::make_shared<AdShowView*>(this);
+};
+
+}  // namespace ads

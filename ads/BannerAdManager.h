@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace ads {
+
+// Stands beside the placements for the whole run. Banners are the host's business, so the
+// banner operations do nothing; the interstitial falls back on the common placement.
+class BannerAdManager : public platform::Component {
+    CAMPAIGN_COMPONENT(BannerAdManager)
+public:
+    static inline BannerAdManager* Instance = nullptr;
+
+    void awake() override;
+    void start() override {}
+    void onDestroy() override;
+    void inspect(platform::Inspector& in) override;
+
+    void MakeSingleton();
+    void ShowBanner() {}
+    void HideBanner() {}
+    void ShowLargeBanner() {}
+    void HideLargeBanner() {}
+    void ShowInterstitial();
+};
+
+}  // namespace ads

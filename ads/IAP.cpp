@@ -1,0 +1,45 @@
+#include "ads/IAP.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/Ui.h"
+
+namespace ads {
+
+namespace {
+constexpr int kPromotedTitles = 3;
+}  // namespace
+
+void IAP::onEnable() {
+    adIndex = 0;
+    startRoutine(RandomAd());
+}
+
+platform::Routine IAP::RandomAd() {
+    for (;;) {
+        // Real time: the banner keeps turning while the game is paused.
+        co_await platform::waitRealSeconds(delayTime);
+        ++adIndex;
+        if (adIndex >= kPromotedTitles) adIndex = 0;
+        showPicture();
+    }
+}
+
+void IAP::showPicture() {
+    if (!ad) return;
+    auto* image = ad->getComponent<platform::Image>();
+    if (!image || adIndex < 0 || static_cast<std::size_t>(adIndex) >= ads.size()) return;
+    image->sprite = ads[static_cast<std::size_t>(adIndex)];
+}
+
+void IAP::_IAPButton() {
+    if (auto url = storeLinks.promotedTitleURL(adIndex)) engine().device().openURL(*url);
+}
+
+void IAP::inspect(platform::Inspector& in) {
+    in.field("delayTime", delayTime);
+    in.field("ad", ad);
+    in.field("adIndex", adIndex);
+    in.method("_IAPButton", [this] { _IAPButton(); });
+}
+
+}  // namespace ads

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "ads/StoreLinks.h"
+#include "platform/Component.h"
+
+namespace ads {
+
+// Shares the game through Android's share sheet: the product name as the subject and the
+// address of this app's store page as the text.
+class SocialNetworks : public platform::Component {
+    CAMPAIGN_COMPONENT(SocialNetworks)
+public:
+    StoreLinks storeLinks;
+
+    void start() override;
+    void inspect(platform::Inspector& in) override;
+
+    // Bound to the share button. Does nothing without a network connection.
+    void ShareURL();
+
+private:
+    platform::Routine ShareAndroidText();
+    void readAppIdentity();
+
+    std::string gameName;
+    std::string gameURL;
+};
+
+}  // namespace ads

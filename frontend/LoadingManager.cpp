@@ -1,0 +1,33 @@
+#include "frontend/LoadingManager.h"
+
+#include "ads/AdShow.h"
+#include "platform/Engine.h"
+#include "scenes/Scenes.h"
+
+namespace frontend {
+
+namespace {
+constexpr double kBeforeAnnounceSeconds = 0.1;
+constexpr double kLoadingSeconds = 2;
+}  // namespace
+
+// One load at a time: disabling the component abandons it like hiding the panel does, and a
+// new showing always starts from the beginning.
+void LoadingManager::onEnable() {
+    stopAllRoutines();
+    startRoutine(LoadScene());
+}
+
+void LoadingManager::onDisable() { stopAllRoutines(); }
+
+platform::Routine LoadingManager::LoadScene() {
+    co_await platform::waitGameSeconds(kBeforeAnnounceSeconds);
+    ads::AdShow::AdLoad();
+    co_await platform::waitGameSeconds(kLoadingSeconds);
+    ads::AdShow::AdLoadEnd();
+    engine().loadScene(scenes::kGameScene);
+}
+
+void LoadingManager::inspect(platform::Inspector&) {}
+
+}  // namespace frontend

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace frontend {
+
+// In the boot scene: announces the load to the host and opens the main menu 3 s later.
+class Preloader : public platform::Component {
+    CAMPAIGN_COMPONENT(Preloader)
+public:
+    void awake() override;
+    void inspect(platform::Inspector& in) override;
+
+private:
+    platform::Routine LoadMainMenu();
+};
+
+}  // namespace frontend
