@@ -1,8 +1,6 @@
 #include "scenes/mainmenu/LocalisedLabels.h"
 
-#include "locale_audio/LanguageManager.h"
 #include "locale_audio/LanguageTextComponent.h"
-#include "locale_audio/LocalisedText.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
@@ -11,13 +9,11 @@ void localise(platform::Text& text, const std::string& english, const std::strin
     auto& l = text.gameObject().addComponent<locale_audio::LanguageTextComponent>();
     l.EnglishText = english;
     l.ChineseText = chinese;
-    // Readable before the first broadcast, too.
-    text.text = locale_audio::localisedText(locale_audio::LanguageManager::mLanguage, chinese, english);
 }
 
 platform::Text& localisedText(platform::Engine& e, const std::string& name, platform::GameObject* parent,
                               const std::string& english, const std::string& chinese) {
-    platform::Text& t = text(e, name, parent);
+    platform::Text& t = text(e, name, parent, english);
     localise(t, english, chinese);
     return t;
 }

@@ -7,7 +7,7 @@ namespace scenes {
 
 void fillMainMenuPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
     auto& m = refs.manager;
-    localisedText(e, "Title", &panel, "FRONTLINE CAMPAIGN", "前线战役");
+    localisedText(e, "MainMenuTitle", &panel, "FRONTLINE CAMPAIGN", "前线战役");
     localisedButton(e, "PlayButton", &panel, m, "_PlayButton", "Play", "开始游戏");
     localisedButton(e, "WeaponShopButton", &panel, m, "_WeaponShopButton", "Weapon Shop", "武器商店");
     localisedButton(e, "SpinWheelButton", &panel, m, "_SpinWheelButton", "Spin Wheel", "幸运转盘");

@@ -7,8 +7,10 @@ namespace scenes {
 
 void fillPlaceholderPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs,
                           const std::string& englishTitle, const std::string& chineseTitle) {
-    localisedText(e, "Title", &panel, englishTitle, chineseTitle);
-    localisedButton(e, "BackButton", &panel, refs.manager, "_BackToMainMenu", "Back", "返回");
+    std::string prefix = panel.name();
+    if (prefix.ends_with("Panel")) prefix.resize(prefix.size() - 5);
+    localisedText(e, prefix + "Title", &panel, englishTitle, chineseTitle);
+    localisedButton(e, prefix + "BackButton", &panel, refs.manager, "_BackToMainMenu", "Back", "返回");
 }
 
 }  // namespace scenes

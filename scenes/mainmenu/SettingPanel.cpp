@@ -7,23 +7,23 @@ namespace scenes {
 
 void fillSettingPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
     auto& m = refs.manager;
-    localisedText(e, "Title", &panel, "Settings", "设置");
+    localisedText(e, "SettingTitle", &panel, "Settings", "设置");
 
     // Each off marker sits on its switch and is shown while that sound is off; the start-up
     // and the switches show and hide them.
     auto& music = localisedButton(e, "MusicButton", &panel, m, "_MusicButton", "Music", "音乐");
     platform::GameObject& musicOff = object(e, "MusicOFFButton", &music.gameObject(), false);
-    localisedText(e, "Label", &musicOff, "Music: OFF", "音乐:关");
+    localisedText(e, "MusicOffLabel", &musicOff, "Music: OFF", "音乐:关");
     music.listeners.front().arg = &musicOff;
     m.musicOFFButton = &musicOff;
 
     auto& sound = localisedButton(e, "SoundButton", &panel, m, "_SoundButton", "Sound", "音效");
     platform::GameObject& soundOff = object(e, "SoundOFFButton", &sound.gameObject(), false);
-    localisedText(e, "Label", &soundOff, "Sound: OFF", "音效:关");
+    localisedText(e, "SoundOffLabel", &soundOff, "Sound: OFF", "音效:关");
     sound.listeners.front().arg = &soundOff;
     m.soundOFFButton = &soundOff;
 
-    localisedButton(e, "BackButton", &panel, m, "_BackToMainMenu", "Back", "返回");
+    localisedButton(e, "SettingBackButton", &panel, m, "_BackToMainMenu", "Back", "返回");
 }
 
 }  // namespace scenes
