@@ -1,35 +1,76 @@
 #include "ads/FloatText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
 #include <system_error>
 
 namespace ads {
 
 namespace {
-constexpr int kLowestPlainExponent = -5;
-constexpr int kFirstScientificExponent = 15;
+// Plain notation down to 0.0001 and up to the larger of the digit count and a float's
+// seven significant digits before the point.
+constexpr int kLowestPlainExponent = -4;
+constexpr int kFloatDigits = 7;
 
-std::string toChars(float value, std::chars_format format) {
+// The shortest digits that read back as the same float, and the decimal exponent of the first.
+struct ShortestDigits {
+    bool negative = false;
+    std::string digits;  // no leading or trailing zeros
+    int exponent = 0;    // value = 0.d1d2... * 10^(exponent + 1)
+};
+
+ShortestDigits shortestDigits(float value) {
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, format);
-    if (ec != std::errc()) return {};
-    return std::string(buf.data(), end);
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+    ShortestDigits out;
+    if (ec != std::errc()) return out;
+    std::string text(buf.data(), end);  // "-1.2345679e+08"
+    std::size_t i = 0;
+    if (text[i] == '-') {
+        out.negative = true;
+        ++i;
+    }
+    std::size_t e = text.find('e', i);
+    for (std::size_t k = i; k < e; ++k)
+        if (text[k] != '.') out.digits.push_back(text[k]);
+    while (out.digits.size() > 1 && out.digits.back() == '0') out.digits.pop_back();
+    out.exponent = std::atoi(text.c_str() + e + 1);
+    return out;
 }
 
-// "1.5e+20" -> "1.5E+20"; the exponent keeps at least two digits.
-std::string hostScientific(const std::string& shortest) {
-    auto e = shortest.find('e');
-    if (e == std::string::npos) return shortest;
-    std::string mantissa = shortest.substr(0, e);
-    char sign = shortest[e + 1] == '-' ? '-' : '+';
-    std::string digits = shortest.substr(e + 2);
-    while (digits.size() > 2 && digits.front() == '0') digits.erase(digits.begin());
+std::string plain(const ShortestDigits& d) {
+    std::string out = d.negative ? "-" : "";
+    const int count = static_cast<int>(d.digits.size());
+    if (d.exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out += d.digits;
+        return out;
+    }
+    const int whole = d.exponent + 1;
+    if (count <= whole) {
+        out += d.digits;
+        out.append(static_cast<std::size_t>(whole - count), '0');
+        return out;
+    }
+    out += d.digits.substr(0, static_cast<std::size_t>(whole));
+    out += '.';
+    out += d.digits.substr(static_cast<std::size_t>(whole));
+    return out;
+}
+
+// "1.5E+20": the exponent keeps at least two digits.
+std::string scientific(const ShortestDigits& d) {
+    std::string out = d.negative ? "-" : "";
+    out += d.digits.substr(0, 1);
+    if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+    out += d.exponent < 0 ? "E-" : "E+";
+    std::string digits = std::to_string(std::abs(d.exponent));
     if (digits.size() < 2) digits.insert(digits.begin(), '0');
-    return mantissa + "E" + sign + digits;
+    return out + digits;
 }
 }  // namespace
 
@@ -38,12 +79,11 @@ std::string floatText(float value) {
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     // The host reads positions; a negative zero means nothing more than zero to it.
     if (value == 0) return "0";
-    std::string scientific = toChars(value, std::chars_format::scientific);
-    auto e = scientific.find('e');
-    int exponent = e == std::string::npos ? 0 : std::atoi(scientific.c_str() + e + 1);
-    if (exponent >= kLowestPlainExponent && exponent < kFirstScientificExponent)
-        return toChars(value, std::chars_format::fixed);
-    return hostScientific(scientific);
+    ShortestDigits d = shortestDigits(value);
+    const int wholeDigits = d.exponent + 1;
+    const int widest = std::max(static_cast<int>(d.digits.size()), kFloatDigits);
+    if (d.exponent >= kLowestPlainExponent && wholeDigits <= widest) return plain(d);
+    return scientific(d);
 }
 
 }  // namespace ads
