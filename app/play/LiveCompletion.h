@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace play {
+
+// Completion of the names in play at the prompt: after `press`, the handlers of the buttons on
+// screen; after `call`, every handler of the live controllers; elsewhere a controller, or a
+// controller's field, where the command words have nothing to offer.
+std::vector<std::string> liveCandidates(const platform::Engine& engine, std::string_view lineBeforeCursor);
+
+// The command words from the language, then the live names, without repeats.
+std::vector<std::string> promptCandidates(const platform::Engine& engine, std::string_view lineBeforeCursor);
+
+}  // namespace play

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace play {
+
+struct PlayOptions {
+    std::optional<std::string> profilePath;  // else the player's own profile in the data folder
+    bool verbose = false;                    // the log to stderr instead of campaign.log
+    bool newProfile = false;                 // move the profile aside and start a new one
+};
+
+// `campaign play`: the game at the interactive prompt on the player's profile. Returns the
+// exit status: 2 when the profile cannot be used (it is left as it was).
+int playGame(const PlayOptions& options);
+
+}  // namespace play

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include "app/play/LineReader.h"
+#include "app/runner/CommandExecutor.h"
+#include "app/runner/GameSession.h"
+
+namespace play {
+
+// The game at the prompt: each line is a command of the scenario language. A wrong line or
+// an expectation that does not hold is reported and the game goes on. After a touch the game
+// runs on briefly, so the screen shown next has its result.
+class PromptSession {
+public:
+    static constexpr double kAfterTouchSeconds = 0.2;
+    static constexpr double kBootSeconds = 4.0;
+
+    PromptSession(runner::GameSession& session, std::ostream& out, bool interactive);
+
+    // Starts the app and runs until the main menu is up (or kBootSeconds), then shows the screen.
+    void boot();
+    // Reads and runs lines until the end of the input or `quit`.
+    void run(LineReader& reader);
+    // Runs one line; false when it asks to leave.
+    bool handle(const std::string& line);
+
+    // 0, or for lines read from a pipe as `campaign run` counts: 2 after an error, 1 after a
+    // failed expectation.
+    int exitStatus() const;
+
+private:
+    void report(const std::string& what);
+    void showScreen();
+
+    runner::GameSession& session_;
+    std::ostream& out_;
+    runner::CommandExecutor executor_;
+    bool interactive_;
+    std::size_t lineNumber_ = 0;
+    bool anyError_ = false;
+    bool anyFailure_ = false;
+};
+
+// The words the prompt takes beyond the language, for `help`.
+extern const char* const kPromptHelp;
+
+}  // namespace play

@@ -1,0 +1,78 @@
+#include "app/runner/DeviceSetUp.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "app/runner/ScenarioError.h"
+#include "app/runner/ValueText.h"
+
+namespace runner {
+
+namespace {
+
+using platform::SystemLanguage;
+
+constexpr std::array<std::pair<std::string_view, SystemLanguage>, 13> kLanguages{{
+    {"English", SystemLanguage::English},
+    {"Chinese", SystemLanguage::Chinese},
+    {"ChineseSimplified", SystemLanguage::ChineseSimplified},
+    {"ChineseTraditional", SystemLanguage::ChineseTraditional},
+    {"Japanese", SystemLanguage::Japanese},
+    {"French", SystemLanguage::French},
+    {"German", SystemLanguage::German},
+    {"Spanish", SystemLanguage::Spanish},
+    {"Korean", SystemLanguage::Korean},
+    {"Russian", SystemLanguage::Russian},
+    {"Italian", SystemLanguage::Italian},
+    {"Portuguese", SystemLanguage::Portuguese},
+    {"Unknown", SystemLanguage::Unknown},
+}};
+
+}  // namespace
+
+void DeviceSetUp::apply(const scenario::DeviceLanguage& c) {
+    for (const auto& [name, language] : kLanguages)
+        if (name == c.name) {
+            platform_.device.setLanguage(language);
+            return;
+        }
+    std::string names;
+    for (const auto& entry : kLanguages) names += (names.empty() ? "" : ", ") + std::string(entry.first);
+    throw ScenarioError("no device language named " + asWord(c.name) + " (languages: " + names + ")");
+}
+
+void DeviceSetUp::apply(const scenario::DeviceNetwork& c) {
+    switch (c.network) {
+        case scenario::Network::None: platform_.device.setNetwork(platform::NetworkReachability::NotReachable); break;
+        case scenario::Network::Wifi:
+            platform_.device.setNetwork(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+            break;
+        case scenario::Network::Mobile:
+            platform_.device.setNetwork(platform::NetworkReachability::ReachableViaCarrierData);
+            break;
+    }
+}
+
+void DeviceSetUp::apply(const scenario::DeviceClockSet& c) {
+    platform::LocalDateTime t;
+    t.year = c.time.year;
+    t.month = c.time.month;
+    t.day = c.time.day;
+    t.hour = c.time.hour;
+    t.minute = c.time.minute;
+    t.second = c.time.second;
+    platform_.device.setClock(t);
+}
+
+void DeviceSetUp::apply(const scenario::DeviceClockShift& c) { platform_.device.moveClock(c.seconds); }
+
+void DeviceSetUp::apply(const scenario::DeviceScreen& c) { platform_.device.setScreen(c.width, c.height); }
+
+void DeviceSetUp::apply(const scenario::DeviceVersion& c) { platform_.device.setVersion(c.version); }
+
+void DeviceSetUp::apply(const scenario::RandomNext& c) {
+    for (std::int32_t v : c.values) platform_.random.forceNext(v);
+}
+
+}  // namespace runner

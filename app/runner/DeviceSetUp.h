@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/scenario/Command.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace runner {
+
+// `device ...` and `random next`: the headless device's settings and the forced draws.
+class DeviceSetUp {
+public:
+    explicit DeviceSetUp(platform::HeadlessPlatform& platform) : platform_(platform) {}
+
+    void apply(const scenario::DeviceLanguage& c);
+    void apply(const scenario::DeviceNetwork& c);
+    void apply(const scenario::DeviceClockSet& c);
+    void apply(const scenario::DeviceClockShift& c);
+    void apply(const scenario::DeviceScreen& c);
+    void apply(const scenario::DeviceVersion& c);
+    void apply(const scenario::RandomNext& c);
+
+private:
+    platform::HeadlessPlatform& platform_;
+};
+
+}  // namespace runner

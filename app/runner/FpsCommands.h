@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/runner/Check.h"
+#include "app/runner/GameSession.h"
+#include "app/scenario/Command.h"
+
+namespace runner {
+
+// The shooter framework's tester actions and expectations in the level scene. An action that
+// needs a living enemy runs frames until one is in play, for at most 60 s of game time.
+class FpsCommands {
+public:
+    static constexpr double kEnemyWaitGameSeconds = 60.0;
+
+    explicit FpsCommands(GameSession& session) : session_(session) {}
+
+    void apply(const scenario::FpsKill& c);
+    void apply(const scenario::FpsShoot& c);
+    void apply(const scenario::FpsHurt& c);
+    void apply(const scenario::FpsZoom& c);
+    void apply(const scenario::FpsSelect& c);
+    void apply(const scenario::FpsAim& c);
+    void apply(const scenario::FpsFire& c);
+    void apply(const scenario::FpsGrenade& c);
+
+    Check check(const scenario::expect::FpsHp& e);
+    Check check(const scenario::expect::FpsInHand& e);
+    Check check(const scenario::expect::FpsCarried& e);
+    Check check(const scenario::expect::FpsWeapon& e);
+
+private:
+    template <class Fn>
+    decltype(auto) withPlayer(const std::string& doing, Fn&& fn);
+    template <class Fn>
+    void onNextEnemy(const std::string& doing, Fn&& fn);
+
+    GameSession& session_;
+};
+
+}  // namespace runner

@@ -1,0 +1,39 @@
+#include "app/runner/ProfileOpener.h"
+
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
+
+namespace runner {
+
+OpenedProfile openTemporaryProfile() {
+    OpenedProfile opened;
+    opened.folder = TemporaryFolder::create(opened.error);
+    if (!opened.folder) return opened;
+    auto result = platform::SqliteStore::open(opened.folder->path() / "profile.db");
+    if (!result.store) {
+        opened.error = result.error;
+        return opened;
+    }
+    opened.store = std::move(result.store);
+    return opened;
+}
+
+OpenedProfile openProfileAt(const std::filesystem::path& path, bool createFolder) {
+    OpenedProfile opened;
+    auto result = platform::SqliteStore::open(
+        path, createFolder ? platform::SqliteStore::MissingFolder::Create : platform::SqliteStore::MissingFolder::Refuse);
+    if (!result.store) {
+        opened.error = result.error;
+        return opened;
+    }
+    opened.store = std::move(result.store);
+    return opened;
+}
+
+OpenedProfile openMemoryProfile() {
+    OpenedProfile opened;
+    opened.store = std::make_unique<platform::MemoryStore>();
+    return opened;
+}
+
+}  // namespace runner

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "app/runner/InspectedComponent.h"
+#include "app/runner/LiveObjects.h"
+#include "app/scenario/Ref.h"
+#include "platform/Engine.h"
+
+namespace runner {
+
+// A field of a live component, ready to read or write.
+struct FieldAccess {
+    InspectedComponent owner;
+    const platform::FieldInfo* info;  // points into owner's inspector
+    std::string name;                 // "Type.field" as written
+};
+
+// Finds what a REF names in the loaded scenes. Every failure is a ScenarioError that says
+// which part of the REF did not resolve and why.
+class RefResolver {
+public:
+    explicit RefResolver(platform::Engine& engine);
+
+    // `Type` or `Type@objectName`: the first live instance, hidden objects included.
+    platform::Component& component(const scenario::Ref& ref) const;
+    // The field that `Type.field` names (the index and children are not looked at).
+    FieldAccess field(const scenario::Ref& ref) const;
+    // The scene object any REF form names.
+    platform::GameObject& object(const scenario::Ref& ref) const;
+    // The object a field value holds, checked to be alive ("what" names it in messages).
+    platform::GameObject& liveObject(platform::GameObject* object, const std::string& what) const;
+
+    const LiveObjects& live() const { return live_; }
+
+private:
+    platform::Engine& engine_;
+    LiveObjects live_;
+};
+
+}  // namespace runner
