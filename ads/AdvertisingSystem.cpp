@@ -47,10 +47,6 @@ void AdvertisingSystem::Control(const std::string& name, const std::string& para
     IS_ANDROID(test ? "Test" + name : name, parameter, std::move(callback));
 }
 
-void AdvertisingSystem::Control(const std::string& name, const std::string& parameter, bool test) {
-    IS_ANDROID(test ? "Test" + name : name, parameter, nullptr);
-}
-
 void AdvertisingSystem::IS_ANDROID(const std::string& name, const std::string& parameter, VideoCallback callback) {
     if (!platform::Engine::hasCurrent()) return;
     logCell(platform::Engine::current(), name, parameter);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 
@@ -20,7 +21,12 @@ public:
     static void Control(const std::string& name, const std::string& parameter, ChannelCallback callback);
     static void Control(const std::string& name, const std::string& parameter, VideoCallback callback);
     static void Control(const std::string& name, const std::string& parameter, bool test, VideoCallback callback);
-    static void Control(const std::string& name, const std::string& parameter, bool test);
+    // Takes a bool and nothing that merely converts to one, so a lambda picks a callback overload.
+    template <class Bool>
+        requires std::same_as<Bool, bool>
+    static void Control(const std::string& name, const std::string& parameter, Bool test) {
+        IS_ANDROID(test ? "Test" + name : name, parameter, nullptr);
+    }
 
     static void IS_ANDROID(const std::string& name, const std::string& parameter, VideoCallback callback);
     static void IS_ANDROID_CHANNEL(const std::string& name, const std::string& parameter, ChannelCallback callback);
