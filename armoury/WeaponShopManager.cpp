@@ -1,0 +1,247 @@
+#include "armoury/WeaponShopManager.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ads/AdShow.h"
+#include "frontend/MainMenuManager.h"
+#include "locale_audio/MusicController.h"
+#include "platform/Engine.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+
+namespace armoury {
+
+namespace keys = profile::keys;
+using frontend::MainMenuManager;
+using locale_audio::MusicController;
+using platform::GameObject;
+using profile::Slot;
+using profile::WeaponCatalogue;
+using profile::WeaponInfo;
+
+namespace {
+
+void show(GameObject* o) {
+    if (o) o->setActive(true);
+}
+void hide(GameObject* o) {
+    if (o) o->setActive(false);
+}
+
+// A list entry by position; a list shorter than the scene promised yields nothing.
+GameObject* entry(const std::vector<GameObject*>& list, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(index)];
+}
+
+// The starting weapon takes the first slot place and has no buy button.
+std::int32_t buyIndex(const WeaponInfo& weapon) { return weapon.slotPlace - 2; }
+std::int32_t cardIndex(const WeaponInfo& weapon) { return weapon.slotPlace - 1; }
+
+std::string_view equippedNameKey(Slot slot) {
+    return slot == Slot::Primary ? keys::kPrimaryEquippedWeapon : keys::kSecondaryEquippedWeapon;
+}
+
+void openShopOf(profile::Currency currency) {
+    if (!MainMenuManager::Instance) return;
+    if (currency == profile::Currency::Cash)
+        MainMenuManager::Instance->_CashShopButton();
+    else
+        MainMenuManager::Instance->_GoldShopButton();
+}
+
+void refreshCurrencyTexts() {
+    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+}
+
+}  // namespace
+
+void WeaponShopManager::onEnable() {
+    ShowPanel(assualtGunPanel);
+    show(assualtGunPressedButton);
+    hide(sniperGunPressedButton);
+    hide(elitePackagePressedButton);
+    InitWeapons();
+}
+
+void WeaponShopManager::onDisable() {
+    hide(assualtGunPanel);
+    hide(sniperGunPanel);
+}
+
+void WeaponShopManager::ShowPanel(GameObject* panelToShow) {
+    hide(assualtGunPanel);
+    hide(sniperGunPanel);
+    hide(elitePackagePanel);
+    show(panelToShow);
+}
+
+void WeaponShopManager::InitWeapons() {
+    refreshEquippedMarkers(Slot::Primary);
+    refreshEquippedMarkers(Slot::Secondary);
+    const auto& store = engine().store();
+    for (Slot slot : {Slot::Primary, Slot::Secondary})
+        for (const WeaponInfo& weapon : WeaponCatalogue::inSlot(slot))
+            if (weapon.price) showCardAsOwned(weapon, WeaponCatalogue::isOwned(store, weapon.name));
+}
+
+// A slot may hold the other category's weapon after the briefing's switch; its markers then
+// stay as they were.
+void WeaponShopManager::refreshEquippedMarkers(Slot slot) {
+    const std::string equipped = engine().store().getText(equippedNameKey(slot));
+    const auto weapon = WeaponCatalogue::byName(equipped);
+    if (!weapon || weapon->slot != slot) return;
+    showEquippedMarker(*weapon);
+}
+
+void WeaponShopManager::showEquippedMarker(const WeaponInfo& weapon) {
+    if (weapon.slot == Slot::Primary)
+        HideAllAssualtEquippedButtons();
+    else
+        HideAllSniperEquippedButtons();
+    show(entry(equippedList(weapon.slot), cardIndex(weapon)));
+}
+
+void WeaponShopManager::showCardAsOwned(const WeaponInfo& weapon, bool owned) {
+    GameObject* buy = entry(buyList(weapon.slot), buyIndex(weapon));
+    GameObject* equip = entry(equipList(weapon.slot), cardIndex(weapon));
+    if (owned) {
+        hide(buy);
+        show(equip);
+    } else {
+        show(buy);
+        hide(equip);
+    }
+}
+
+void WeaponShopManager::HideAllAssualtEquippedButtons() {
+    for (GameObject* marker : assualtEquippedButton) hide(marker);
+}
+
+void WeaponShopManager::HideAllSniperEquippedButtons() {
+    for (GameObject* marker : sniperEquippedButton) hide(marker);
+}
+
+void WeaponShopManager::selectTab(GameObject* page, GameObject* highlight) {
+    MusicController::click();
+    ShowPanel(page);
+    for (GameObject* h : {assualtGunPressedButton, sniperGunPressedButton, elitePackagePressedButton})
+        if (h != highlight) hide(h);
+    show(highlight);
+}
+
+void WeaponShopManager::_AssualtButton() { selectTab(assualtGunPanel, assualtGunPressedButton); }
+
+void WeaponShopManager::_SniperButton() {
+    ads::AdShow::AdCom();
+    selectTab(sniperGunPanel, sniperGunPressedButton);
+}
+
+void WeaponShopManager::_ElitePackageButton() {
+    ads::AdShow::AdCom();
+    selectTab(elitePackagePanel, elitePackagePressedButton);
+}
+
+void WeaponShopManager::_BuyButton(const std::string& weaponName) {
+    MusicController::click();
+    const auto weapon = WeaponCatalogue::byName(weaponName);
+    if (!weapon || !weapon->price) return;
+    auto& store = engine().store();
+    const profile::Price price = *weapon->price;
+    const std::string_view currencyKey = WeaponCatalogue::currencyKey(price.currency);
+    if (store.getInt(currencyKey) < price.amount) {
+        openShopOf(price.currency);
+        return;
+    }
+    store.setInt(weapon->name, 1);
+    profile::addInt(store, currencyKey, -price.amount);
+    refreshCurrencyTexts();
+    showCardAsOwned(*weapon, true);
+}
+
+void WeaponShopManager::_EquipButton(const std::string& weaponName) {
+    MusicController::click();
+    const auto weapon = WeaponCatalogue::byName(weaponName);
+    if (!weapon) return;
+    showEquippedMarker(*weapon);
+    engine().store().setText(equippedNameKey(weapon->slot), weapon->name);
+}
+
+void WeaponShopManager::_EquipButton(int weaponNumber) {
+    const auto slot = WeaponCatalogue::slotOfNumber(weaponNumber);
+    if (!slot) return;
+    engine().store().setInt(*slot == Slot::Primary ? keys::kPrimaryWeapon : keys::kSecondaryWeapon, weaponNumber);
+}
+
+void WeaponShopManager::_UpgradeButton(const std::string& weaponName) {
+    ads::AdShow::AdCom();
+    MusicController::click();
+    engine().store().setText(keys::kSelectedWeaponForUpgrade, weaponName);
+    hide(weaponShopPanel);
+    show(weaponUpgradePanel);
+}
+
+void WeaponShopManager::_BuyElitePackageButton() { buyPackage(profile::WeaponPackageKind::Elite); }
+void WeaponShopManager::_BuyLuxuryPackageButton() { buyPackage(profile::WeaponPackageKind::Luxury); }
+
+// Sold in full even when its weapons are owned already.
+void WeaponShopManager::buyPackage(profile::WeaponPackageKind kind) {
+    MusicController::click();
+    const profile::WeaponPackage& package = WeaponCatalogue::package(kind);
+    auto& store = engine().store();
+    const std::string_view currencyKey = WeaponCatalogue::currencyKey(package.price.currency);
+    if (store.getInt(currencyKey) < package.price.amount) {
+        openShopOf(package.price.currency);
+        return;
+    }
+    profile::addInt(store, keys::kGrenade, package.grenades);
+    profile::addInt(store, keys::kHealthKit, package.healthKits);
+    for (std::string_view weapon : package.weapons) store.setInt(weapon, 1);
+    InitWeapons();
+    profile::addInt(store, currencyKey, -package.price.amount);
+    refreshCurrencyTexts();
+}
+
+std::vector<GameObject*>& WeaponShopManager::buyList(Slot slot) {
+    return slot == Slot::Primary ? assualtBuyButton : sniperBuyButton;
+}
+std::vector<GameObject*>& WeaponShopManager::equipList(Slot slot) {
+    return slot == Slot::Primary ? assualtEquipButton : sniperEquipButton;
+}
+std::vector<GameObject*>& WeaponShopManager::equippedList(Slot slot) {
+    return slot == Slot::Primary ? assualtEquippedButton : sniperEquippedButton;
+}
+
+void WeaponShopManager::inspect(platform::Inspector& in) {
+    in.field("weaponShopPanel", weaponShopPanel);
+    in.field("weaponUpgradePanel", weaponUpgradePanel);
+    in.field("assualtGunPanel", assualtGunPanel);
+    in.field("sniperGunPanel", sniperGunPanel);
+    in.field("elitePackagePanel", elitePackagePanel);
+    in.field("assualtGunPressedButton", assualtGunPressedButton);
+    in.field("sniperGunPressedButton", sniperGunPressedButton);
+    in.field("elitePackagePressedButton", elitePackagePressedButton);
+    in.field("assualtBuyButton", assualtBuyButton);
+    in.field("assualtEquipButton", assualtEquipButton);
+    in.field("assualtEquippedButton", assualtEquippedButton);
+    in.field("sniperBuyButton", sniperBuyButton);
+    in.field("sniperEquipButton", sniperEquipButton);
+    in.field("sniperEquippedButton", sniperEquippedButton);
+
+    in.method("_AssualtButton", [this] { _AssualtButton(); });
+    in.method("_SniperButton", [this] { _SniperButton(); });
+    in.method("_ElitePackageButton", [this] { _ElitePackageButton(); });
+    in.methodWith<std::string>("_BuyButton", [this](std::string name) { _BuyButton(name); });
+    in.methodWith<std::string>("_EquipButton", [this](std::string name) { _EquipButton(name); });
+    in.methodWith<int>("_EquipButton", [this](int number) { _EquipButton(number); });
+    in.methodWith<std::string>("_UpgradeButton", [this](std::string name) { _UpgradeButton(name); });
+    in.method("_BuyElitePackageButton", [this] { _BuyElitePackageButton(); });
+    in.method("_BuyLuxuryPackageButton", [this] { _BuyLuxuryPackageButton(); });
+    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
+    in.method("InitWeapons", [this] { InitWeapons(); });
+    in.method("HideAllAssualtEquippedButtons", [this] { HideAllAssualtEquippedButtons(); });
+    in.method("HideAllSniperEquippedButtons", [this] { HideAllSniperEquippedButtons(); });
+}
+
+}  // namespace armoury

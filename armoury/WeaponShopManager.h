@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "profile/WeaponCatalogue.h"
+
+namespace armoury {
+
+// The weapon shop panel's controller: three pages (assault rifles, sniper rifles, packages),
+// the weapon cards with their buy, equip and equipped controls, the two packages and the way
+// to the upgrade panel. It keeps nothing of its own: every enable re-reads the profile.
+class WeaponShopManager : public platform::Component {
+    CAMPAIGN_COMPONENT(WeaponShopManager)
+public:
+    platform::GameObject* weaponShopPanel = nullptr;
+    platform::GameObject* weaponUpgradePanel = nullptr;
+
+    platform::GameObject* assualtGunPanel = nullptr;
+    platform::GameObject* sniperGunPanel = nullptr;
+    platform::GameObject* elitePackagePanel = nullptr;
+
+    platform::GameObject* assualtGunPressedButton = nullptr;
+    platform::GameObject* sniperGunPressedButton = nullptr;
+    platform::GameObject* elitePackagePressedButton = nullptr;
+
+    // Catalogue order within the slot; the buy lists leave out the starting weapon.
+    std::vector<platform::GameObject*> assualtBuyButton;
+    std::vector<platform::GameObject*> assualtEquipButton;
+    std::vector<platform::GameObject*> assualtEquippedButton;
+    std::vector<platform::GameObject*> sniperBuyButton;
+    std::vector<platform::GameObject*> sniperEquipButton;
+    std::vector<platform::GameObject*> sniperEquippedButton;
+
+    void onEnable() override;
+    void onDisable() override;
+    void inspect(platform::Inspector& in) override;
+
+    void _AssualtButton();
+    void _SniperButton();
+    void _ElitePackageButton();
+    void _BuyButton(const std::string& weaponName);
+    void _EquipButton(const std::string& weaponName);
+    void _EquipButton(int weaponNumber);
+    void _UpgradeButton(const std::string& weaponName);
+    void _BuyElitePackageButton();
+    void _BuyLuxuryPackageButton();
+
+    void ShowPanel(platform::GameObject* panelToShow);
+    void InitWeapons();
+    void HideAllAssualtEquippedButtons();
+    void HideAllSniperEquippedButtons();
+
+private:
+    void selectTab(platform::GameObject* page, platform::GameObject* highlight);
+    void buyPackage(profile::WeaponPackageKind kind);
+    // Shows the buy button or the equip button of a buyable weapon's card.
+    void showCardAsOwned(const profile::WeaponInfo& weapon, bool owned);
+    void refreshEquippedMarkers(profile::Slot slot);
+    void showEquippedMarker(const profile::WeaponInfo& weapon);
+
+    std::vector<platform::GameObject*>& buyList(profile::Slot slot);
+    std::vector<platform::GameObject*>& equipList(profile::Slot slot);
+    std::vector<platform::GameObject*>& equippedList(profile::Slot slot);
+};
+
+}  // namespace armoury

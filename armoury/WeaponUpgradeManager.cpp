@@ -1,0 +1,240 @@
+#include "armoury/WeaponUpgradeManager.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "ads/AdShow.h"
+#include "frontend/MainMenuManager.h"
+#include "locale_audio/MusicController.h"
+#include "platform/Engine.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+
+namespace armoury {
+
+namespace keys = profile::keys;
+using frontend::MainMenuManager;
+using locale_audio::MusicController;
+using platform::GameObject;
+using profile::Track;
+using profile::WeaponCatalogue;
+
+namespace {
+
+void show(GameObject* o) {
+    if (o) o->setActive(true);
+}
+void hide(GameObject* o) {
+    if (o) o->setActive(false);
+}
+
+GameObject* entry(const std::vector<GameObject*>& list, std::size_t index) {
+    return index < list.size() ? list[index] : nullptr;
+}
+
+std::size_t tabIndex(Track track) { return static_cast<std::size_t>(track); }
+
+// Whole numbers print without decimals; the float error of a scaled fill (3.0000001) does not show.
+std::string barNumber(float value) {
+    if (value == 0) value = 0;  // no "-0"
+    char out[32];
+    std::snprintf(out, sizeof out, "%g", static_cast<double>(value));
+    return out;
+}
+
+void openShopOf(profile::Currency currency) {
+    if (!MainMenuManager::Instance) return;
+    if (currency == profile::Currency::Cash)
+        MainMenuManager::Instance->_CashShopButton();
+    else
+        MainMenuManager::Instance->_GoldShopButton();
+}
+
+}  // namespace
+
+void WeaponUpgradeManager::onEnable() {
+    isShopButtonPressed = false;
+    hide(burstParticleEffect);
+    selectTrack(Track::Damage);
+    HideAllButtons();
+    show(entry(buttons, tabIndex(Track::Damage)));
+    InitWeapons();
+    UpdateText();
+}
+
+void WeaponUpgradeManager::onDisable() {
+    isShopButtonPressed = true;
+    HideAllWeapons();
+}
+
+std::optional<Track> WeaponUpgradeManager::selectedTrack() const {
+    if (isDamageButtonPressed) return Track::Damage;
+    if (isBurstButtonPressed) return Track::Burst;
+    if (isBulletButtonPressed) return Track::Bullets;
+    if (isRangeButtonPressed) return Track::Range;
+    return std::nullopt;
+}
+
+void WeaponUpgradeManager::selectTrack(Track track) {
+    isDamageButtonPressed = track == Track::Damage;
+    isBurstButtonPressed = track == Track::Burst;
+    isBulletButtonPressed = track == Track::Bullets;
+    isRangeButtonPressed = track == Track::Range;
+}
+
+void WeaponUpgradeManager::InitWeapons() {
+    const std::string name = engine().store().getText(keys::kSelectedWeaponForUpgrade);
+    if (const auto weapon = WeaponCatalogue::byName(name)) {
+        HideAllWeapons();
+        show(entry(weapons, static_cast<std::size_t>(weapon->cataloguePosition)));
+    }
+    if (weaponNameText) weaponNameText->text = name;
+    fillBar(damageFillBar, Track::Damage, name);
+    fillBar(burstFillBar, Track::Burst, name);
+    fillBar(bulletFillBar, Track::Bullets, name);
+    fillBar(rangeFillBar, Track::Range, name);
+}
+
+// The number shown is read back from the bar, so a level outside the track's range shows
+// clamped to it.
+void WeaponUpgradeManager::fillBar(platform::Image* bar, Track track, const std::string& weaponName) {
+    if (!bar) return;
+    const float maximum = static_cast<float>(WeaponCatalogue::trackMaximum(track));
+    const std::int32_t level = engine().store().getInt(WeaponCatalogue::trackKey(weaponName, track));
+    bar->setFillAmount((1.0f / maximum) * static_cast<float>(level));
+    GameObject* textObject = bar->gameObject().child("Text");
+    platform::Text* text = textObject ? textObject->getComponent<platform::Text>() : nullptr;
+    if (text) text->text = barNumber(bar->fillAmount() * maximum) + "/" + barNumber(maximum);
+}
+
+void WeaponUpgradeManager::UpdateText() {
+    show(upgradeButton);
+    hide(upgradedButton);
+    const std::string name = engine().store().getText(keys::kSelectedWeaponForUpgrade);
+    const auto weapon = WeaponCatalogue::byName(name);
+    const auto track = selectedTrack();
+    if (!weapon || !track) return;
+    const std::int32_t level = engine().store().getInt(WeaponCatalogue::trackKey(name, *track));
+    if (const auto price = WeaponCatalogue::upgradePrice(*weapon, *track, level)) {
+        const bool cash = price->currency == profile::Currency::Cash;
+        show(cash ? cashImage : goldImage);
+        hide(cash ? goldImage : cashImage);
+        if (priceText) priceText->text = std::to_string(price->amount);
+    } else if (level == WeaponCatalogue::trackMaximum(*track)) {
+        showMaximumReached();
+    }
+}
+
+// The price and the icons keep what they showed before.
+void WeaponUpgradeManager::showMaximumReached() {
+    hide(upgradeButton);
+    show(upgradedButton);
+}
+
+void WeaponUpgradeManager::_DamageButton() { pressTab(Track::Damage); }
+void WeaponUpgradeManager::_BurstButton() { pressTab(Track::Burst); }
+void WeaponUpgradeManager::_BulletButton() { pressTab(Track::Bullets); }
+void WeaponUpgradeManager::_RangeButton() { pressTab(Track::Range); }
+
+void WeaponUpgradeManager::pressTab(Track track) {
+    num = profile::saturatingAdd(num, 1);
+    if (num % kTabPressesPerAd == 0) ads::AdShow::AdCom();
+    MusicController::click();
+    HideAllButtons();
+    show(entry(buttons, tabIndex(track)));
+    selectTrack(track);
+    UpdateText();
+}
+
+void WeaponUpgradeManager::_UpgradeButton() {
+    auto& store = engine().store();
+    const std::string name = store.getText(keys::kSelectedWeaponForUpgrade);
+    const auto weapon = WeaponCatalogue::byName(name);
+    const auto track = selectedTrack();
+    if (weapon && track) {
+        const std::string levelKey = WeaponCatalogue::trackKey(name, *track);
+        const auto price = WeaponCatalogue::upgradePrice(*weapon, *track, store.getInt(levelKey));
+        if (price) {
+            const std::string_view currencyKey = WeaponCatalogue::currencyKey(price->currency);
+            if (store.getInt(currencyKey) < price->amount) {
+                openShopOf(price->currency);
+            } else {
+                if (MusicController::Instance) MusicController::Instance->PlayPowerUpSound();
+                startRoutine(ShowBurstParticle());
+                profile::addInt(store, levelKey, 1);
+                profile::addInt(store, currencyKey, -price->amount);
+                if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+            }
+        }
+    }
+    // A currency shop opened above has disabled this controller: what it hid stays hidden.
+    if (!isShopButtonPressed) {
+        InitWeapons();
+        UpdateText();
+    }
+}
+
+platform::Routine WeaponUpgradeManager::ShowBurstParticle() {
+    show(burstParticleEffect);
+    co_await platform::waitGameSeconds(kBurstParticleSeconds);
+    hide(burstParticleEffect);
+}
+
+void WeaponUpgradeManager::_BackToWeaponShop() {
+    MusicController::click();
+    ShowPanel(weaponShopPanel);
+}
+
+void WeaponUpgradeManager::ShowPanel(GameObject* panelToShow) {
+    hide(weaponShopPanel);
+    hide(weaponUpgradePanel);
+    show(panelToShow);
+}
+
+void WeaponUpgradeManager::HideAllButtons() {
+    for (GameObject* b : buttons) hide(b);
+}
+
+void WeaponUpgradeManager::HideAllWeapons() {
+    for (GameObject* w : weapons) hide(w);
+}
+
+void WeaponUpgradeManager::inspect(platform::Inspector& in) {
+    in.field("weaponShopPanel", weaponShopPanel);
+    in.field("weaponUpgradePanel", weaponUpgradePanel);
+    in.field("weaponNameText", weaponNameText);
+    in.field("priceText", priceText);
+    in.field("damageFillBar", damageFillBar);
+    in.field("burstFillBar", burstFillBar);
+    in.field("bulletFillBar", bulletFillBar);
+    in.field("rangeFillBar", rangeFillBar);
+    in.field("cashImage", cashImage);
+    in.field("goldImage", goldImage);
+    in.field("upgradeButton", upgradeButton);
+    in.field("upgradedButton", upgradedButton);
+    in.field("burstParticleEffect", burstParticleEffect);
+    in.field("buttons", buttons);
+    in.field("weapons", weapons);
+    in.field("isDamageButtonPressed", isDamageButtonPressed);
+    in.field("isBurstButtonPressed", isBurstButtonPressed);
+    in.field("isBulletButtonPressed", isBulletButtonPressed);
+    in.field("isRangeButtonPressed", isRangeButtonPressed);
+    in.field("isShopButtonPressed", isShopButtonPressed);
+    in.field("num", num);
+
+    in.method("_DamageButton", [this] { _DamageButton(); });
+    in.method("_BurstButton", [this] { _BurstButton(); });
+    in.method("_BulletButton", [this] { _BulletButton(); });
+    in.method("_RangeButton", [this] { _RangeButton(); });
+    in.method("_UpgradeButton", [this] { _UpgradeButton(); });
+    in.method("_BackToWeaponShop", [this] { _BackToWeaponShop(); });
+    in.method("InitWeapons", [this] { InitWeapons(); });
+    in.method("UpdateText", [this] { UpdateText(); });
+    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
+    in.method("HideAllButtons", [this] { HideAllButtons(); });
+    in.method("HideAllWeapons", [this] { HideAllWeapons(); });
+    in.method("ShowBurstParticle", [this] { startRoutine(ShowBurstParticle()); });
+}
+
+}  // namespace armoury

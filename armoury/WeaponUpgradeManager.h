@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ui/Ui.h"
+#include "profile/WeaponCatalogue.h"
+
+namespace armoury {
+
+// The upgrade panel's controller: shows the weapon named in "SELECTEDWEAPONFORUPGRADE" with
+// its four track bars, the price of the selected track's next step, and buys that step.
+class WeaponUpgradeManager : public platform::Component {
+    CAMPAIGN_COMPONENT(WeaponUpgradeManager)
+public:
+    static constexpr double kBurstParticleSeconds = 0.28;
+    // Every this many tab presses shows an ad.
+    static constexpr std::int32_t kTabPressesPerAd = 5;
+
+    platform::GameObject* weaponShopPanel = nullptr;
+    platform::GameObject* weaponUpgradePanel = nullptr;
+    platform::Text* weaponNameText = nullptr;
+    platform::Text* priceText = nullptr;
+    // Each bar has a child "Text" that shows the level read back from the bar.
+    platform::Image* damageFillBar = nullptr;
+    platform::Image* burstFillBar = nullptr;
+    platform::Image* bulletFillBar = nullptr;
+    platform::Image* rangeFillBar = nullptr;
+    platform::GameObject* cashImage = nullptr;
+    platform::GameObject* goldImage = nullptr;
+    platform::GameObject* upgradeButton = nullptr;
+    platform::GameObject* upgradedButton = nullptr;
+    platform::GameObject* burstParticleEffect = nullptr;
+    // The tabs' highlights: damage, burst, bullets, range.
+    std::vector<platform::GameObject*> buttons;
+    // The ten models in catalogue order.
+    std::vector<platform::GameObject*> weapons;
+
+    bool isDamageButtonPressed = false;
+    bool isBurstButtonPressed = false;
+    bool isBulletButtonPressed = false;
+    bool isRangeButtonPressed = false;
+    // Set while disabled (hidden, or covered by a currency shop).
+    bool isShopButtonPressed = false;
+    // Tab presses since the scene was loaded.
+    std::int32_t num = 0;
+
+    void onEnable() override;
+    void onDisable() override;
+    void inspect(platform::Inspector& in) override;
+
+    void _DamageButton();
+    void _BurstButton();
+    void _BulletButton();
+    void _RangeButton();
+    void _UpgradeButton();
+    void _BackToWeaponShop();
+
+    void InitWeapons();
+    void UpdateText();
+    void ShowPanel(platform::GameObject* panelToShow);
+    void HideAllButtons();
+    void HideAllWeapons();
+    platform::Routine ShowBurstParticle();
+
+    // The first selected track, if any is.
+    std::optional<profile::Track> selectedTrack() const;
+
+private:
+    void pressTab(profile::Track track);
+    void selectTrack(profile::Track track);
+    void fillBar(platform::Image* bar, profile::Track track, const std::string& weaponName);
+    void showMaximumReached();
+};
+
+}  // namespace armoury
