@@ -1,0 +1,169 @@
+#include "frontend/LevelSelectionManager.h"
+
+#include <string_view>
+
+#include "ads/AdShow.h"
+#include "locale_audio/MusicController.h"
+#include "platform/Engine.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+
+namespace frontend {
+
+namespace keys = profile::keys;
+using locale_audio::MusicController;
+using platform::GameObject;
+
+namespace {
+
+void show(GameObject* o) {
+    if (o) o->setActive(true);
+}
+void hide(GameObject* o) {
+    if (o) o->setActive(false);
+}
+bool active(const GameObject* o) { return o && o->activeSelf(); }
+
+void showChild(GameObject& parent, std::string_view name) {
+    if (GameObject* c = parent.child(name)) c->setActive(true);
+}
+
+// The marker of each star result, indexed by the star count.
+constexpr std::string_view kAwardedSuffix[] = {"", keys::kOneStarAwardedSuffix, keys::kTwoStarAwardedSuffix,
+                                               keys::kThreeStarAwardedSuffix};
+
+}  // namespace
+
+void LevelSelectionManager::onEnable() {
+    InitLevels();
+    InitStars();
+}
+
+void LevelSelectionManager::InitLevels() {
+    auto& store = engine().store();
+    // Every entry from the second up to and including the last: the last mission must be able
+    // to show unlocked too.
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        const auto mission = static_cast<std::int32_t>(i + 1);
+        if (levels[i] && store.getInt(keys::levelKey(mission)) == 1)
+            if (GameObject* lock = levels[i]->child("LockImage")) lock->setActive(false);
+    }
+    store.setInt(keys::levelKey(1), 1);
+}
+
+void LevelSelectionManager::InitStars() {
+    auto& store = engine().store();
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const auto mission = static_cast<std::int32_t>(i + 1);
+        const std::int32_t stars = store.getInt(keys::levelKey(mission, keys::kStarSuffix));
+        if (levels[i]) showStars(*levels[i], stars);
+        totalStars = stars;
+        awardStarResult(mission, stars);
+    }
+    if (totalStarsText) totalStarsText->text = std::to_string(store.getInt(keys::kBigStar));
+}
+
+void LevelSelectionManager::showStars(GameObject& levelButton, std::int32_t stars) {
+    if (stars == 0) return;
+    showChild(levelButton, "StarFilled-1");
+    if (stars == 2 || stars == 3) showChild(levelButton, "StarFilled-2");
+    if (stars == 3) showChild(levelButton, "StarFilled-3");
+}
+
+// Each distinct result of a mission adds its whole star count once.
+void LevelSelectionManager::awardStarResult(std::int32_t mission, std::int32_t stars) {
+    if (stars < 1 || stars > 3) return;
+    auto& store = engine().store();
+    const std::string marker = keys::levelKey(mission, kAwardedSuffix[stars]);
+    if (store.getInt(marker) != 0) return;
+    profile::addInt(store, keys::kBigStar, stars);
+    store.setInt(marker, 1);
+}
+
+void LevelSelectionManager::ShowPanel(GameObject* panel) {
+    hide(levelSelectionPanel);
+    hide(missionSelectionPanel);
+    show(panel);
+}
+
+void LevelSelectionManager::_NextButton() {
+    MusicController::click();
+    const std::int32_t bigStar = engine().store().getInt(keys::kBigStar);
+    if (active(level1_10Panel)) {
+        hide(level1_10Panel);
+        show(level11_20Panel);
+        show(level11_20LockPanel);
+        if (bigStar > kStarsBeforePage2) hide(level11_20LockPanel);
+        show(nextButton);
+        show(previousButton);
+    } else if (active(level11_20Panel)) {
+        hide(level11_20Panel);
+        hide(level11_20LockPanel);
+        show(level21_30Panel);
+        show(level21_30LockPanel);
+        if (bigStar > kStarsBeforePage3) hide(level21_30LockPanel);
+        hide(nextButton);
+        show(previousButton);
+    }
+    countPagePress();
+}
+
+void LevelSelectionManager::_PreviousButton() {
+    MusicController::click();
+    const std::int32_t bigStar = engine().store().getInt(keys::kBigStar);
+    if (active(level11_20Panel)) {
+        hide(level11_20Panel);
+        hide(level11_20LockPanel);
+        show(level1_10Panel);
+        show(nextButton);
+        hide(previousButton);
+    } else if (active(level21_30Panel)) {
+        hide(level21_30Panel);
+        hide(level21_30LockPanel);
+        show(level11_20Panel);
+        show(level11_20LockPanel);
+        if (bigStar > kStarsBeforePage2) hide(level11_20LockPanel);
+        show(nextButton);
+        show(previousButton);
+    }
+    countPagePress();
+}
+
+void LevelSelectionManager::countPagePress() {
+    num = profile::saturatingAdd(num, 1);
+    if (num % kPagePressesPerAd == 0) ads::AdShow::AdCom();
+}
+
+void LevelSelectionManager::_LevelButton(int index) {
+    MusicController::click();
+    auto& store = engine().store();
+    store.setInt(keys::kSelectedLevelIndex, index);
+    if (store.getInt(keys::levelKey(index)) != 1) return;
+    ads::AdShow::AdLevelChoose();
+    ShowPanel(missionSelectionPanel);
+}
+
+void LevelSelectionManager::inspect(platform::Inspector& in) {
+    in.field("levelSelectionPanel", levelSelectionPanel);
+    in.field("missionSelectionPanel", missionSelectionPanel);
+    in.field("level1_10Panel", level1_10Panel);
+    in.field("level11_20Panel", level11_20Panel);
+    in.field("level21_30Panel", level21_30Panel);
+    in.field("level11_20LockPanel", level11_20LockPanel);
+    in.field("level21_30LockPanel", level21_30LockPanel);
+    in.field("nextButton", nextButton);
+    in.field("previousButton", previousButton);
+    in.field("totalStarsText", totalStarsText);
+    in.field("levels", levels);
+    in.field("totalStars", totalStars);
+    in.field("num", num);
+
+    in.method("InitLevels", [this] { InitLevels(); });
+    in.method("InitStars", [this] { InitStars(); });
+    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
+    in.method("_NextButton", [this] { _NextButton(); });
+    in.method("_PreviousButton", [this] { _PreviousButton(); });
+    in.methodWith<int>("_LevelButton", [this](int i) { _LevelButton(i); });
+}
+
+}  // namespace frontend

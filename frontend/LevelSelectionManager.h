@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ui/Ui.h"
+
+namespace frontend {
+
+// On the level selection panel: each showing hides the locks of unlocked missions, shows
+// their best stars and adds every new star result to "BIGSTAR", which opens pages 2 and 3.
+// A press on an unlocked mission stores it and opens its briefing.
+class LevelSelectionManager : public platform::Component {
+    CAMPAIGN_COMPONENT(LevelSelectionManager)
+public:
+    // A page opens at more star points than these.
+    static constexpr std::int32_t kStarsBeforePage2 = 21;
+    static constexpr std::int32_t kStarsBeforePage3 = 43;
+    // Every this many page presses calls the common ad placement.
+    static constexpr std::int32_t kPagePressesPerAd = 3;
+
+    platform::GameObject* levelSelectionPanel = nullptr;
+    platform::GameObject* missionSelectionPanel = nullptr;
+    platform::GameObject* level1_10Panel = nullptr;
+    platform::GameObject* level11_20Panel = nullptr;
+    platform::GameObject* level21_30Panel = nullptr;
+    platform::GameObject* level11_20LockPanel = nullptr;
+    platform::GameObject* level21_30LockPanel = nullptr;
+    platform::GameObject* nextButton = nullptr;
+    platform::GameObject* previousButton = nullptr;
+    platform::Text* totalStarsText = nullptr;
+    // The level buttons in mission order: entry 0 is mission 1's.
+    std::vector<platform::GameObject*> levels;
+
+    // The star count of the mission the star pass is on.
+    std::int32_t totalStars = 0;
+    // Page presses, next and previous together, since the scene was loaded.
+    std::int32_t num = 0;
+
+    void onEnable() override;
+    void inspect(platform::Inspector& in) override;
+
+    void InitLevels();
+    void InitStars();
+    void ShowPanel(platform::GameObject* panel);
+
+    void _NextButton();
+    void _PreviousButton();
+    void _LevelButton(int index);
+
+private:
+    void countPagePress();
+    void showStars(platform::GameObject& levelButton, std::int32_t stars);
+    void awardStarResult(std::int32_t mission, std::int32_t stars);
+};
+
+}  // namespace frontend
