@@ -17,9 +17,9 @@ void buildMainMenuScene(platform::Engine& e);
 void buildGameScene(platform::Engine& e);
 
 // The run-long singletons each scene holds; only the first copy of each survives.
-// The host receiver, the banner manager and the rewarded-video manager.
+// The host receiver and the banner manager.
 void addAdServices(platform::Engine& e);
-// The language holder and the sound-effect player.
+// The language holder, the sound-effect player and the rewarded-video manager.
 void addLocaleAudio(platform::Engine& e);
 
 }  // namespace scenes
