@@ -36,13 +36,15 @@ Check FieldExpectation::check(const scenario::expect::FieldValue& e) const {
             if (i >= ints->size())
                 throw ScenarioError(field.name + " has " + std::to_string(ints->size()) + " entries; there is no [" +
                                     std::to_string(i) + "]");
-            actual = static_cast<std::int64_t>((*ints)[i]);
+            const auto entry = static_cast<std::int64_t>((*ints)[i]);  // copied out before the list goes
+            actual = entry;
             kind = FieldKind::Int;
         } else if (auto* objects = std::get_if<std::vector<platform::GameObject*>>(&actual)) {
             if (i >= objects->size())
                 throw ScenarioError(field.name + " has " + std::to_string(objects->size()) +
                                     " entries; there is no [" + std::to_string(i) + "]");
-            actual = (*objects)[i];
+            platform::GameObject* entry = (*objects)[i];
+            actual = entry;
             kind = FieldKind::Object;
         } else {
             throw ScenarioError(field.name + " is not a list");

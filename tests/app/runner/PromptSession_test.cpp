@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "RunnerTestScenes.h"
+#include "app/play/LiveCompletion.h"
+#include "app/play/PromptSession.h"
+#include "app/play/StreamLineReader.h"
+#include "app/runner/ProfileOpener.h"
+#include "app/runner/RefResolver.h"
+
+namespace runner_test {
+namespace {
+
+struct Prompt {
+    runner::GameSession session{runner::openMemoryProfile().store, registerTestScenes};
+    std::ostringstream out;
+    play::PromptSession prompt{session, out, false};
+
+    std::string feed(const std::string& lines) {
+        out.str("");
+        std::istringstream in(lines);
+        play::StreamLineReader reader(in);
+        prompt.run(reader);
+        return out.str();
+    }
+};
+
+TEST(PromptSession, BootsIntoTheFirstSceneAndShowsIt) {
+    Prompt p;
+    p.prompt.boot();
+    EXPECT_EQ(p.out.str().rfind("scene Menu\n", 0), 0u) << p.out.str();
+    EXPECT_EQ(p.session.engine().frameCount(), 240 + 12) << "no main menu here: the whole boot time, then a touch's";
+}
+
+TEST(PromptSession, AWrongLineIsReportedAndTheGameGoesOn) {
+    Prompt p;
+    const std::string out = p.feed("load Menu\nfrobnicate\npress TestPanel._Nothing\nexpect value TestPanel.count 4\n"
+                                   "expect value TestPanel.count 3\n");
+    EXPECT_NE(out.find("stdin:2: error: "), std::string::npos) << out;
+    EXPECT_NE(out.find("stdin:3: error: TestPanel has no handler _Nothing"), std::string::npos) << out;
+    EXPECT_NE(out.find("stdin:4: expected TestPanel.count = 4, got 3\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("ok\n"), std::string::npos) << out;
+    EXPECT_EQ(p.prompt.exitStatus(), 2);
+}
+
+TEST(PromptSession, APressRunsTheGameOnAndShowsTheScreen) {
+    Prompt p;
+    p.feed("load Menu\n");
+    const std::int64_t before = p.session.engine().frameCount();
+    const std::string out = p.feed("press TestPanel._Open\n");
+    EXPECT_EQ(p.session.engine().frameCount() - before, 12);
+    EXPECT_NE(out.find("PopupText: \"A popup\""), std::string::npos) << out;
+}
+
+TEST(PromptSession, QuitEndsTheInput) {
+    Prompt p;
+    p.feed("load Menu\nquit\nset TestPanel.count 9\n");
+    runner::RefResolver resolver(p.session.engine());
+    EXPECT_EQ(static_cast<TestPanel&>(resolver.component({"TestPanel", {}, {}, {}, {}, "TestPanel"})).count, 3);
+    EXPECT_EQ(p.prompt.exitStatus(), 0);
+}
+
+TEST(LiveCompletion, OffersTheButtonsOnScreenAfterPress) {
+    Prompt p;
+    p.feed("load Menu\n");
+    EXPECT_EQ(play::promptCandidates(p.session.engine(), "press TestPanel._P"),
+              (std::vector<std::string>{"TestPanel._Pick"}));
+    EXPECT_EQ(play::promptCandidates(p.session.engine(), "press TestPanel._C"), std::vector<std::string>{})
+        << "the close button is hidden";
+    EXPECT_EQ(play::promptCandidates(p.session.engine(), "call TestPanel._C"),
+              (std::vector<std::string>{"TestPanel._Close"}));
+    EXPECT_EQ(play::promptCandidates(p.session.engine(), "expect shown TestPanel.po"),
+              (std::vector<std::string>{"TestPanel.popup"}));
+    EXPECT_EQ(play::promptCandidates(p.session.engine(), "expect sh"), (std::vector<std::string>{"shared", "shown"}));
+}
+
+}  // namespace
+}  // namespace runner_test
