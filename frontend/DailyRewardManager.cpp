@@ -1,0 +1,130 @@
+#include "frontend/DailyRewardManager.h"
+
+#include "frontend/MainMenuManager.h"
+#include "frontend/Timestamp.h"
+#include "locale_audio/MusicController.h"
+#include "platform/Engine.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+
+namespace frontend {
+
+namespace keys = profile::keys;
+using platform::GameObject;
+
+namespace {
+void setShown(GameObject* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+}  // namespace
+
+DailyRewardManager::Reward DailyRewardManager::rewardOf(int day) {
+    switch (day) {
+        case 1: return {keys::kCash, 200};
+        case 2: return {keys::kCash, 300};
+        case 3: return {keys::kCash, 500};
+        case 4: return {keys::kGold, 50};
+        case 5: return {keys::kGold, 700};
+        case 6: return {keys::kGold, 1000};
+        default: return {keys::kCash, 0};
+    }
+}
+
+void DailyRewardManager::awake() {
+    auto& store = engine().store();
+    if (store.getInt(keys::kFirstTimeReward) == 0) {
+        store.setInt(keys::kFirstTimeReward, 1);
+        store.setInt(*keys::dayKey(1), kReady);
+    }
+    CheckDay();
+    ToggleDayObjects();
+}
+
+void DailyRewardManager::CheckDay() {
+    auto& store = engine().store();
+    const platform::LocalDateTime now = engine().device().now();
+    // An unreadable date restarts the count from now, as a missing one does: nothing unlocks
+    // early and the player is never locked out for good.
+    const auto lastUnlock = Timestamp::read(engine(), keys::kPlayDate);
+    if (!lastUnlock) {
+        Timestamp::write(engine(), keys::kPlayDate, now);
+        return;
+    }
+    const std::int64_t elapsed = Timestamp::secondsBetween(*lastUnlock, now);
+    const std::int64_t wholeDays = elapsed > 0 ? elapsed / kSecondsPerDay : 0;
+    if (wholeDays < 1) return;
+    if (auto key = keys::dayKey(store.getInt(keys::kNextDay))) store.setInt(*key, kReady);
+    Timestamp::write(engine(), keys::kPlayDate, now);
+}
+
+void DailyRewardManager::ToggleDayObjects() {
+    const auto received = receivedObjects();
+    const auto buttons = receiveButtons();
+    for (int day = 1; day <= kDays; ++day) {
+        GameObject* receivedObject = received[static_cast<std::size_t>(day - 1)];
+        GameObject* button = buttons[static_cast<std::size_t>(day - 1)];
+        switch (engine().store().getInt(*keys::dayKey(day))) {
+            case kCollected: setShown(receivedObject, true); break;
+            case kReady: setShown(button, true); break;
+            case kLocked:
+                setShown(receivedObject, false);
+                setShown(button, false);
+                break;
+            default: break;
+        }
+    }
+}
+
+void DailyRewardManager::_ReceiveDailyRewardButton() {
+    locale_audio::MusicController::bonus();
+    for (int day = 1; day <= kDays; ++day)
+        if (engine().store().getInt(*keys::dayKey(day)) == kReady) {
+            collect(day);
+            break;
+        }
+    ToggleDayObjects();
+    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+}
+
+void DailyRewardManager::collect(int day) {
+    auto& store = engine().store();
+    store.setInt(*keys::dayKey(day), kCollected);
+    const Reward reward = rewardOf(day);
+    profile::addInt(store, reward.currencyKey, reward.amount);
+    if (day == kDays) {
+        for (int d = 1; d <= kDays; ++d) store.setInt(*keys::dayKey(d), kLocked);
+        store.setInt(keys::kNextDay, keys::kFirstRewardDay);
+    } else {
+        store.setInt(keys::kNextDay, day + 1);
+    }
+}
+
+std::array<GameObject*, DailyRewardManager::kDays> DailyRewardManager::receivedObjects() const {
+    return {day01Received, day02Received, day03Received, day04Received, day05Received, day06Received};
+}
+
+std::array<GameObject*, DailyRewardManager::kDays> DailyRewardManager::receiveButtons() const {
+    return {day01ReceiveButton, day02ReceiveButton, day03ReceiveButton,
+            day04ReceiveButton, day05ReceiveButton, day06ReceiveButton};
+}
+
+void DailyRewardManager::inspect(platform::Inspector& in) {
+    in.field("day01Received", day01Received);
+    in.field("day02Received", day02Received);
+    in.field("day03Received", day03Received);
+    in.field("day04Received", day04Received);
+    in.field("day05Received", day05Received);
+    in.field("day06Received", day06Received);
+    in.field("day01ReceiveButton", day01ReceiveButton);
+    in.field("day02ReceiveButton", day02ReceiveButton);
+    in.field("day03ReceiveButton", day03ReceiveButton);
+    in.field("day04ReceiveButton", day04ReceiveButton);
+    in.field("day05ReceiveButton", day05ReceiveButton);
+    in.field("day06ReceiveButton", day06ReceiveButton);
+
+    in.method("CheckDay", [this] { CheckDay(); });
+    in.method("ToggleDayObjects", [this] { ToggleDayObjects(); });
+    in.method("_ReceiveDailyRewardButton", [this] { _ReceiveDailyRewardButton(); });
+}
+
+}  // namespace frontend
