@@ -1,11 +1,77 @@
+#include <string>
+#include <vector>
+
+#include "frontend/MainMenuManager.h"
+#include "frontend/SpinWheelManager.h"
 #include "scenes/MainMenuPanels.h"
-#include "scenes/mainmenu/PlaceholderPanel.h"
+#include "scenes/SceneKit.h"
+#include "scenes/mainmenu/LocalisedLabels.h"
 
 namespace scenes {
 
-// Placeholder contents until the panel's controller is written.
+namespace {
+
+using frontend::SpinWheelManager;
+
+// The wheel's sectors in the order of increasing angle: each prize twice, never two alike side
+// by side. The artwork's sector i sits at i × 45 degrees.
+const std::vector<int> kWheelPrizes{3, 2, 5, 1, 7, 4, 8, 6};
+
+struct PrizeTexts {
+    std::string english, chinese;
+};
+
+PrizeTexts textsOf(SpinWheelManager::Prize p) {
+    switch (p) {
+        case SpinWheelManager::Prize::Energy: return {"5 Energy", "能量 5"};
+        case SpinWheelManager::Prize::Gold: return {"5 Gold", "黄金 5"};
+        case SpinWheelManager::Prize::Cash: return {"200 Cash", "钞票 200"};
+        case SpinWheelManager::Prize::Grenade: return {"1 Grenade", "手雷 1"};
+        case SpinWheelManager::Prize::Nothing: break;
+    }
+    return {"Nothing", "无"};
+}
+
+platform::GameObject& prizePicture(platform::Engine& e, const std::string& name, platform::GameObject& parent,
+                                   const std::string& sprite, SpinWheelManager::Prize p) {
+    const PrizeTexts t = textsOf(p);
+    platform::Text& caption = localisedText(e, name, &parent, t.english, t.chinese);
+    caption.gameObject().addComponent<platform::Image>().sprite = sprite;
+    caption.gameObject().setActive(false);
+    return caption.gameObject();
+}
+
+}  // namespace
+
 void fillSpinWheelPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
-    fillPlaceholderPanel(e, panel, refs, "Spin Wheel", "幸运转盘");
+    localisedText(e, "SpinWheelTitle", &panel, "Spin Wheel", "幸运转盘");
+
+    platform::GameObject& wheel = object(e, "Wheel", &panel);
+    wheel.addComponent<platform::Image>().sprite = "spin_wheel";
+    auto& manager = wheel.addComponent<SpinWheelManager>();
+    manager.prize = kWheelPrizes;
+    manager.animationCurve = platform::AnimationCurve::easeInOut(0, 0, 1, 1);
+    for (std::size_t i = 0; i < kWheelPrizes.size(); ++i) {
+        const PrizeTexts t = textsOf(SpinWheelManager::prizeOfCode(kWheelPrizes[i]));
+        const std::string angle = std::to_string(i * 360 / kWheelPrizes.size());
+        localisedText(e, "Sector" + std::to_string(i), &wheel, angle + "°: " + t.english, angle + "°: " + t.chinese);
+    }
+
+    localisedText(e, "FreeSpinLabel", &panel, "Next free spin in", "下次免费转动");
+    manager.timeText = &text(e, "FreeSpinTimeText", &panel, "00:00:00");
+    localisedButton(e, "FreeSpinButton", &panel, manager, "_FreeButton", "Free Spin", "免费转动");
+    localisedButton(e, "PaidSpinButton", &panel, manager, "_SpinButton", "Spin: 10 Gold", "转动:10 黄金");
+    localisedButton(e, "SpinWheelBackButton", &panel, refs.manager, "_BackToMainMenu", "Back", "返回");
+
+    // Last, so it is drawn over the wheel and its buttons.
+    platform::GameObject& reward = object(e, "SpinRewardPanel", &panel, false);
+    localisedText(e, "SpinRewardTitle", &reward, "You won", "恭喜获得");
+    manager.rewardPanel = &reward;
+    manager.grenadePanel = &prizePicture(e, "GrenadePrize", reward, "prize_grenade", SpinWheelManager::Prize::Grenade);
+    manager.cashPanel = &prizePicture(e, "CashPrize", reward, "prize_cash", SpinWheelManager::Prize::Cash);
+    manager.goldPanel = &prizePicture(e, "GoldPrize", reward, "prize_gold", SpinWheelManager::Prize::Gold);
+    manager.energyPanel = &prizePicture(e, "EnergyPrize", reward, "prize_energy", SpinWheelManager::Prize::Energy);
+    localisedButton(e, "SpinRewardCollectButton", &reward, manager, "_CollectButton", "Collect", "领取");
 }
 
 }  // namespace scenes

@@ -1,0 +1,219 @@
+#include "frontend/SpinWheelManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frontend/MainMenuManager.h"
+#include "frontend/Timestamp.h"
+#include "locale_audio/MusicController.h"
+#include "platform/Engine.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+
+namespace frontend {
+
+namespace keys = profile::keys;
+using locale_audio::MusicController;
+using platform::GameObject;
+
+namespace {
+
+const std::string kFreeSpinReady = "00:00:00";
+
+void setShown(GameObject* o, bool shown) {
+    if (o && !o->destroyed()) o->setActive(shown);
+}
+
+int anglePerSector(const std::vector<int>& prize) {
+    return prize.empty() ? 0 : 360 / static_cast<int>(prize.size());
+}
+
+}  // namespace
+
+void SpinWheelManager::start() {
+    auto& store = engine().store();
+    if (store.getInt(keys::kFirstTimeSpin) == 0) {
+        store.setInt(keys::kFirstTimeSpin, 1);
+        store.setInt(keys::kFreeSpin, 1);
+    }
+    anglePerItem = anglePerSector(prize);
+}
+
+void SpinWheelManager::update() { updateFreeSpinClock(); }
+
+void SpinWheelManager::updateFreeSpinClock() {
+    auto& store = engine().store();
+    std::string shown = kFreeSpinReady;
+    if (store.getInt(keys::kFreeSpin) == 0) {
+        // A missing or unreadable time cannot say how long to wait: the free spin comes back
+        // rather than being held off for good.
+        const auto lastFreeSpin = Timestamp::read(engine(), keys::kSpinTime);
+        const std::int64_t elapsed =
+            lastFreeSpin ? Timestamp::secondsBetween(*lastFreeSpin, engine().device().now()) : kFreeSpinWaitSeconds;
+        if (elapsed >= kFreeSpinWaitSeconds)
+            store.setInt(keys::kFreeSpin, 1);
+        else
+            shown = CountdownText(elapsed);
+    }
+    if (timeText) timeText->text = shown;
+}
+
+std::string SpinWheelManager::CountdownText(std::int64_t elapsedSeconds) {
+    const std::int64_t elapsed = std::clamp<std::int64_t>(elapsedSeconds, 0, kFreeSpinWaitSeconds - 1);
+    char out[16];
+    std::snprintf(out, sizeof out, "%02d:%02d:%02d", static_cast<int>(11 - elapsed / 3600),
+                  static_cast<int>(59 - elapsed / 60 % 60), static_cast<int>(59 - elapsed % 60));
+    return out;
+}
+
+bool SpinWheelManager::canTurn() const { return !prize.empty() && gameObject().activeInHierarchy(); }
+
+void SpinWheelManager::drawSector() {
+    const int sectors = static_cast<int>(prize.size());
+    anglePerItem = anglePerSector(prize);
+    itemNumber = std::clamp(engine().random().range(0, sectors), 0, sectors - 1);
+}
+
+SpinWheelManager::Prize SpinWheelManager::prizeOfCode(int code) {
+    switch (code) {
+        case 1:
+        case 6: return Prize::Energy;
+        case 2:
+        case 4: return Prize::Gold;
+        case 3:
+        case 7: return Prize::Cash;
+        case 5:
+        case 8: return Prize::Grenade;
+        default: return Prize::Nothing;
+    }
+}
+
+SpinWheelManager::Prize SpinWheelManager::chosenPrize() const {
+    if (itemNumber < 0 || itemNumber >= static_cast<int>(prize.size())) return Prize::Nothing;
+    return prizeOfCode(prize[static_cast<std::size_t>(itemNumber)]);
+}
+
+void SpinWheelManager::_FreeButton() {
+    MusicController::click();
+    auto& store = engine().store();
+    if (store.getInt(keys::kFreeSpin) != 1 || spinning || !canTurn()) return;
+    drawSector();
+    Timestamp::write(engine(), keys::kSpinTime, engine().device().now());
+    store.setInt(keys::kFreeSpin, 0);
+    turnOntoChosenSector();
+}
+
+void SpinWheelManager::_SpinButton() {
+    MusicController::click();
+    if (!canTurn()) return;
+    auto& store = engine().store();
+    if (store.getInt(keys::kGold) < kSpinPriceInGold) {
+        if (MainMenuManager::Instance) MainMenuManager::Instance->_GoldShopButton();
+        return;
+    }
+    if (spinning) return;
+    profile::addInt(store, keys::kGold, -kSpinPriceInGold);
+    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+    drawSector();
+    turnOntoChosenSector();
+}
+
+void SpinWheelManager::turnOntoChosenSector() {
+    startRoutine(SpinWheel(kSpinSeconds, static_cast<float>(itemNumber * anglePerItem + kFullTurnsDegrees)));
+}
+
+platform::Routine SpinWheelManager::SpinWheel(float time, float maxAngle) {
+    spinning = true;
+    restingAngle = maxAngle;
+    double elapsed = 0;
+    const float startAngle = gameObject().angleZ();
+    const float turn = maxAngle - startAngle;
+    while (elapsed < time) {
+        gameObject().setAngleZ(startAngle + turn * animationCurve.evaluate(static_cast<float>(elapsed / time)));
+        elapsed += engine().deltaTime();
+        co_await platform::waitNextFrame();
+    }
+    gameObject().setAngleZ(maxAngle);
+    spinning = false;
+    showReward();
+}
+
+void SpinWheelManager::showReward() {
+    setShown(rewardPanel, true);
+    GameObject* picture = nullptr;
+    switch (chosenPrize()) {
+        case Prize::Energy: picture = energyPanel; break;
+        case Prize::Gold: picture = goldPanel; break;
+        case Prize::Cash: picture = cashPanel; break;
+        case Prize::Grenade: picture = grenadePanel; break;
+        case Prize::Nothing: break;
+    }
+    // A sector that pays nothing shows no picture, rather than the one of an earlier spin.
+    ShowPanel(picture);
+}
+
+void SpinWheelManager::ShowPanel(GameObject* panelToShow) {
+    setShown(grenadePanel, false);
+    setShown(cashPanel, false);
+    setShown(goldPanel, false);
+    setShown(energyPanel, false);
+    setShown(panelToShow, true);
+}
+
+void SpinWheelManager::_CollectButton() {
+    MusicController::click();
+    // The prize belongs to the reward panel on screen; without it there is nothing to collect.
+    if (!rewardPanel || !rewardPanel->activeSelf()) return;
+    auto& store = engine().store();
+    switch (chosenPrize()) {
+        case Prize::Energy: profile::addInt(store, keys::kEnergy, 5); break;
+        case Prize::Gold: profile::addInt(store, keys::kGold, 5); break;
+        case Prize::Cash: profile::addInt(store, keys::kCash, 200); break;
+        case Prize::Grenade: profile::addInt(store, keys::kGrenade, 1); break;
+        case Prize::Nothing: break;
+    }
+    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+    setShown(rewardPanel, false);
+}
+
+// Hiding the panel stops the turn part-way. The spin was already paid for (gold or the free
+// spin) and its prize drawn, so it is not forfeited: the wheel is put at rest on the chosen
+// sector, `spinning` is released so later spins are accepted, and the reward panel with that
+// prize comes up the next time the panel is shown. Leaving the main-menu scene before that
+// loses it, as an uncollected shown prize is lost when the panel is hidden.
+void SpinWheelManager::onDisable() {
+    if (spinning) {
+        stopAllRoutines();
+        spinning = false;
+        gameObject().setAngleZ(restingAngle);
+        rewardOwed = true;
+    }
+    setShown(rewardPanel, false);
+}
+
+void SpinWheelManager::onEnable() {
+    if (!rewardOwed) return;
+    rewardOwed = false;
+    showReward();
+}
+
+void SpinWheelManager::inspect(platform::Inspector& in) {
+    in.field("rewardPanel", rewardPanel);
+    in.field("grenadePanel", grenadePanel);
+    in.field("cashPanel", cashPanel);
+    in.field("goldPanel", goldPanel);
+    in.field("energyPanel", energyPanel);
+    in.field("timeText", timeText);
+    in.field("prize", prize);
+    in.field("spinning", spinning);
+    in.field("anglePerItem", anglePerItem);
+    in.field("itemNumber", itemNumber);
+    in.field("rewardOwed", rewardOwed);
+
+    in.method("_FreeButton", [this] { _FreeButton(); });
+    in.method("_SpinButton", [this] { _SpinButton(); });
+    in.method("_CollectButton", [this] { _CollectButton(); });
+    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
+}
+
+}  // namespace frontend
