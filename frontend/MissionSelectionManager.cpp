@@ -1,0 +1,308 @@
+#include "frontend/MissionSelectionManager.h"
+
+#include "ads/AD.h"
+#include "ads/AdShow.h"
+#include "ads/AdvertisingSystem.h"
+#include "frontend/MainMenuManager.h"
+#include "locale_audio/LanguageManager.h"
+#include "locale_audio/MusicController.h"
+#include "platform/Engine.h"
+#include "profile/MissionCatalogue.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "profile/WeaponCatalogue.h"
+
+namespace frontend {
+
+namespace keys = profile::keys;
+using locale_audio::Language;
+using locale_audio::LanguageManager;
+using locale_audio::MusicController;
+using platform::GameObject;
+using profile::Track;
+using profile::WeaponCatalogue;
+
+namespace {
+
+const std::string kPurchaseSucceededEnglish = "Purchase succeeded!";
+const std::string kPurchaseSucceededChinese = "购买成功!";
+const std::string kPrimaryEnglish = "Primary";
+const std::string kPrimaryChinese = "主武器";
+const std::string kSecondaryEnglish = "Secondary";
+const std::string kSecondaryChinese = "副武器";
+const std::string kMissionEnglish = "Mission ";
+const std::string kMissionChinese = "任务 ";
+
+constexpr std::string_view kAssaultTrialWeapon = "MK16";
+constexpr std::string_view kSniperTrialWeapon = "DragonOv";
+
+void show(GameObject* o) {
+    if (o) o->setActive(true);
+}
+void hide(GameObject* o) {
+    if (o) o->setActive(false);
+}
+void setText(platform::Text* t, std::string value) {
+    if (t) t->text = std::move(value);
+}
+bool chinese() { return LanguageManager::mLanguage == Language::Chinese; }
+
+void hideAll(const std::vector<GameObject*>& models) {
+    for (GameObject* m : models) hide(m);
+}
+
+// Shows the model of the named weapon; a name outside the catalogue shows none.
+void showModelOf(const std::vector<GameObject*>& models, const std::string& weaponName) {
+    hideAll(models);
+    const auto weapon = WeaponCatalogue::byName(weaponName);
+    if (!weapon) return;
+    const auto index = static_cast<std::size_t>(weapon->cataloguePosition);
+    if (index < models.size()) show(models[index]);
+}
+
+void refreshMainMenuCurrencies() {
+    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+}
+
+}  // namespace
+
+void MissionSelectionManager::onEnable() {
+    if (markDueOffer()) return;
+    refresh();
+}
+
+void MissionSelectionManager::onDisable() {
+    hideModels();
+    // A start stopped half-way (the panel hidden within its wait) must not leave the
+    // animation up for the next showing.
+    if (!gameObject().activeInHierarchy()) {
+        hide(energyAnim);
+        startPending = false;
+    }
+}
+
+// The offer's own panel is put on screen by the scene; here the offer is only marked, and
+// the briefing waits for its free or close button.
+bool MissionSelectionManager::markDueOffer() {
+    auto& store = engine().store();
+    const std::int32_t mission = store.getInt(keys::kSelectedLevelIndex);
+    if (mission == kAssaultPromotionMission && store.getInt(keys::kAssaultPromotion) == 0) {
+        store.setInt(keys::kAssaultPromotion, 1);
+        hideModels();
+        return true;
+    }
+    if (mission == kSniperPromotionMission && store.getInt(keys::kSniperPromotion) == 0) {
+        store.setInt(keys::kSniperPromotion, 1);
+        hideModels();
+        return true;
+    }
+    return false;
+}
+
+void MissionSelectionManager::refresh() {
+    InitMissions();
+    InitWeapons();
+    UpdateText();
+}
+
+void MissionSelectionManager::hideModels() {
+    hideAll(primaryWeapons);
+    hideAll(secondaryWeapons);
+}
+
+void MissionSelectionManager::InitMissions() {
+    const std::int32_t mission = engine().store().getInt(keys::kSelectedLevelIndex);
+    const bool zh = chinese();
+    setText(missionNumberText, (zh ? kMissionChinese : kMissionEnglish) + std::to_string(mission));
+    setText(firstObjectiveText, std::string(profile::MissionCatalogue::kFirstObjective.in(zh)));
+    const auto second = profile::MissionCatalogue::objectiveText(mission, profile::ObjectiveLine::Second, zh);
+    const auto third = profile::MissionCatalogue::objectiveText(mission, profile::ObjectiveLine::Third, zh);
+    if (second) setText(secondObjectiveText, std::string(*second));
+    if (third) setText(thirdObjectiveText, std::string(*third));
+}
+
+void MissionSelectionManager::InitWeapons() {
+    auto& store = engine().store();
+    showModelOf(primaryWeapons, store.getText(keys::kPrimaryEquippedWeapon));
+    showModelOf(secondaryWeapons, store.getText(keys::kSecondaryEquippedWeapon));
+}
+
+void MissionSelectionManager::UpdateText() {
+    auto& store = engine().store();
+    setText(grenadeAmountText, std::to_string(store.getInt(keys::kGrenade)));
+    setText(healthKitAmountText, std::to_string(store.getInt(keys::kHealthKit)));
+}
+
+void MissionSelectionManager::ShowPanel(GameObject* panel) {
+    hide(levelSelectionPanel);
+    hide(missionSelectionPanel);
+    hide(weaponShopPanel);
+    hide(weaponUpgradePanel);
+    hide(loadingPanel);
+    show(panel);
+}
+
+void MissionSelectionManager::_SwitchButton() {
+    MusicController::click();
+    auto& store = engine().store();
+    const std::string primaryName = store.getText(keys::kPrimaryEquippedWeapon);
+    store.setText(keys::kPrimaryEquippedWeapon, store.getText(keys::kSecondaryEquippedWeapon));
+    store.setText(keys::kSecondaryEquippedWeapon, primaryName);
+    const std::int32_t primaryNumber = store.getInt(keys::kPrimaryWeapon);
+    store.setInt(keys::kPrimaryWeapon, store.getInt(keys::kSecondaryWeapon));
+    store.setInt(keys::kSecondaryWeapon, primaryNumber);
+    if (isSwitched) {
+        isSwitched = false;
+        setText(selectedWeaponText, LanguageManager::pick(kPrimaryChinese, kPrimaryEnglish));
+    } else {
+        isSwitched = true;
+        setText(selectedWeaponText, LanguageManager::pick(kSecondaryChinese, kSecondaryEnglish));
+    }
+    InitWeapons();
+}
+
+void MissionSelectionManager::_UpgradePrimaryWeaponButton() {
+    MusicController::click();
+    auto& store = engine().store();
+    store.setText(keys::kSelectedWeaponForUpgrade, store.getText(keys::kPrimaryEquippedWeapon));
+    ShowPanel(weaponUpgradePanel);
+}
+
+void MissionSelectionManager::_UpgradeSecondaryWeaponButton() {
+    auto& store = engine().store();
+    store.setText(keys::kSelectedWeaponForUpgrade, store.getText(keys::kSecondaryEquippedWeapon));
+    ShowPanel(weaponUpgradePanel);
+}
+
+void MissionSelectionManager::_BuyGrenadeButton() {
+    buy(keys::kCash, kGrenadePriceInCash, keys::kGrenade, &MainMenuManager::_CashShopButton);
+}
+
+void MissionSelectionManager::_BuyHealthKitButton() {
+    buy(keys::kGold, kHealthKitPriceInGold, keys::kHealthKit, &MainMenuManager::_GoldShopButton);
+}
+
+void MissionSelectionManager::buy(std::string_view currencyKey, std::int32_t price, std::string_view goodsKey,
+                                  void (MainMenuManager::*openShop)()) {
+    MusicController::click();
+    auto& store = engine().store();
+    if (store.getInt(currencyKey) < price) {
+        if (MainMenuManager::Instance) (MainMenuManager::Instance->*openShop)();
+        return;
+    }
+    profile::addInt(store, goodsKey, 1);
+    profile::addInt(store, currencyKey, -price);
+    refreshMainMenuCurrencies();
+    UpdateText();
+    ads::AdvertisingSystem::Control(ads::AD::Alert,
+                                    LanguageManager::pick(kPurchaseSucceededChinese, kPurchaseSucceededEnglish));
+}
+
+void MissionSelectionManager::_WeaponShopButton() {
+    MusicController::click();
+    ShowPanel(weaponShopPanel);
+    ads::AdShow::AdCom();
+}
+
+void MissionSelectionManager::_BackToLevelSelection() {
+    ads::AdShow::AdCom();
+    MusicController::click();
+    ShowPanel(levelSelectionPanel);
+}
+
+void MissionSelectionManager::_FreeButton() {
+    MusicController::click();
+    if (assualtPromotionPanel && assualtPromotionPanel->activeSelf()) {
+        takeTrial(keys::kPrimaryEquippedWeapon, keys::kPrimaryWeapon, keys::kPreviousPrimaryEquippedWeapon,
+                  keys::kPreviousPrimaryWeapon, kAssaultTrialWeapon, keys::kAssaultPromotion);
+        hide(assualtPromotionPanel);
+    } else {
+        takeTrial(keys::kSecondaryEquippedWeapon, keys::kSecondaryWeapon, keys::kPreviousSecondaryEquippedWeapon,
+                  keys::kPreviousSecondaryWeapon, kSniperTrialWeapon, keys::kSniperPromotion);
+        hide(sniperPromotionPanel);
+    }
+    refresh();
+}
+
+// Keeps the slot's weapon aside, equips the trial weapon at its highest damage, bullets and
+// range levels, and marks the trial as taken. It is lent, not given: ownership and burst stay.
+void MissionSelectionManager::takeTrial(std::string_view nameKey, std::string_view numberKey,
+                                        std::string_view previousNameKey, std::string_view previousNumberKey,
+                                        std::string_view trialWeapon, std::string_view promotionKey) {
+    auto& store = engine().store();
+    store.setText(previousNameKey, store.getText(nameKey));
+    store.setInt(previousNumberKey, store.getInt(numberKey));
+    store.setText(nameKey, trialWeapon);
+    store.setInt(numberKey, WeaponCatalogue::byName(trialWeapon)->number);
+    for (Track track : {Track::Damage, Track::Bullets, Track::Range})
+        store.setInt(WeaponCatalogue::trackKey(trialWeapon, track), WeaponCatalogue::kHighestLevel);
+    store.setInt(promotionKey, 2);
+}
+
+void MissionSelectionManager::_CloseButton() {
+    MusicController::click();
+    if (assualtPromotionPanel && assualtPromotionPanel->activeSelf())
+        hide(assualtPromotionPanel);
+    else
+        hide(sniperPromotionPanel);
+    refresh();
+}
+
+void MissionSelectionManager::_StartButton() {
+    MusicController::click();
+    if (startPending) return;
+    auto& store = engine().store();
+    if (store.getInt(keys::kEnergy) < kEnergyPerMission) return;
+    profile::addInt(store, keys::kEnergy, -kEnergyPerMission);
+    refreshMainMenuCurrencies();
+    startRoutine(LoadLoadingPanel());
+}
+
+platform::Routine MissionSelectionManager::LoadLoadingPanel() {
+    startPending = true;
+    show(energyAnim);
+    co_await platform::waitGameSeconds(kEnergyAnimSeconds);
+    hide(energyAnim);
+    startPending = false;
+    ShowPanel(loadingPanel);
+}
+
+void MissionSelectionManager::inspect(platform::Inspector& in) {
+    in.field("levelSelectionPanel", levelSelectionPanel);
+    in.field("missionSelectionPanel", missionSelectionPanel);
+    in.field("weaponShopPanel", weaponShopPanel);
+    in.field("weaponUpgradePanel", weaponUpgradePanel);
+    in.field("loadingPanel", loadingPanel);
+    in.field("assualtPromotionPanel", assualtPromotionPanel);
+    in.field("sniperPromotionPanel", sniperPromotionPanel);
+    in.field("missionNumberText", missionNumberText);
+    in.field("firstObjectiveText", firstObjectiveText);
+    in.field("secondObjectiveText", secondObjectiveText);
+    in.field("thirdObjectiveText", thirdObjectiveText);
+    in.field("selectedWeaponText", selectedWeaponText);
+    in.field("energyAnim", energyAnim);
+    in.field("grenadeAmountText", grenadeAmountText);
+    in.field("healthKitAmountText", healthKitAmountText);
+    in.field("primaryWeapons", primaryWeapons);
+    in.field("secondaryWeapons", secondaryWeapons);
+    in.field("isSwitched", isSwitched);
+    in.field("startPending", startPending);
+
+    in.method("InitMissions", [this] { InitMissions(); });
+    in.method("InitWeapons", [this] { InitWeapons(); });
+    in.method("UpdateText", [this] { UpdateText(); });
+    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
+    in.method("_StartButton", [this] { _StartButton(); });
+    in.method("_SwitchButton", [this] { _SwitchButton(); });
+    in.method("_UpgradePrimaryWeaponButton", [this] { _UpgradePrimaryWeaponButton(); });
+    in.method("_UpgradeSecondaryWeaponButton", [this] { _UpgradeSecondaryWeaponButton(); });
+    in.method("_BuyGrenadeButton", [this] { _BuyGrenadeButton(); });
+    in.method("_BuyHealthKitButton", [this] { _BuyHealthKitButton(); });
+    in.method("_WeaponShopButton", [this] { _WeaponShopButton(); });
+    in.method("_BackToLevelSelection", [this] { _BackToLevelSelection(); });
+    in.method("_FreeButton", [this] { _FreeButton(); });
+    in.method("_CloseButton", [this] { _CloseButton(); });
+    in.method("LoadLoadingPanel", [this] { startRoutine(LoadLoadingPanel()); });
+}
+
+}  // namespace frontend

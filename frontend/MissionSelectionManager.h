@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ui/Ui.h"
+
+namespace frontend {
+
+class MainMenuManager;
+
+// On the mission briefing panel: shows the chosen mission's objectives and the equipped
+// weapons, swaps the two slots, sells grenades and health kits, offers the free weapon trials
+// of missions 2 and 5, and starts the mission for energy through the loading panel.
+class MissionSelectionManager : public platform::Component {
+    CAMPAIGN_COMPONENT(MissionSelectionManager)
+public:
+    static constexpr std::int32_t kGrenadePriceInCash = 300;
+    static constexpr std::int32_t kHealthKitPriceInGold = 30;
+    static constexpr std::int32_t kEnergyPerMission = 5;
+    static constexpr double kEnergyAnimSeconds = 0.5;
+    // The missions whose first briefing offers a trial.
+    static constexpr std::int32_t kAssaultPromotionMission = 2;
+    static constexpr std::int32_t kSniperPromotionMission = 5;
+
+    platform::GameObject* levelSelectionPanel = nullptr;
+    platform::GameObject* missionSelectionPanel = nullptr;
+    platform::GameObject* weaponShopPanel = nullptr;
+    platform::GameObject* weaponUpgradePanel = nullptr;
+    platform::GameObject* loadingPanel = nullptr;
+    platform::GameObject* assualtPromotionPanel = nullptr;
+    platform::GameObject* sniperPromotionPanel = nullptr;
+    platform::Text* missionNumberText = nullptr;
+    platform::Text* firstObjectiveText = nullptr;
+    platform::Text* secondObjectiveText = nullptr;
+    platform::Text* thirdObjectiveText = nullptr;
+    platform::Text* selectedWeaponText = nullptr;
+    platform::GameObject* energyAnim = nullptr;
+    platform::Text* grenadeAmountText = nullptr;
+    platform::Text* healthKitAmountText = nullptr;
+    // Per slot, the models of all ten weapons in catalogue order: a swap can put either kind
+    // of weapon in either slot.
+    std::vector<platform::GameObject*> primaryWeapons;
+    std::vector<platform::GameObject*> secondaryWeapons;
+
+    // Flips on every swap; the swapped slots themselves are stored.
+    bool isSwitched = false;
+
+    void onEnable() override;
+    void onDisable() override;
+    void inspect(platform::Inspector& in) override;
+
+    void InitMissions();
+    void InitWeapons();
+    void UpdateText();
+    void ShowPanel(platform::GameObject* panel);
+
+    void _StartButton();
+    void _SwitchButton();
+    void _UpgradePrimaryWeaponButton();
+    void _UpgradeSecondaryWeaponButton();
+    void _BuyGrenadeButton();
+    void _BuyHealthKitButton();
+    void _WeaponShopButton();
+    void _BackToLevelSelection();
+    void _FreeButton();
+    void _CloseButton();
+
+    platform::Routine LoadLoadingPanel();
+
+private:
+    // Marks a due trial offer and reports whether it did.
+    bool markDueOffer();
+    void refresh();
+    void hideModels();
+    void takeTrial(std::string_view nameKey, std::string_view numberKey, std::string_view previousNameKey,
+                   std::string_view previousNumberKey, std::string_view trialWeapon, std::string_view promotionKey);
+    void buy(std::string_view currencyKey, std::int32_t price, std::string_view goodsKey, void (MainMenuManager::*openShop)());
+
+    // Set from a paid start until its routine ends or is stopped: a second press in between
+    // would charge a second time for the same mission.
+    bool startPending = false;
+};
+
+}  // namespace frontend
