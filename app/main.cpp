@@ -28,7 +28,12 @@ int main(int argc, char** argv) {
     playCommand->add_flag("--new-profile", play.newProfile,
                           "move the profile aside (kept as NAME.damaged-N) and start a new one");
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help is a success; any wrong use of the options is exit status 2, as a wrong line is.
+        return app.exit(e) == 0 ? 0 : 2;
+    }
 
     if (runCommand->parsed()) {
         if (*runProfileOption) run.profilePath = runProfile;

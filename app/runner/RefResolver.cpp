@@ -79,9 +79,13 @@ platform::GameObject& RefResolver::object(const scenario::Ref& ref) const {
     }
     for (const std::string& childName : ref.children) {
         platform::GameObject* child = current->child(childName);
-        if (!child)
+        if (!child) {
+            std::string names;
+            for (const platform::GameObject* c : current->children())
+                if (!c->destroyed()) names += (names.empty() ? "" : ", ") + quoted(c->name());
             throw ScenarioError(path + " (object " + quoted(current->name()) + ") has no child named " +
-                                quoted(childName));
+                                quoted(childName) + " (its children: " + (names.empty() ? "none" : names) + ")");
+        }
         current = child;
         path += "/" + childName;
     }
