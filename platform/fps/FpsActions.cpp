@@ -1,20 +1,109 @@
 #include "platform/fps/FpsActions.h"
 
-// Placeholder until the shooter framework lands: the level scene has no player yet.
+#include "platform/fps/BodyPart.h"
+#include "platform/fps/Enemy.h"
+#include "platform/fps/Inventory.h"
+#include "platform/fps/Player.h"
+#include "platform/fps/Weapon.h"
+
 namespace fps {
 
-bool hasLivingEnemy(platform::Engine&) { return false; }
-void killNext(platform::Engine&, BodyPartKind, float, bool) { throw NoPlayer{}; }
-void shootNext(platform::Engine&, BodyPartKind, float, float, bool) { throw NoPlayer{}; }
-void hurtPlayer(platform::Engine&, float) { throw NoPlayer{}; }
-void setZoom(platform::Engine&, bool) { throw NoPlayer{}; }
-bool selectWeapon(platform::Engine&, int) { throw NoPlayer{}; }
-void aimAt(platform::Engine&, std::optional<BodyPartKind>, float) { throw NoPlayer{}; }
-void fireOnce(platform::Engine&) { throw NoPlayer{}; }
-void throwGrenade(platform::Engine&) { throw NoPlayer{}; }
-float playerHitPoints(platform::Engine&) { throw NoPlayer{}; }
-int weaponInHand(platform::Engine&) { throw NoPlayer{}; }
-bool isCarried(platform::Engine&, int) { throw NoPlayer{}; }
-std::optional<double> weaponValue(platform::Engine&, std::string_view, std::string_view) { throw NoPlayer{}; }
+namespace {
+
+Enemy* nextLivingEnemy(platform::Engine& e) {
+    for (Enemy* enemy : e.findObjectsOfType<Enemy>(false))
+        if (!enemy->isDead()) return enemy;
+    return nullptr;
+}
+
+BodyPart& nextLivingPart(platform::Engine& e, BodyPartKind kind) {
+    Enemy* enemy = nextLivingEnemy(e);
+    BodyPart* part = enemy ? enemy->part(kind == BodyPartKind::Head) : nullptr;
+    if (!part) throw NoEnemyYet{};
+    return *part;
+}
+
+Player& livePlayer(platform::Engine& e) {
+    Player* p = Player::Instance;
+    if (!p || p->destroyed() || &p->engine() != &e) throw NoPlayer{};
+    return *p;
+}
+
+// The tester's hit comes from straight in front of the part, that far away.
+Hit hitFrom(const BodyPart& part, float damage, float distance, bool explosion) {
+    return {damage, part.gameObject().position - platform::Vec3{0, 0, distance}, explosion};
+}
+
+Weapon* weaponNamed(Player& p, std::string_view name) {
+    if (!p.inventory) return nullptr;
+    if (p.inventory->grenade && p.inventory->grenade->weaponName() == name) return p.inventory->grenade;
+    for (Weapon* w : p.inventory->weapons)
+        if (w && w->weaponName() == name) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+bool hasLivingEnemy(platform::Engine& e) { return nextLivingEnemy(e) != nullptr; }
+
+void killNext(platform::Engine& e, BodyPartKind part, float distance, bool explosion) {
+    BodyPart& target = nextLivingPart(e, part);
+    target.TakeHit(hitFrom(target, target.enemy()->hitPoints, distance, explosion));
+}
+
+void shootNext(platform::Engine& e, BodyPartKind part, float damage, float distance, bool explosion) {
+    BodyPart& target = nextLivingPart(e, part);
+    target.TakeHit(hitFrom(target, damage, distance, explosion));
+}
+
+void hurtPlayer(platform::Engine& e, float amount) { livePlayer(e).ApplyDamage(amount); }
+
+void setZoom(platform::Engine& e, bool zoomed) { livePlayer(e).SetZoom(zoomed); }
+
+bool selectWeapon(platform::Engine& e, int weaponNumber) {
+    Player& p = livePlayer(e);
+    return p.inventory && p.inventory->Select(weaponNumber);
+}
+
+void aimAt(platform::Engine& e, std::optional<BodyPartKind> part, float distance) {
+    Player& p = livePlayer(e);
+    if (!part) {
+        p.AimAtNothing();
+        return;
+    }
+    p.AimAt(nextLivingPart(e, *part).gameObject().position, distance);
+}
+
+void fireOnce(platform::Engine& e) {
+    Player& p = livePlayer(e);
+    if (Weapon* w = p.inventory ? p.inventory->inHand() : nullptr) w->Fire();
+}
+
+void throwGrenade(platform::Engine& e) {
+    Player& p = livePlayer(e);
+    if (p.inventory) p.inventory->QuickThrow();
+}
+
+float playerHitPoints(platform::Engine& e) { return livePlayer(e).hitPoints; }
+
+int weaponInHand(platform::Engine& e) { return livePlayer(e).currentWeaponNumber(); }
+
+bool isCarried(platform::Engine& e, int weaponNumber) {
+    Player& p = livePlayer(e);
+    return p.inventory && p.inventory->isCarried(weaponNumber);
+}
+
+std::optional<double> weaponValue(platform::Engine& e, std::string_view weaponName, std::string_view valueName) {
+    Weapon* w = weaponNamed(livePlayer(e), weaponName);
+    if (!w) return std::nullopt;
+    if (valueName == "damage") return w->damage;
+    if (valueName == "magazine") return w->magazineSize;
+    if (valueName == "loaded") return w->roundsInMagazine;
+    if (valueName == "reload") return w->roundsPerReload;
+    if (valueName == "range") return w->range;
+    if (valueName == "ammo") return w->ammo;
+    if (valueName == "max-ammo") return w->maxAmmo;
+    return std::nullopt;
+}
 
 }  // namespace fps

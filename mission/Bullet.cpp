@@ -1,0 +1,79 @@
+#include "mission/Bullet.h"
+
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/fps/BodyPart.h"
+#include "platform/fps/Enemy.h"
+#include "platform/ui/Camera.h"
+
+namespace mission {
+
+namespace {
+constexpr double kBeforeNormalSpeed = 0.1;
+constexpr double kBeforeCleanUp = 2;
+}  // namespace
+
+void Bullet::awake() {
+    audioSource = gameObject().getComponent<platform::AudioSource>();
+    SetWeaponCamera(false);
+    if (bulletCam) bulletCam->setActive(true);
+    if (audioSource) audioSource->playOneShot(fire);
+    invoke([this] { _Destroy(); }, kSafetyNetSeconds);
+    FaceTarget();
+    engine().setTimeScale(kFlightTimeScale);
+}
+
+void Bullet::SetWeaponCamera(bool on) {
+    if (platform::GameObject* o = engine().findWithTag("WeaponCam"))
+        if (auto* camera = o->getComponent<platform::Camera>()) camera->setEnabled(on);
+}
+
+void Bullet::FaceTarget() {
+    if (hitTransfrom) gameObject().lookAt(hitTransfrom->position);
+}
+
+void Bullet::update() {
+    if (!bulletBody || !bulletBody->activeInHierarchy()) return;
+    platform::GameObject& self = gameObject();
+    self.position = self.position + self.forward * (speed * static_cast<float>(engine().deltaTime()));
+    bulletBody->position = self.position;
+    FaceTarget();
+}
+
+void Bullet::OnContact(const platform::Collision& c) {
+    if (!c.gameObject || c.gameObject->layer() != kEnemyLayer || !once) return;
+    once = false;
+    if (auto* body = gameObject().getComponent<platform::Rigidbody>()) body->isKinematic = true;
+    if (auto* box = gameObject().getComponent<platform::BoxCollider>()) box->setEnabled(false);
+    if (bulletBody) bulletBody->setActive(false);
+    if (audioSource) audioSource->playOneShot(hit);
+    if (auto* enemy = c.gameObject->getComponentInParent<fps::Enemy>())
+        enemy->KillAsRagdoll(c.gameObject->getComponent<fps::BodyPart>(), c.rigidbody,
+                             gameObject().forward.normalized() * kPushForce);
+    startRoutine(Wait());
+}
+
+void Bullet::_Destroy() { startRoutine(Wait()); }
+
+platform::Routine Bullet::Wait() {
+    co_await platform::waitGameSeconds(kBeforeNormalSpeed);
+    engine().setTimeScale(1);
+    co_await platform::waitGameSeconds(kBeforeCleanUp);
+    SetWeaponCamera(true);
+    engine().destroy(gameObject());
+}
+
+void Bullet::inspect(platform::Inspector& in) {
+    in.field("speed", speed);
+    in.field("bulletBody", bulletBody);
+    in.field("bulletCam", bulletCam);
+    in.field("hitTransfrom", hitTransfrom);
+    in.field("hit", hit.name);
+    in.field("fire", fire.name);
+    in.field("audioSource", audioSource);
+    in.field("once", once);
+    in.method("_Destroy", [this] { _Destroy(); });
+    in.method("Wait", [this] { startRoutine(Wait()); });
+}
+
+}  // namespace mission

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/ui/Audio.h"
+
+namespace mission {
+
+// The cinematic bullet: the game all but stops while a camera follows it to its target; the
+// enemy it reaches falls as a rag doll.
+class Bullet : public platform::Component {
+    CAMPAIGN_COMPONENT(Bullet)
+public:
+    static constexpr int kEnemyLayer = 13;
+    static constexpr float kPushForce = 30;
+    static constexpr double kFlightTimeScale = 0.001;
+    static constexpr double kSafetyNetSeconds = 5;
+
+    float speed = 1000;
+    platform::GameObject* bulletBody = nullptr;
+    platform::GameObject* bulletCam = nullptr;
+    platform::GameObject* hitTransfrom = nullptr;
+    platform::AudioClip hit{"bullet-hit"};
+    platform::AudioClip fire{"bullet-fire"};
+    platform::AudioSource* audioSource = nullptr;
+    bool once = true;
+
+    void awake() override;
+    void update() override;
+    void onCollisionEnter(const platform::Collision& c) override { OnContact(c); }
+    void onCollisionStay(const platform::Collision& c) override { OnContact(c); }
+    void inspect(platform::Inspector& in) override;
+
+    void _Destroy();
+    platform::Routine Wait();
+
+private:
+    void OnContact(const platform::Collision& c);
+    void FaceTarget();
+    void SetWeaponCamera(bool on);
+};
+
+}  // namespace mission

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+
+namespace mission {
+
+// Plays the opening cut-scene for 900 physics steps, then hands over to play.
+class CutSceneManager : public platform::Component {
+    CAMPAIGN_COMPONENT(CutSceneManager)
+public:
+    static constexpr std::int32_t kCutSceneSteps = 900;
+
+    platform::GameObject* crossHair = nullptr;
+    platform::GameObject* cutScene = nullptr;
+    platform::GameObject* gamePlay = nullptr;
+    platform::GameObject* environment = nullptr;
+    std::int32_t time = 0;
+
+    void fixedUpdate() override;
+    void inspect(platform::Inspector& in) override;
+};
+
+}  // namespace mission

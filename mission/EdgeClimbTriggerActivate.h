@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace platform {
+class BoxCollider;
+}
+
+namespace mission {
+
+// Switches on a trigger volume the first time any body enters its own; never switches it off.
+class EdgeClimbTriggerActivate : public platform::Component {
+    CAMPAIGN_COMPONENT(EdgeClimbTriggerActivate)
+public:
+    platform::BoxCollider* triggerToActivate = nullptr;
+
+    void onTriggerEnter(platform::Collider& other) override;
+    void inspect(platform::Inspector& in) override;
+};
+
+}  // namespace mission

@@ -1,0 +1,392 @@
+#include "mission/GameManager.h"
+
+#include <string>
+
+#include "ads/AdShow.h"
+#include "locale_audio/LanguageManager.h"
+#include "locale_audio/MusicController.h"
+#include "mission/LevelArrangement.h"
+#include "mission/StarJudgement.h"
+#include "platform/Engine.h"
+#include "platform/RunStatics.h"
+#include "platform/fps/Player.h"
+#include "platform/fps/Skybox.h"
+#include "profile/MissionCatalogue.h"
+#include "profile/Profile.h"
+#include "profile/ProfileKeys.h"
+#include "scenes/Scenes.h"
+
+namespace mission {
+
+namespace keys = profile::keys;
+using profile::MissionCatalogue;
+
+namespace {
+platform::RunStatic resetInstance([] { GameManager::Instance = nullptr; });
+
+constexpr double kCompletionPanelDelay = 2;
+constexpr double kFailPanelDelay = 0.5;
+constexpr double kLoadingPanelDelay = 2;
+constexpr float kFullHealthForBar = 100;
+constexpr float kLossThatRaisesThePrompt = 10;
+constexpr std::int32_t kFirstScopedWeapon = 6;
+constexpr std::int32_t kLastScopedWeapon = 10;
+constexpr std::int32_t kAssaultTrialMission = 2;
+constexpr std::int32_t kSniperTrialMission = 5;
+constexpr std::int32_t kTrialTaken = 2;
+constexpr std::int32_t kTrialCompleted = 3;
+
+template <class T>
+T* entry(const std::vector<T*>& list, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(index)];
+}
+
+void show(platform::GameObject* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+void setText(platform::Text* t, std::string value) {
+    if (t) t->text = std::move(value);
+}
+}  // namespace
+
+// ---- life
+
+void GameManager::MakeSingleton() {
+    if (Instance && Instance != this && !Instance->destroyed()) {
+        engine().destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void GameManager::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::start() {
+    InitTime();
+    InitLevel();
+    InitMissions();
+    UpdateText();
+    LevelEvent("LevelStart");
+}
+
+std::int32_t GameManager::selectedMission() const { return engine().store().getInt(keys::kSelectedLevelIndex); }
+
+void GameManager::InitTime() {
+    if (auto mission = MissionCatalogue::byNumber(selectedMission())) totalTime = mission->timeLimit;
+    remainingTime = totalTime;
+}
+
+void GameManager::InitLevel() {
+    std::int32_t n = selectedMission();
+    auto place = LevelArrangement::forMission(n);
+    auto mission = MissionCatalogue::byNumber(n);
+    if (!place || !mission) return;
+    if (auto* start = entry(playerSpawnPoints, place->spawn); start && player)
+        player->gameObject().position = start->position;
+    show(entry(enemySpawners, place->spawn), true);
+    totalEnemies = mission->enemyTotal;
+    if (auto* material = entry(skyboxMaterials, place->sky))
+        if (auto* sky = engine().findObjectOfType<fps::Skybox>(true)) sky->material = material->name();
+    show(entry(environments, place->environment), true);
+}
+
+void GameManager::InitMissions() {
+    bool chinese = locale_audio::LanguageManager::mLanguage == locale_audio::Language::Chinese;
+    setText(firstObjectiveText, std::string(MissionCatalogue::kFirstObjective.in(chinese)));
+    std::int32_t n = selectedMission();
+    auto second = MissionCatalogue::objectiveText(n, profile::ObjectiveLine::Second, chinese);
+    auto third = MissionCatalogue::objectiveText(n, profile::ObjectiveLine::Third, chinese);
+    if (!second || !third) return;
+    setText(secondObjectiveText, std::string(*second));
+    setText(thirdObjectiveText, std::string(*third));
+}
+
+void GameManager::UpdateText() {
+    const platform::KeyValueStore& store = engine().store();
+    setText(enemyKilledText, std::to_string(enemyKilled) + "/" + std::to_string(totalEnemies));
+    setText(healthKitAmountText, std::to_string(store.getInt(keys::kHealthKit)));
+    setText(grenadeAmountText, std::to_string(store.getInt(keys::kGrenade)));
+}
+
+void GameManager::LevelEvent(const std::string& value) {
+    engine().analytics().event(engine().device().appVersion() + "_" + value + "_" + std::to_string(selectedMission()));
+}
+
+void GameManager::ShowPanel(platform::GameObject* panelToShow) {
+    show(uiCanvas, false);
+    show(pausePanel, false);
+    show(levelCompletePanel, false);
+    show(levelFailPanel, false);
+    show(loadingPanel, false);
+    show(panelToShow, true);
+}
+
+// ---- play
+
+void GameManager::update() {
+    if (remainingTime >= 0 && !isLevelFail && !isLevelComplete && !isLevelPause)
+        remainingTime -= static_cast<float>(engine().deltaTime());
+}
+
+void GameManager::OnEnemyKilled() {
+    // A kill after completion would judge and pay the mission a second time.
+    if (isLevelComplete) return;
+    if (static_cast<std::int64_t>(totalEnemies) - enemyKilled == 1) activateBulletTime = true;
+    enemyKilled = profile::saturatingAdd(enemyKilled, 1);
+    UpdateText();
+    if (enemyKilled >= totalEnemies) startRoutine(ShowLevelComplete());
+}
+
+void GameManager::ShowHeadShotText() { show(headShotText, true); }
+
+void GameManager::UpdatePlayerHealth(float hitPoints) {
+    if (healthFillImage) healthFillImage->setFillAmount(hitPoints / kFullHealthForBar);
+    if (num - hitPoints > kLossThatRaisesThePrompt) {
+        ads::AdShow::AdCom();
+        show(tig, true);
+        num = hitPoints;
+        engine().setTimeScale(0);
+    }
+}
+
+// ---- level end
+
+bool GameManager::objectiveMet(const profile::Objective& objective) const {
+    switch (objective.kind) {
+        case profile::ObjectiveKind::Time: return remainingTime >= 0;
+        case profile::ObjectiveKind::Health: return player && player->hitPoints >= static_cast<float>(objective.threshold);
+        case profile::ObjectiveKind::HeadShots: return headShots >= objective.threshold;
+    }
+    return false;
+}
+
+void GameManager::JudgeStars(std::int32_t mission) {
+    auto info = MissionCatalogue::byNumber(mission);
+    if (!info) return;
+    std::int32_t stored = engine().store().getInt(keys::levelKey(mission, keys::kStarSuffix));
+    std::int32_t stars =
+        StarJudgement::stars(objectiveMet(info->secondObjective), objectiveMet(info->thirdObjective), stored);
+    if (stars == 3)
+        SetThreeStars();
+    else if (stars == 2)
+        SetTwoStars();
+    else
+        SetOneStar();
+}
+
+void GameManager::SetOneStar() { SetStars(1); }
+void GameManager::SetTwoStars() { SetStars(2); }
+void GameManager::SetThreeStars() { SetStars(3); }
+
+void GameManager::SetStars(std::int32_t stars) {
+    engine().store().setInt(keys::levelKey(selectedMission(), keys::kStarSuffix), stars);
+    show(star_1, true);
+    if (stars >= 2) show(star_2, true);
+    if (stars >= 3) show(star_3, true);
+}
+
+void GameManager::PayRewards(std::int32_t mission) {
+    auto info = MissionCatalogue::byNumber(mission);
+    if (!info) return;
+    platform::KeyValueStore& store = engine().store();
+    profile::addInt(store, keys::kCash, info->cashReward);
+    profile::addInt(store, keys::kGold, info->goldReward);
+    setText(cashRewardText, std::to_string(info->cashReward));
+    setText(goldRewardText, std::to_string(info->goldReward));
+}
+
+// Composed in 64 bits: the mission after the largest stored number still has a key.
+void GameManager::UnlockNext(std::int32_t mission) {
+    std::string key = std::string(keys::kLevelPrefix) + std::to_string(static_cast<std::int64_t>(mission) + 1);
+    engine().store().setInt(key, 1);
+}
+
+void GameManager::EndPromotionTrial(std::int32_t mission) {
+    platform::KeyValueStore& store = engine().store();
+    if (store.getInt(keys::kAssaultPromotion) == kTrialTaken && mission == kAssaultTrialMission)
+        store.setInt(keys::kAssaultPromotion, kTrialCompleted);
+    else if (store.getInt(keys::kSniperPromotion) == kTrialTaken && mission == kSniperTrialMission)
+        store.setInt(keys::kSniperPromotion, kTrialCompleted);
+}
+
+platform::Routine GameManager::ShowLevelComplete() {
+    LevelEvent("LevelComplete");
+    isLevelComplete = true;
+    std::int32_t n = selectedMission();
+    if (MissionCatalogue::byNumber(n)) {
+        JudgeStars(n);
+        PayRewards(n);
+    }
+    UnlockNext(n);
+    co_await platform::waitGameSeconds(kCompletionPanelDelay);
+    ads::AdShow::AdWin();
+    ShowPanel(levelCompletePanel);
+    EndPromotionTrial(n);
+    engine().setTimeScale(0);
+}
+
+platform::Routine GameManager::ShowLevelFail() {
+    isLevelFail = true;
+    co_await platform::waitGameSeconds(kFailPanelDelay);
+    ShowPanel(levelFailPanel);
+    ads::AdShow::AdLost();
+    engine().setTimeScale(0);
+}
+
+// ---- scope
+
+void GameManager::EnableScopeImage() {
+    show(scopeImage, true);
+    for (platform::GameObject* o : scopes) show(o, false);
+    std::int32_t n = player ? player->currentWeaponNumber() : 0;
+    if (n < kFirstScopedWeapon || n > kLastScopedWeapon || !scopeSprite) return;
+    platform::Image* picture = entry(scopeSprites, n - kFirstScopedWeapon);
+    // Runs every frame: copy the picture's name only when it changes.
+    if (picture && scopeSprite->sprite != picture->sprite) scopeSprite->sprite = picture->sprite;
+}
+
+void GameManager::DiableScopeImage() {
+    show(scopeImage, false);
+    for (platform::GameObject* o : scopes) show(o, true);
+}
+
+// ---- buttons
+
+void GameManager::_PauseButton() {
+    ads::AdShow::AdCom();
+    isLevelPause = true;
+    ShowPanel(pausePanel);
+    engine().setTimeScale(0);
+}
+
+void GameManager::_ResumeButton() {
+    engine().setTimeScale(1);
+    locale_audio::MusicController::click();
+    ads::AdShow::AdCom();
+    isLevelPause = false;
+    ShowPanel(gamePlayPanel);
+    show(uiCanvas, true);
+}
+
+void GameManager::_RestartButton() {
+    ads::AdShow::AdLoad();
+    engine().setTimeScale(1);
+    startRoutine(ShowLoading(engine().activeSceneName()));
+}
+
+void GameManager::_QuitButton() {
+    engine().setTimeScale(1);
+    locale_audio::MusicController::click();
+    ads::AdShow::AdHome();
+    startRoutine(ShowLoading(scenes::kMainMenuScene));
+}
+
+void GameManager::_NextButton() {
+    ads::AdShow::AdLoad();
+    engine().setTimeScale(1);
+    locale_audio::MusicController::click();
+    engine().store().setInt(keys::kNextButtonPressed, 1);
+    startRoutine(ShowLoading(scenes::kMainMenuScene));
+}
+
+void GameManager::_HealthKitButton() {
+    locale_audio::MusicController::click();
+    platform::KeyValueStore& store = engine().store();
+    if (store.getInt(keys::kHealthKit) < 1) return;
+    profile::addInt(store, keys::kHealthKit, -1);
+    if (player) {
+        player->hitPoints = player->maxHitPoints;
+        UpdatePlayerHealth(player->hitPoints);
+    }
+    UpdateText();
+}
+
+void GameManager::hideTIg() {
+    show(tig, false);
+    engine().setTimeScale(1);
+}
+
+platform::Routine GameManager::ShowLoading(std::string sceneName) {
+    auto load = engine().loadSceneAsync(sceneName);
+    co_await platform::waitGameSeconds(kLoadingPanelDelay);
+    ads::AdShow::AdLoadEnd();
+    ShowPanel(loadingPanel);
+    while (!load->isDone()) co_await platform::waitNextFrame();
+}
+
+// ---- tools
+
+void GameManager::inspect(platform::Inspector& in) {
+    in.field("uiCanvas", uiCanvas);
+    in.field("gamePlayPanel", gamePlayPanel);
+    in.field("pausePanel", pausePanel);
+    in.field("levelCompletePanel", levelCompletePanel);
+    in.field("levelFailPanel", levelFailPanel);
+    in.field("loadingPanel", loadingPanel);
+    in.field("star_1", star_1);
+    in.field("star_2", star_2);
+    in.field("star_3", star_3);
+    in.field("headShotText", headShotText);
+    in.field("player", player);
+    in.field("enemyKilledText", enemyKilledText);
+    in.field("healthKitAmountText", healthKitAmountText);
+    in.field("grenadeAmountText", grenadeAmountText);
+    in.field("firstObjectiveText", firstObjectiveText);
+    in.field("secondObjectiveText", secondObjectiveText);
+    in.field("thirdObjectiveText", thirdObjectiveText);
+    in.field("cashRewardText", cashRewardText);
+    in.field("goldRewardText", goldRewardText);
+    in.field("healthFillImage", healthFillImage);
+    in.field("scopeImage", scopeImage);
+    in.field("scopeSprite", scopeSprite);
+    in.field("scopeSprites", scopeSprites);
+    in.field("scopes", scopes);
+    in.field("skyboxMaterials", skyboxMaterials);
+    in.field("environments", environments);
+    in.field("playerSpawnPoints", playerSpawnPoints);
+    in.field("enemySpawners", enemySpawners);
+    in.field("tig", tig);
+    in.field("headShots", headShots);
+    in.field("totalEnemies", totalEnemies);
+    in.field("enemyKilled", enemyKilled);
+    in.field("totalTime", totalTime);
+    in.field("remainingTime", remainingTime);
+    in.field("isLevelPause", isLevelPause);
+    in.field("isLevelComplete", isLevelComplete);
+    in.field("isLevelFail", isLevelFail);
+    in.field("activateBulletTime", activateBulletTime);
+    in.field("num", num);
+
+    in.method("MakeSingleton", [this] { MakeSingleton(); });
+    in.method("InitTime", [this] { InitTime(); });
+    in.method("InitLevel", [this] { InitLevel(); });
+    in.method("InitMissions", [this] { InitMissions(); });
+    in.method("UpdateText", [this] { UpdateText(); });
+    in.methodWith<std::string>("LevelEvent", [this](std::string v) { LevelEvent(v); });
+    in.methodWith<platform::GameObject*>("ShowPanel", [this](platform::GameObject* p) { ShowPanel(p); });
+    in.method("OnEnemyKilled", [this] { OnEnemyKilled(); });
+    in.method("ShowHeadShotText", [this] { ShowHeadShotText(); });
+    in.methodWith<float>("UpdatePlayerHealth", [this](float hp) { UpdatePlayerHealth(hp); });
+    in.methodWith<int>("UpdatePlayerHealth", [this](int hp) { UpdatePlayerHealth(static_cast<float>(hp)); });
+    in.method("ShowLevelComplete", [this] { startRoutine(ShowLevelComplete()); });
+    in.method("ShowLevelFail", [this] { startRoutine(ShowLevelFail()); });
+    in.method("SetOneStar", [this] { SetOneStar(); });
+    in.method("SetTwoStars", [this] { SetTwoStars(); });
+    in.method("SetThreeStars", [this] { SetThreeStars(); });
+    in.method("EnableScopeImage", [this] { EnableScopeImage(); });
+    in.method("DiableScopeImage", [this] { DiableScopeImage(); });
+    in.method("_PauseButton", [this] { _PauseButton(); });
+    in.method("_ResumeButton", [this] { _ResumeButton(); });
+    in.method("_RestartButton", [this] { _RestartButton(); });
+    in.method("_QuitButton", [this] { _QuitButton(); });
+    in.method("_NextButton", [this] { _NextButton(); });
+    in.method("_HealthKitButton", [this] { _HealthKitButton(); });
+    in.method("hideTIg", [this] { hideTIg(); });
+    in.methodWith<std::string>("ShowLoading", [this](std::string s) { startRoutine(ShowLoading(std::move(s))); });
+}
+
+}  // namespace mission

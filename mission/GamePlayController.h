@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace mission {
+
+// Starts a scene in play, past its cut-scene, and lets the player skip a cut-scene.
+class GamePlayController : public platform::Component {
+    CAMPAIGN_COMPONENT(GamePlayController)
+public:
+    platform::GameObject* crossHair = nullptr;
+    platform::GameObject* cutScene = nullptr;
+    platform::GameObject* gamePlay = nullptr;
+
+    void awake() override;
+    void inspect(platform::Inspector& in) override;
+
+    void _SkipButton();
+};
+
+}  // namespace mission

@@ -1,0 +1,39 @@
+#include "platform/fps/AmmoReadout.h"
+
+#include "locale_audio/LanguageManager.h"
+#include "platform/fps/ReadoutText.h"
+
+namespace fps {
+
+void AmmoReadout::awake() {
+    if (!text) text = gameObject().getComponent<platform::Text>();
+}
+
+void AmmoReadout::Show(std::int32_t roundsLoaded, std::int32_t roundsInReserve, bool usesMagazine) {
+    loaded = roundsLoaded;
+    reserve = roundsInReserve;
+    reloads = usesMagazine;
+    Refresh();
+}
+
+void AmmoReadout::Refresh() {
+    if (loaded == shownLoaded_ && reserve == shownReserve_) return;
+    if (text) {
+        bool chinese = locale_audio::LanguageManager::mLanguage == locale_audio::Language::Chinese;
+        ReadoutText line;
+        line.add(chinese ? "弹药 : " : "Ammo : ");
+        if (reloads) line.add(loaded).add(" / ");
+        line.add(reserve).writeTo(text->text);
+    }
+    shownLoaded_ = loaded;
+    shownReserve_ = reserve;
+}
+
+void AmmoReadout::inspect(platform::Inspector& in) {
+    in.field("loaded", loaded);
+    in.field("reserve", reserve);
+    in.field("reloads", reloads);
+    in.field("text", text);
+}
+
+}  // namespace fps

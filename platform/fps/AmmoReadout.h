@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/Component.h"
+#include "platform/ui/Ui.h"
+
+namespace fps {
+
+// The HUD's ammunition line. The framework sets the numbers of the weapon in hand every frame;
+// the text is rebuilt only when one of the two numbers differs from what it last showed.
+class AmmoReadout : public platform::Component {
+    CAMPAIGN_COMPONENT(AmmoReadout)
+public:
+    std::int32_t loaded = 0;
+    std::int32_t reserve = 0;
+    bool reloads = true;  // the weapon works with magazines: show "loaded / reserve"
+    platform::Text* text = nullptr;
+
+    void awake() override;
+    void inspect(platform::Inspector& in) override;
+
+    void Show(std::int32_t roundsLoaded, std::int32_t roundsInReserve, bool usesMagazine);
+    void Refresh();
+
+private:
+    static constexpr std::int32_t kNothingShown = std::numeric_limits<std::int32_t>::min();
+    std::int32_t shownLoaded_ = kNothingShown;
+    std::int32_t shownReserve_ = kNothingShown;
+};
+
+}  // namespace fps

@@ -1,0 +1,50 @@
+#include "platform/fps/BodyPart.h"
+
+#include "locale_audio/MusicController.h"
+#include "mission/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/fps/Enemy.h"
+#include "platform/fps/Player.h"
+#include "platform/fps/SlowMotion.h"
+
+namespace fps {
+
+void BodyPart::awake() {
+    enemy_ = gameObject().getComponentInParent<Enemy>();
+    if (enemy_) enemy_->parts_.push_back(this);
+}
+
+void BodyPart::TakeHit(const Hit& hit) {
+    // A corpse takes no hits at all, so shooting a dead enemy's head counts nothing.
+    if (!enemy_ || enemy_->isDead()) return;
+    enemy_->ApplyDamage(hit.damage);
+    if (countsAsHeadShot(hit)) CountHeadShot();
+}
+
+bool BodyPart::countsAsHeadShot(const Hit& hit) const {
+    return isHead() && !headShotCounted && enemy_->isDead() && !hit.explosion &&
+           platform::distance(gameObject().position, hit.attackerPosition) < kHeadShotRange;
+}
+
+// Runs after the kill was reported: for the last enemy the stars are already judged, and the
+// bullet time the report switched on makes the slow motion certain.
+void BodyPart::CountHeadShot() {
+    mission::GameManager* game = mission::GameManager::Instance;
+    if (game && game->activateBulletTime) slowMotionChance = 1;
+    if (engine().random().value01() <= slowMotionChance)
+        if (Player* player = Player::Instance; player && player->slowMotion) player->slowMotion->Begin();
+    headShotCounted = true;
+    if (game) {
+        ++game->headShots;
+        game->ShowHeadShotText();
+    }
+    if (auto* sound = locale_audio::MusicController::Instance) sound->PlayHeadShotSound();
+}
+
+void BodyPart::inspect(platform::Inspector& in) {
+    in.field("headShotSound", headShotSound.name);
+    in.field("slowMotionChance", slowMotionChance);
+    in.field("headShotCounted", headShotCounted);
+}
+
+}  // namespace fps

@@ -1,0 +1,49 @@
+#include "platform/fps/Enemy.h"
+
+#include "mission/GameManager.h"
+#include "platform/Physics.h"
+#include "platform/fps/BodyPart.h"
+
+namespace fps {
+
+BodyPart* Enemy::part(bool head) const {
+    for (BodyPart* p : parts_)
+        if (p->isHead() == head) return p;
+    return nullptr;
+}
+
+bool Enemy::ApplyDamage(float damage) {
+    if (isDead()) return false;
+    hitPoints -= damage;
+    if (!isDead()) return false;
+    // The mission hears of the death before anything of the framework's own reacts to it.
+    if (auto* game = mission::GameManager::Instance) game->OnEnemyKilled();
+    DeathEffects();
+    return true;
+}
+
+void Enemy::DeathEffects() {
+    ++deathEvents;
+    BecomeRagdoll();
+}
+
+void Enemy::BecomeRagdoll() {
+    isRagdoll = true;
+    for (BodyPart* p : parts_)
+        if (auto* body = p->gameObject().getComponent<platform::Rigidbody>()) body->isKinematic = false;
+}
+
+void Enemy::KillAsRagdoll(BodyPart*, platform::Rigidbody* pushed, platform::Vec3 force) {
+    if (hitPoints > 0) hitPoints = 0;
+    BecomeRagdoll();
+    if (pushed) pushed->addForce(force);
+}
+
+void Enemy::inspect(platform::Inspector& in) {
+    in.field("hitPoints", hitPoints);
+    in.field("maxHitPoints", maxHitPoints);
+    in.field("isRagdoll", isRagdoll);
+    in.field("deathEvents", deathEvents);
+}
+
+}  // namespace fps

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <limits>
+
+#include "platform/Component.h"
+#include "platform/ui/Ui.h"
+
+namespace fps {
+
+// The HUD's health line, rebuilt only when the health differs from what it last showed.
+class HealthReadout : public platform::Component {
+    CAMPAIGN_COMPONENT(HealthReadout)
+public:
+    float health = 0;
+    bool allowNegative = false;
+    platform::Text* text = nullptr;
+
+    void awake() override;
+    void inspect(platform::Inspector& in) override;
+
+    void Show(float hitPoints);
+    void Refresh();
+
+private:
+    bool shownOnce_ = false;
+    float shown_ = 0;
+};
+
+}  // namespace fps

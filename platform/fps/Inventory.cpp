@@ -1,0 +1,72 @@
+#include "platform/fps/Inventory.h"
+
+#include "armoury/LoadoutHooks.h"
+#include "platform/fps/Player.h"
+#include "platform/fps/Weapon.h"
+
+namespace fps {
+
+void Inventory::awake() { player_ = gameObject().getComponent<Player>(); }
+
+Weapon* Inventory::inHand() const {
+    auto index = static_cast<std::size_t>(currentWeapon);
+    return isEntry(currentWeapon) && index < weapons.size() ? weapons[index] : nullptr;
+}
+
+bool Inventory::isCarried(std::int32_t number) const {
+    return isEntry(number) && static_cast<std::size_t>(number) < carried.size() &&
+           carried[static_cast<std::size_t>(number)] != 0;
+}
+
+void Inventory::setCarried(std::int32_t number, bool isCarried) {
+    if (!isEntry(number)) return;
+    if (carried.size() < kEntries) carried.resize(kEntries, 0);
+    carried[static_cast<std::size_t>(number)] = isCarried ? 1 : 0;
+}
+
+// The starting weapon goes in hand; when it is not carried, the lowest carried entry does.
+void Inventory::start() {
+    armoury::LoadoutHooks::atInventoryStart(*this);
+    if (Select(startingWeapon)) return;
+    for (std::int32_t n = 1; n < kEntries; ++n)
+        if (Select(n)) return;
+}
+
+void Inventory::update() {
+    if (quickThrowRequested) decideQuickThrow();
+}
+
+bool Inventory::Select(std::int32_t number) {
+    if (!isCarried(number) || static_cast<std::size_t>(number) >= weapons.size() ||
+        !weapons[static_cast<std::size_t>(number)])
+        return false;
+    currentWeapon = number;
+    return true;
+}
+
+void Inventory::QuickThrow() {
+    quickThrowRequested = true;
+    decideQuickThrow();
+}
+
+void Inventory::decideQuickThrow() {
+    quickThrowRequested = false;
+    bool ownConditions = grenade && inHand() && grenade->ammo >= 1;
+    if (!ownConditions || !armoury::LoadoutHooks::quickThrowAllowed(*this)) return;
+    grenade->Fire();
+}
+
+void Inventory::inspect(platform::Inspector& in) {
+    in.field("weapons", weapons);
+    in.field("carried", carried);
+    in.field("startingWeapon", startingWeapon);
+    in.field("currentWeapon", currentWeapon);
+    in.field("primaryWeapon", primaryWeapon);
+    in.field("secondaryWeapon", secondaryWeapon);
+    in.field("grenade", grenade);
+    in.field("quickThrowRequested", quickThrowRequested);
+    in.methodWith<int>("Select", [this](int n) { Select(n); });
+    in.method("QuickThrow", [this] { QuickThrow(); });
+}
+
+}  // namespace fps

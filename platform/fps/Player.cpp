@@ -1,0 +1,134 @@
+#include "platform/fps/Player.h"
+
+#include "mission/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/RunStatics.h"
+#include "platform/fps/AmmoReadout.h"
+#include "platform/fps/HealthReadout.h"
+#include "platform/fps/Inventory.h"
+#include "platform/fps/SlowMotion.h"
+#include "platform/fps/Weapon.h"
+#include "platform/ui/Camera.h"
+
+namespace fps {
+
+namespace {
+platform::RunStatic resetInstance([] { Player::Instance = nullptr; });
+constexpr std::int32_t kFirstScopedWeapon = 6;
+}  // namespace
+
+void Player::awake() {
+    Instance = this;
+    if (!inventory) inventory = gameObject().getComponent<Inventory>();
+    if (!slowMotion) slowMotion = gameObject().getComponent<SlowMotion>();
+    if (!voice) voice = gameObject().getComponent<platform::AudioSource>();
+}
+
+void Player::start() {
+    if (!mainCamera) mainCamera = platform::Camera::main(engine());
+    SyncCamera();
+}
+
+void Player::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+std::int32_t Player::currentWeaponNumber() const { return inventory ? inventory->currentWeapon : 0; }
+
+void Player::update() {
+    SyncCamera();
+    if (currentWeaponNumber() < kFirstScopedWeapon) return;
+    if (auto* game = mission::GameManager::Instance) {
+        if (zoomed)
+            game->EnableScopeImage();
+        else
+            game->DiableScopeImage();
+    }
+}
+
+void Player::lateUpdate() {
+    if (healthReadout) healthReadout->Show(hitPoints);
+}
+
+void Player::SyncCamera() {
+    if (!mainCamera) return;
+    platform::GameObject& eye = mainCamera->gameObject();
+    eye.position = gameObject().position + platform::Vec3{0, eyeHeight, 0};
+    eye.forward = gameObject().forward;
+}
+
+void Player::ApplyDamage(float damage) {
+    if (hitPoints < 1) return;
+    if (!invulnerable) hitPoints -= damage;
+    if (auto* game = mission::GameManager::Instance) game->UpdatePlayerHealth(hitPoints);
+    if (hitPoints < 1) Die();
+}
+
+void Player::Die() {
+    if (isDead) return;
+    isDead = true;
+    if (slowMotion) slowMotion->End();
+    if (voice) voice->playOneShot(deathSound);
+    movementInput = false;
+    if (auto* game = mission::GameManager::Instance) game->startRoutine(game->ShowLevelFail());
+}
+
+void Player::SetZoom(bool on) {
+    zoomed = on;
+    if (mainCamera) mainCamera->verticalFieldOfView = on ? kZoomedFieldOfView : kNormalFieldOfView;
+}
+
+void Player::AimAt(platform::Vec3 point, float distance) {
+    gameObject().forward = {0, 0, 1};
+    gameObject().position = point - platform::Vec3{0, 0, distance} - platform::Vec3{0, eyeHeight, 0};
+    SyncCamera();
+}
+
+void Player::AimAtNothing() {
+    gameObject().forward = {0, 1, 0};
+    SyncCamera();
+}
+
+void Player::_FireButton() {
+    if (!inventory || !movementInput) return;
+    if (Weapon* w = inventory->inHand()) w->Fire();
+}
+
+void Player::_ZoomButton() { SetZoom(!zoomed); }
+
+void Player::_SwitchWeaponButton() {
+    if (!inventory) return;
+    for (std::int32_t step = 1; step < Inventory::kEntries; ++step) {
+        std::int32_t n = (inventory->currentWeapon - 1 + step) % (Inventory::kEntries - 1) + 1;
+        if (inventory->Select(n)) return;
+    }
+}
+
+void Player::_GrenadeButton() {
+    if (inventory && movementInput) inventory->QuickThrow();
+}
+
+void Player::inspect(platform::Inspector& in) {
+    in.field("hitPoints", hitPoints);
+    in.field("maxHitPoints", maxHitPoints);
+    in.field("zoomed", zoomed);
+    in.field("invulnerable", invulnerable);
+    in.field("movementInput", movementInput);
+    in.field("isDead", isDead);
+    in.field("eyeHeight", eyeHeight);
+    in.field("mainCamera", mainCamera);
+    in.field("weaponCamera", weaponCamera);
+    in.field("inventory", inventory);
+    in.field("slowMotion", slowMotion);
+    in.field("healthReadout", healthReadout);
+    in.field("ammoReadout", ammoReadout);
+    in.field("voice", voice);
+    in.field("deathSound", deathSound.name);
+    in.methodWith<float>("ApplyDamage", [this](float d) { ApplyDamage(d); });
+    in.method("_FireButton", [this] { _FireButton(); });
+    in.method("_ZoomButton", [this] { _ZoomButton(); });
+    in.method("_SwitchWeaponButton", [this] { _SwitchWeaponButton(); });
+    in.method("_GrenadeButton", [this] { _GrenadeButton(); });
+}
+
+}  // namespace fps

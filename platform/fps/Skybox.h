@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace fps {
+
+// The scene's sky: the name of the material it is drawn with.
+class Skybox : public platform::Component {
+    CAMPAIGN_COMPONENT(Skybox)
+public:
+    std::string material;
+    void inspect(platform::Inspector& in) override { in.field("material", material); }
+};
+
+}  // namespace fps

@@ -1,0 +1,120 @@
+#include "platform/fps/Weapon.h"
+
+#include <algorithm>
+
+#include "armoury/LoadoutHooks.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/fps/AmmoReadout.h"
+#include "platform/fps/BodyPart.h"
+#include "platform/fps/Enemy.h"
+#include "platform/fps/Inventory.h"
+#include "platform/fps/Player.h"
+#include "platform/ui/Camera.h"
+
+namespace fps {
+
+void Weapon::awake() { inventory_ = gameObject().getComponentInParent<Inventory>(); }
+
+void Weapon::start() {
+    armoury::LoadoutHooks::applyWeaponValues(*this);
+    ammo = std::clamp(ammo, 0, std::max(maxAmmo, 0));
+    roundsInMagazine = std::clamp(roundsInMagazine, 0, std::max(magazineSize, 0));
+    armoury::LoadoutHooks::applyGrenadeCount(*this);
+}
+
+void Weapon::lateUpdate() {
+    if (!inventory_ || inventory_->inHand() != this) return;
+    armoury::LoadoutHooks::autoFire(*this, *inventory_);
+    if (Player* player = inventory_->player(); player && player->ammoReadout)
+        player->ammoReadout->Show(roundsInMagazine, ammo, reloads);
+}
+
+void Weapon::onDisable() { isReloading = false; }
+
+bool Weapon::readyToFire() const { return !isReloading && engine().time() >= nextShotTime_; }
+
+bool Weapon::Fire() {
+    if (!readyToFire()) return false;
+    if (!reloads) {
+        if (ammo < 1) return false;
+        --ammo;
+        armoury::LoadoutHooks::shotCounted(*this);
+        nextShotTime_ = engine().time() + fireInterval;
+        ++shotsFired;
+        Explode();
+        return true;
+    }
+    if (roundsInMagazine < 1) {
+        Reload();
+        return false;
+    }
+    --roundsInMagazine;
+    nextShotTime_ = engine().time() + fireInterval;
+    ++shotsFired;
+    ShootAlongAim();
+    if (roundsInMagazine == 0) Reload();
+    return true;
+}
+
+void Weapon::ShootAlongAim() {
+    platform::Camera* aim = inventory_ && inventory_->player() ? inventory_->player()->aimCamera() : nullptr;
+    if (!aim) return;
+    const platform::GameObject& eye = aim->gameObject();
+    auto hit = engine().physics().raycast(eye.position, eye.forward, range);
+    if (!hit) return;
+    if (auto* part = hit->collider->gameObject().getComponent<BodyPart>())
+        part->TakeHit({static_cast<float>(damage), eye.position, false});
+}
+
+// A thrown weapon lands where the player looks, at most its range away, and bursts at once.
+void Weapon::Explode() {
+    platform::Camera* aim = inventory_ && inventory_->player() ? inventory_->player()->aimCamera() : nullptr;
+    if (!aim) return;
+    const platform::GameObject& eye = aim->gameObject();
+    auto hit = engine().physics().raycast(eye.position, eye.forward, range);
+    platform::Vec3 burst = hit ? hit->point : eye.position + eye.forward.normalized() * range;
+    for (Enemy* enemy : engine().findObjectsOfType<Enemy>(false)) {
+        BodyPart* body = enemy->part(false);
+        if (body && platform::distance(body->gameObject().position, burst) <= blastRadius)
+            body->TakeHit({static_cast<float>(damage), eye.position, true});
+    }
+}
+
+void Weapon::Reload() {
+    if (!reloads || isReloading || ammo < 1 || roundsInMagazine >= magazineSize) return;
+    if (!gameObject().activeInHierarchy()) return;
+    isReloading = true;
+    startRoutine(Reloading());
+}
+
+platform::Routine Weapon::Reloading() {
+    co_await platform::waitGameSeconds(reloadSeconds);
+    std::int32_t room = std::max(magazineSize - roundsInMagazine, 0);
+    std::int32_t taken = std::min({roundsPerReload, room, ammo});
+    if (taken > 0) {
+        roundsInMagazine += taken;
+        ammo -= taken;
+    }
+    isReloading = false;
+}
+
+void Weapon::inspect(platform::Inspector& in) {
+    in.field("damage", damage);
+    in.field("magazineSize", magazineSize);
+    in.field("roundsInMagazine", roundsInMagazine);
+    in.field("roundsPerReload", roundsPerReload);
+    in.field("range", range);
+    in.field("ammo", ammo);
+    in.field("maxAmmo", maxAmmo);
+    in.field("fireInterval", fireInterval);
+    in.field("reloadSeconds", reloadSeconds);
+    in.field("reloads", reloads);
+    in.field("blastRadius", blastRadius);
+    in.field("isReloading", isReloading);
+    in.field("shotsFired", shotsFired);
+    in.method("Fire", [this] { Fire(); });
+    in.method("Reload", [this] { Reload(); });
+}
+
+}  // namespace fps

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace fps {
+
+class Inventory;
+
+// A weapon of the player's inventory, named after its catalogue weapon ("MP5" ... "MSR") or
+// "Grenade". A weapon that reloads fires from its magazine and refills it from its ammo; one
+// that does not (the grenade) spends its ammo directly.
+class Weapon : public platform::Component {
+    CAMPAIGN_COMPONENT(Weapon)
+public:
+    std::int32_t damage = 25;
+    std::int32_t magazineSize = 30;
+    std::int32_t roundsInMagazine = 30;
+    std::int32_t roundsPerReload = 30;
+    float range = 60;
+    std::int32_t ammo = 150;
+    std::int32_t maxAmmo = 300;
+    float fireInterval = 0.1f;   // game seconds between two shots
+    float reloadSeconds = 1.5f;  // game seconds a reload takes
+    bool reloads = true;
+    float blastRadius = 0;       // for a thrown weapon: the reach of its explosion
+    bool isReloading = false;
+    std::int32_t shotsFired = 0;
+
+    const std::string& weaponName() const { return gameObject().name(); }
+    Inventory* inventory() const { return inventory_; }
+
+    void awake() override;
+    void start() override;
+    void lateUpdate() override;
+    void onDisable() override;
+    void inspect(platform::Inspector& in) override;
+
+    // Fires one shot if the framework's rules let one leave now; true when it did.
+    bool Fire();
+    // Starts a reload when the magazine is not full and ammo is left.
+    void Reload();
+
+private:
+    bool readyToFire() const;
+    void ShootAlongAim();
+    void Explode();
+    platform::Routine Reloading();
+    Inventory* inventory_ = nullptr;
+    double nextShotTime_ = 0;
+};
+
+}  // namespace fps
