@@ -71,6 +71,7 @@ bool SpinWheelManager::canTurn() const { return !prize.empty() && gameObject().a
 void SpinWheelManager::drawSector() {
     const int sectors = static_cast<int>(prize.size());
     anglePerItem = anglePerSector(prize);
+    // Held on the wheel whatever the source returns (a scripted draw may be out of range).
     itemNumber = std::clamp(engine().random().range(0, sectors), 0, sectors - 1);
 }
 
