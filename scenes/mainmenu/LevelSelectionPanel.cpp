@@ -19,9 +19,16 @@ platform::GameObject& levelButton(platform::Engine& e, platform::GameObject& pag
     platform::Button& b = localisedButton(e, "Level" + number + "Button", &page, controller, "_LevelButton",
                                           "Mission " + number, "任务 " + number, std::int64_t{mission});
     platform::GameObject& o = b.gameObject();
-    image(e, "LockImage", &o, "lock");
-    for (int star = 1; star <= 3; ++star)
-        image(e, "StarFilled-" + std::to_string(star), &o, "star_filled").gameObject().setActive(false);
+    // The pictures carry a word too, so that the prompt tells locked missions and stars apart.
+    platform::GameObject& lock = image(e, "LockImage", &o, "lock").gameObject();
+    platform::Text& lockWord = lock.addComponent<platform::Text>();
+    lockWord.text = "[locked]";
+    localise(lockWord, "[locked]", "[未解锁]");
+    for (int star = 1; star <= 3; ++star) {
+        platform::GameObject& filled = image(e, "StarFilled-" + std::to_string(star), &o, "star_filled").gameObject();
+        filled.addComponent<platform::Text>().text = "*";
+        filled.setActive(false);
+    }
     return o;
 }
 
