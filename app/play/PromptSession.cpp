@@ -32,7 +32,7 @@ constexpr bool changesScreen =
     std::is_same_v<A, sc::ShowObject> || std::is_same_v<A, sc::EnableComponent> ||
     std::is_same_v<A, sc::HostSend> || std::is_same_v<A, sc::FpsKill> || std::is_same_v<A, sc::FpsShoot> ||
     std::is_same_v<A, sc::FpsHurt> || std::is_same_v<A, sc::FpsZoom> || std::is_same_v<A, sc::FpsSelect> ||
-    std::is_same_v<A, sc::FpsFire> || std::is_same_v<A, sc::FpsGrenade>;
+    std::is_same_v<A, sc::FpsAim> || std::is_same_v<A, sc::FpsFire> || std::is_same_v<A, sc::FpsGrenade>;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void PromptSession::boot() {
         for (std::int64_t i = 0; i < most && engine.activeSceneName() != scenes::kMainMenuScene; ++i)
             session_.runFrame();
         session_.runFrames(session_.framesFor(kAfterTouchSeconds));
-    } catch (const runner::ScenarioError& e) {
+    } catch (const std::exception& e) {
         report(std::string("error: ") + e.what());
         anyError_ = true;
     }
@@ -93,6 +93,13 @@ bool PromptSession::handle(const std::string& raw) {
         anyFailure_ = true;
     } catch (const runner::ScenarioError& e) {
         report(std::string("error: ") + e.what());
+        anyError_ = true;
+    } catch (const std::exception& e) {
+        // The runner guards game code; this is the last line, so the prompt never dies of a line.
+        report(std::string("error: the game failed: ") + e.what());
+        anyError_ = true;
+    } catch (...) {
+        report("error: the game failed with an unknown exception");
         anyError_ = true;
     }
     out_ << std::flush;
