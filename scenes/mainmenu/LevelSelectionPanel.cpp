@@ -24,6 +24,8 @@ platform::GameObject& levelButton(platform::Engine& e, platform::GameObject& pag
     platform::Text& lockWord = lock.addComponent<platform::Text>();
     lockWord.text = "[locked]";
     localise(lockWord, "[locked]", "[未解锁]");
+    // Mission 1 is always open and the lock pass starts at mission 2, so its lock is left out.
+    if (mission == 1) lock.setActive(false);
     for (int star = 1; star <= 3; ++star) {
         platform::GameObject& filled = image(e, "StarFilled-" + std::to_string(star), &o, "star_filled").gameObject();
         filled.addComponent<platform::Text>().text = "*";
