@@ -169,6 +169,13 @@ TEST(Commands, HostSendWithoutReceiverIsAnError) {
               "callFail handler");
 }
 
+TEST(Commands, PressingAButtonBoundToAnUnlistedHandlerIsAnError) {
+    ScriptResult r = runScript("load Other\npress Ticker._Tick\n");
+    EXPECT_EQ(r.line,
+              "t.scn:2: error: the button OtherRoot/MiswiredButton is bound to Ticker._Tick, which Ticker does not "
+              "list with that argument; a touch would run nothing");
+}
+
 TEST(Commands, FpsActionWithoutPlayerIsAnErrorNotACrash) {
     ScriptResult r = runScript("load Other\nfps kill\n");
     EXPECT_EQ(r.verdict, Verdict::Error);

@@ -157,7 +157,9 @@ inline void buildMenu(platform::Engine& e) {
 }
 
 inline void buildOther(platform::Engine& e) {
-    scenes::object(e, "OtherRoot", nullptr).addComponent<Ticker>();
+    auto& ticker = scenes::object(e, "OtherRoot", nullptr).addComponent<Ticker>();
+    // Bound to a handler the Ticker does not list: a scene wiring fault.
+    scenes::button(e, "MiswiredButton", &ticker.gameObject(), ticker, "_Tick");
 }
 
 inline void registerTestScenes(platform::Engine& e) {
