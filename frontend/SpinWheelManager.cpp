@@ -48,8 +48,14 @@ void SpinWheelManager::updateFreeSpinClock() {
         // A missing or unreadable time cannot say how long to wait: the free spin comes back
         // rather than being held off for good.
         const auto lastFreeSpin = Timestamp::read(engine(), keys::kSpinTime);
-        const std::int64_t elapsed =
-            lastFreeSpin ? Timestamp::secondsBetween(*lastFreeSpin, engine().device().now()) : kFreeSpinWaitSeconds;
+        const auto now = engine().device().now();
+        std::int64_t elapsed = lastFreeSpin ? Timestamp::secondsBetween(*lastFreeSpin, now) : kFreeSpinWaitSeconds;
+        if (elapsed < 0) {
+            // The clock was set back past the last free spin: the wait starts again from now,
+            // so it never lasts longer than 12 hours of the clock the player sees.
+            Timestamp::write(engine(), keys::kSpinTime, now);
+            elapsed = 0;
+        }
         if (elapsed >= kFreeSpinWaitSeconds)
             store.setInt(keys::kFreeSpin, 1);
         else
