@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     playCommand->add_flag("--verbose", play.verbose, "copy the game's log to stderr instead of campaign.log");
     playCommand->add_flag("--new-profile", play.newProfile,
                           "move the profile aside (kept as NAME.damaged-N) and start a new one");
+    playCommand->add_option("--commit-report-fd", play.commitReportFd,
+                            "write a \"committed frame N\" line to this open file descriptor after each save")
+        ->check(CLI::NonNegativeNumber);
 
     try {
         app.parse(argc, argv);

@@ -1,7 +1,11 @@
 #include "app/play/PlayCommand.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -34,6 +38,19 @@ int fail(const std::string& message) {
     return 2;
 }
 
+// Written straight to the descriptor, unbuffered, so that a reader has the line even when the
+// game is killed right after the save.
+void reportCommit(int fd, std::int64_t frame) {
+    const std::string line = "committed frame " + std::to_string(frame) + "\n";
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
 // The prompt's history lives in the program's own data folder, whichever profile is played.
 std::optional<fs::path> historyFile() {
     std::optional<fs::path> own = platform::defaultProfilePath();
@@ -48,6 +65,8 @@ int playGame(const PlayOptions& options) {
     const bool ownProfile = !options.profilePath;
     std::optional<fs::path> path = options.profilePath ? std::optional<fs::path>(*options.profilePath)
                                                        : platform::defaultProfilePath();
+    if (options.commitReportFd && fcntl(*options.commitReportFd, F_GETFD) == -1)
+        return fail("--commit-report-fd " + std::to_string(*options.commitReportFd) + " is not an open file descriptor");
     if (!path)
         return fail("no data folder for the profile: set XDG_DATA_HOME or HOME, or give --profile PATH");
 
@@ -73,6 +92,11 @@ int playGame(const PlayOptions& options) {
     int status = 0;
     {
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
+        if (options.commitReportFd) {
+            // A reader that went away must not take the game with it.
+            std::signal(SIGPIPE, SIG_IGN);
+            session.engine().onCommitted = [fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); };
+        }
         const bool interactive = isatty(STDIN_FILENO) == 1;
         if (interactive)
             std::cout << "Playing on the profile " << path->string() << ". Type help for the commands, quit to leave.\n";
@@ -90,6 +114,8 @@ int playGame(const PlayOptions& options) {
         }
         status = prompt.exitStatus();
         platform::CommitResult saved = session.platform().store().commit();
+        if (saved.ok && saved.written > 0 && options.commitReportFd)
+            reportCommit(*options.commitReportFd, session.engine().frameCount());
         if (!saved.ok) status = fail("the profile " + runner::quoted(path->string()) + " was not saved: " + saved.error);
     }
     std::cout << std::flush;

@@ -9,6 +9,7 @@ struct PlayOptions {
     std::optional<std::string> profilePath;  // else the player's own profile in the data folder
     bool verbose = false;                    // the log to stderr instead of campaign.log
     bool newProfile = false;                 // move the profile aside and start a new one
+    std::optional<int> commitReportFd;       // a line per frame whose writes reached the disk
 };
 
 // `campaign play`: the game at the interactive prompt on the player's profile. Returns the
