@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "locale_audio/LanguageManager.h"
+#include "platform/fps/AmmoReadout.h"
+#include "platform/fps/HealthReadout.h"
+#include "tests/platform/EngineTestSupport.h"
+
+namespace {
+
+using locale_audio::Language;
+using locale_audio::LanguageManager;
+
+struct Hud {
+    Hud() {
+        ammo.text = &ammoObject.addComponent<platform::Text>();
+        health.text = &healthObject.addComponent<platform::Text>();
+    }
+    std::unique_ptr<platform::HeadlessPlatform> run = testing_support::freshRun();
+    platform::GameObject& ammoObject = run->engine().createObject("AmmoText");
+    platform::GameObject& healthObject = run->engine().createObject("HealthText");
+    fps::AmmoReadout& ammo = ammoObject.addComponent<fps::AmmoReadout>();
+    fps::HealthReadout& health = healthObject.addComponent<fps::HealthReadout>();
+};
+
+TEST(AmmoReadout, ShowsLoadedAndReserveForAMagazineWeaponAndTheReserveAloneOtherwise) {
+    Hud h;
+    h.ammo.Show(20, 150, true);
+    EXPECT_EQ(h.ammo.text->text, "Ammo : 20 / 150");
+    h.ammo.Show(19, 150, true);
+    EXPECT_EQ(h.ammo.text->text, "Ammo : 19 / 150");
+    h.ammo.Show(0, 3, false);
+    EXPECT_EQ(h.ammo.text->text, "Ammo : 3");
+    h.ammo.Show(-1, 2147483647, true);
+    EXPECT_EQ(h.ammo.text->text, "Ammo : -1 / 2147483647");
+}
+
+TEST(AmmoReadout, RebuildsOnlyWhenANumberChanges) {
+    Hud h;
+    h.ammo.Show(5, 7, true);
+    h.ammo.text->text = "touched";
+    h.ammo.Show(5, 7, true);
+    EXPECT_EQ(h.ammo.text->text, "touched");
+    h.ammo.Show(5, 7, false);  // the flag alone is no change
+    EXPECT_EQ(h.ammo.text->text, "touched");
+    h.ammo.Show(5, 8, false);
+    EXPECT_EQ(h.ammo.text->text, "Ammo : 8");
+}
+
+TEST(AmmoReadout, SpeaksChinese) {
+    Hud h;
+    LanguageManager::mLanguage = Language::Chinese;
+    h.ammo.Show(1, 2, true);
+    EXPECT_EQ(h.ammo.text->text, "弹药 : 1 / 2");
+}
+
+TEST(HealthReadout, ShowsTheHealthInItsShortestDecimalForm) {
+    Hud h;
+    struct Case {
+        float health;
+        bool allowNegative;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {100, false, "Health : 100"}, {87.5f, false, "Health : 87.5"}, {89.5f, false, "Health : 89.5"},
+        {0.1f, false, "Health : 0.1"}, {0, false, "Health : 0"},       {-3, false, "Health : 0"},
+        {-3, true, "Health : -3"},     {-0.5f, true, "Health : -0.5"},
+    };
+    for (const Case& c : cases) {
+        h.health.allowNegative = c.allowNegative;
+        h.health.Show(c.health + 1000);  // make the next one a change
+        h.health.Show(c.health);
+        EXPECT_EQ(h.health.text->text, c.shown) << c.health;
+    }
+}
+
+TEST(HealthReadout, RebuildsOnlyWhenTheHealthChangesAndSpeaksChinese) {
+    Hud h;
+    LanguageManager::mLanguage = Language::Chinese;
+    h.health.Show(-3);
+    EXPECT_EQ(h.health.text->text, "血量 : 0");
+    h.health.text->text = "touched";
+    h.health.Show(-3);
+    EXPECT_EQ(h.health.text->text, "touched");
+    h.health.Show(42);
+    EXPECT_EQ(h.health.text->text, "血量 : 42");
+}
+
+}  // namespace
