@@ -28,13 +28,26 @@ Engine::Engine(Services services) : services_(services), physics_(std::make_uniq
 
 Engine::~Engine() {
     shuttingDown_ = true;
-    commitStore();
+    try {
+        commitStore();
+    } catch (...) {
+        // A store that throws at exit loses only what the last frame had not committed.
+    }
     for (auto& e : routines_) kill(*e);
     routines_.clear();
     for (auto& o : objects_)
         if (!o->parent() && !o->destroyed_) markDestroyed(*o);
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        if (!objects_[i]->parent()) destroyNow(*objects_[i]);
+    // The run is ending: a handler that throws now can only be reported, never propagated.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i]->parent()) continue;
+        try {
+            destroyNow(*objects_[i]);
+        } catch (const std::exception& ex) {
+            log().write(std::string("shutdown: a handler failed: ") + ex.what());
+        } catch (...) {
+            log().write("shutdown: a handler failed");
+        }
+    }
     objects_.clear();
     components_.clear();
     resetRunStatics();
