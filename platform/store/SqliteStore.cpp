@@ -108,7 +108,10 @@ SqliteStore::OpenResult SqliteStore::open(const fs::path& path, MissingFolder fo
             return {nullptr, refusal(path, "it is not a regular file")};
     }
 
-    if (!creating && access(path.c_str(), W_OK) != 0) return {nullptr, refusal(path, "the file is read-only")};
+    // access() lets root write anything; a file without a single write bit is read-only all the same.
+    constexpr auto kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (!creating && (access(path.c_str(), W_OK) != 0 || (status.permissions() & kWriteBits) == fs::perms::none))
+        return {nullptr, refusal(path, "the file is read-only")};
 
     sqlite3* raw = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (creating ? SQLITE_OPEN_CREATE : 0);
@@ -143,8 +146,13 @@ SqliteStore::OpenResult SqliteStore::open(const fs::path& path, MissingFolder fo
 
 SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error))) {
+    const auto kind = fs::symlink_status(path, error).type();
+    if (kind == fs::file_type::not_found || kind == fs::file_type::none) {
         return {std::nullopt, "cannot move " + quoted(path) + " aside: it does not exist"};
+    }
+    // Only a profile file moves: a folder given by mistake keeps its name and everything in it.
+    if (kind != fs::file_type::regular && kind != fs::file_type::symlink) {
+        return {std::nullopt, "cannot move " + quoted(path) + " aside: it is not a file"};
     }
     constexpr int kMostAttempts = 1000;
     for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
