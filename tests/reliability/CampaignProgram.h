@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace reliability {
+
+struct ProgramRun {
+    int status = -1;  // the exit status, or 128 + the signal that ended it
+    std::string out;
+    std::string err;
+};
+
+// Runs the real `campaign` program with these arguments and this standard input, and waits for it.
+ProgramRun runCampaign(const std::vector<std::string>& arguments, const std::string& input = "");
+
+// Every file and folder under root (root itself included) with its content and permission
+// bits, to tell whether anything was written, created, removed or changed.
+using FolderSnapshot = std::map<std::string, std::string>;
+FolderSnapshot snapshot(const std::filesystem::path& root);
+
+std::string readBytes(const std::filesystem::path& file);
+void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace reliability

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/runner/TemporaryFolder.h"
+#include "platform/store/SqliteStore.h"
+#include "profile/ProfileKeys.h"
+#include "tests/reliability/CampaignProgram.h"
+#include "tests/reliability/ProfileFiles.h"
+
+namespace reliability {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOurFormat = "PRAGMA application_id = " + std::to_string(platform::SqliteStore::kApplicationId) +
+                               "; PRAGMA user_version = 1;";
+constexpr const char* kUncheckedTable = "CREATE TABLE profile_entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;";
+
+struct DamagedFile {
+    const char* name;
+    // Makes the file (or what stands at the path) in an empty folder; returns the path to play on.
+    std::function<fs::path(const fs::path& folder)> make;
+    const char* complaint;  // what the message must say is wrong
+    bool movable;           // --new-profile moves it aside and starts a new profile
+};
+
+fs::path profileIn(const fs::path& folder) { return folder / "profile.db"; }
+
+const DamagedFile kDamagedFiles[] = {
+    {"TruncatedInTheMiddleOfAPage",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         writeProfile(p, 300);
+         fs::resize_file(p, 4096 * 4 + 1500);
+         return p;
+     },
+     "the database is damaged", true},
+    {"TruncatedInsideItsHeader",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         writeProfile(p, 10);
+         fs::resize_file(p, 60);
+         return p;
+     },
+     "damaged", true},
+    {"RandomBytes",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         writeBytes(p, seededBytes(8192, 7));
+         return p;
+     },
+     "not an SQLite database", true},
+    {"SqliteHeaderThenRandomBytes",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         writeBytes(p, std::string("SQLite format 3\0", 16) + seededBytes(8192 - 16, 11));
+         return p;
+     },
+     "not an SQLite database", true},
+    {"AnotherProgramsDatabase",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         runSql(p, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes (body) VALUES ('milk');");
+         return p;
+     },
+     "it is another program's database (tables: notes)", true},
+    {"AnotherProgramsMarkOnOurTable",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         runSql(p, std::string("PRAGMA application_id = 42;") + kUncheckedTable);
+         return p;
+     },
+     "it is another program's database", true},
+    {"NewerFormatVersion",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         writeProfile(p, 3);
+         runSql(p, "PRAGMA user_version = 2;");
+         return p;
+     },
+     "it was written by a newer version of the game (format version 2, this program knows up to 1)", true},
+    {"OurMarkWithoutTheTable",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         runSql(p, kOurFormat + "CREATE TABLE other (x);");
+         return p;
+     },
+     "the profile table or its format version is missing", true},
+    {"AnIntegerEntryHoldingText",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         runSql(p, kOurFormat + kUncheckedTable + "INSERT INTO profile_entries VALUES ('GOLD', 'int', 'lots');");
+         return p;
+     },
+     "entry \"GOLD\" has no valid value", true},
+    {"AnIntegerEntryOutOfRange",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         runSql(p, kOurFormat + kUncheckedTable + "INSERT INTO profile_entries VALUES ('GOLD', 'int', 5000000000);");
+         return p;
+     },
+     "entry \"GOLD\" is out of range", true},
+    {"ReadOnlyFile",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         writeProfile(p, 3);
+         fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return p;
+     },
+     "the file is read-only", true},
+    {"FileInAFolderThatDoesNotExist",
+     [](const fs::path& folder) { return folder / "missing" / "profile.db"; },
+     "does not exist", false},
+    {"PathIsAFolder",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         fs::create_directory(p);
+         writeBytes(p / "keep.txt", "the player's own file");
+         return p;
+     },
+     "it is a folder, not a file", false},
+};
+
+class DamagedProfileFile : public testing::TestWithParam<DamagedFile> {
+protected:
+    void SetUp() override {
+        std::string error;
+        folder_ = runner::TemporaryFolder::create(error);
+        ASSERT_TRUE(folder_) << error;
+        path_ = GetParam().make(folder_->path());
+        before_ = snapshot(folder_->path());
+    }
+
+    std::unique_ptr<runner::TemporaryFolder> folder_;
+    fs::path path_;
+    FolderSnapshot before_;
+};
+
+TEST_P(DamagedProfileFile, IsRefusedWithItsPathAndWhatIsWrongAndLeftAsItWas) {
+    const ProgramRun run = runCampaign({"play", "--profile", path_.string()}, "press MainMenuManager._PlayButton\n");
+
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("\"" + path_.string() + "\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(GetParam().complaint), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_TRUE(snapshot(folder_->path()) == before_) << "the folder changed";
+}
+
+TEST_P(DamagedProfileFile, NewProfileMovesItAsideUnchangedAndStartsAfresh) {
+    const std::string bytes = fs::is_regular_file(path_) ? readBytes(path_) : "";
+    const ProgramRun run = runCampaign({"play", "--profile", path_.string(), "--new-profile"});
+
+    if (!GetParam().movable) {
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("\"" + path_.string() + "\""), std::string::npos) << run.err;
+        EXPECT_TRUE(snapshot(folder_->path()) == before_) << "the folder changed";
+        return;
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    const fs::path aside = path_.string() + ".damaged-1";
+    EXPECT_NE(run.out.find("The old profile is kept as " + aside.string()), std::string::npos) << run.out;
+    EXPECT_EQ(readBytes(aside), bytes);
+    auto fresh = platform::SqliteStore::open(path_);
+    ASSERT_TRUE(fresh.store) << fresh.error;
+    EXPECT_EQ(fresh.store->getInt(profile::keys::kFirstTime), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedProfileFile, testing::ValuesIn(kDamagedFiles),
+                         [](const testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+TEST(ProfileFile, ZeroBytesIsANewProfile) {
+    std::string error;
+    auto folder = runner::TemporaryFolder::create(error);
+    ASSERT_TRUE(folder) << error;
+    const fs::path p = profileIn(folder->path());
+    writeBytes(p, "");
+
+    const ProgramRun run = runCampaign({"play", "--profile", p.string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    auto reopened = platform::SqliteStore::open(p);
+    ASSERT_TRUE(reopened.store) << reopened.error;
+    EXPECT_EQ(reopened.store->getInt(profile::keys::kFirstTime), 1);
+}
+
+TEST(ProfileFile, NewProfileTakesTheNextFreeNameAndOverwritesNoEarlierOne) {
+    std::string error;
+    auto folder = runner::TemporaryFolder::create(error);
+    ASSERT_TRUE(folder) << error;
+    const fs::path p = profileIn(folder->path());
+    writeBytes(p.string() + ".damaged-1", "first");
+    writeBytes(p, "second");
+
+    const ProgramRun run = runCampaign({"play", "--profile", p.string(), "--new-profile"});
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readBytes(p.string() + ".damaged-1"), "first");
+    EXPECT_EQ(readBytes(p.string() + ".damaged-2"), "second");
+}
+
+}  // namespace
+}  // namespace reliability

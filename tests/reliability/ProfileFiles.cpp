@@ -1,0 +1,44 @@
+#include "tests/reliability/ProfileFiles.h"
+
+#include <sqlite3.h>
+
+#include <random>
+#include <stdexcept>
+
+#include "platform/store/SqliteStore.h"
+
+namespace reliability {
+
+void writeProfile(const std::filesystem::path& path, int entries) {
+    auto opened = platform::SqliteStore::open(path);
+    if (!opened.store) throw std::runtime_error(opened.error);
+    opened.store->setInt("GOLD", 120);
+    opened.store->setInt("ENERGY", 45);
+    for (int i = 0; i < entries; ++i)
+        opened.store->setText("NOTE" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+    const platform::CommitResult done = opened.store->commit();
+    if (!done.ok) throw std::runtime_error(done.error);
+}
+
+void runSql(const std::filesystem::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + path.string());
+    }
+    char* message = nullptr;
+    const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string error = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    if (code != SQLITE_OK) throw std::runtime_error(error);
+}
+
+std::string seededBytes(std::size_t size, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+}  // namespace reliability

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace reliability {
+
+// A real profile made by the store, with `entries` text entries beside a few numbers, closed
+// so that the whole of it is in the one file.
+void writeProfile(const std::filesystem::path& path, int entries);
+// Runs SQL on a database file (created when absent) through SQLite itself, and closes it.
+void runSql(const std::filesystem::path& path, const std::string& sql);
+// Bytes from a seeded generator, the same every run.
+std::string seededBytes(std::size_t size, std::uint32_t seed);
+
+}  // namespace reliability
