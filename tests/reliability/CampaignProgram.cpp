@@ -1,7 +1,8 @@
 #include "tests/reliability/CampaignProgram.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,33 +14,47 @@
 
 #include "app/runner/TemporaryFolder.h"
 
-extern char** environ;
-
 namespace reliability {
 
 namespace fs = std::filesystem;
 
-ProgramRun runCampaign(const std::vector<std::string>& arguments, const std::string& input) {
+ProgramRun runCampaign(const std::vector<std::string>& arguments, const ProgramOptions& options) {
     std::string error;
     auto folder = runner::TemporaryFolder::create(error);
     if (!folder) throw std::runtime_error(error);
     const fs::path in = folder->path() / "stdin", out = folder->path() / "stdout", err = folder->path() / "stderr";
-    writeBytes(in, input);
+    writeBytes(in, options.input);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> words{CAMPAIGN_PROGRAM};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int failure = posix_spawn(&pid, CAMPAIGN_PROGRAM, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) throw std::system_error(failure, std::generic_category(), "cannot start " CAMPAIGN_PROGRAM);
+    const std::string outTarget = options.discardOutput ? std::string("/dev/null") : out.string();
+    const std::string third = options.descriptor3 ? options.descriptor3->string() : std::string();
+
+    const pid_t pid = fork();
+    if (pid < 0) throw std::system_error(errno, std::generic_category(), "cannot start " CAMPAIGN_PROGRAM);
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to exec.
+        auto openAs = [](const char* file, int flags, int target) {
+            const int fd = ::open(file, flags, 0644);
+            if (fd < 0 || dup2(fd, target) < 0) _exit(127);
+            if (fd != target) ::close(fd);
+        };
+        openAs(in.c_str(), O_RDONLY, STDIN_FILENO);
+        openAs(outTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
+        openAs(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
+        if (options.descriptor3) openAs(third.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 3);
+        if (options.fileSizeLimit) {
+            // A write past the limit then fails with EFBIG, as on a full disk, instead of killing.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
+        execv(CAMPAIGN_PROGRAM, argv.data());
+        _exit(127);
+    }
 
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -49,6 +64,12 @@ ProgramRun runCampaign(const std::vector<std::string>& arguments, const std::str
     run.out = readBytes(out);
     run.err = readBytes(err);
     return run;
+}
+
+ProgramRun runCampaign(const std::vector<std::string>& arguments, const std::string& input) {
+    ProgramOptions options;
+    options.input = input;
+    return runCampaign(arguments, options);
 }
 
 FolderSnapshot snapshot(const fs::path& root) {

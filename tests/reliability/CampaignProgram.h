@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,15 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the real `campaign` program with these arguments and this standard input, and waits for it.
+struct ProgramOptions {
+    std::string input;                           // its standard input
+    bool discardOutput = false;                  // standard output to /dev/null
+    std::optional<std::uintmax_t> fileSizeLimit;  // RLIMIT_FSIZE: no file it writes grows past this
+    std::optional<std::filesystem::path> descriptor3;  // opened for writing as its descriptor 3
+};
+
+// Runs the real `campaign` program with these arguments, and waits for it.
+ProgramRun runCampaign(const std::vector<std::string>& arguments, const ProgramOptions& options);
 ProgramRun runCampaign(const std::vector<std::string>& arguments, const std::string& input = "");
 
 // Every file and folder under root (root itself included) with its content and permission

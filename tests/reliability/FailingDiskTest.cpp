@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/play/PromptSession.h"
+#include "app/runner/GameSession.h"
+#include "app/runner/TemporaryFolder.h"
+#include "platform/store/SqliteProfileInspection.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/ui/Ui.h"
+#include "scenes/Scenes.h"
+#include "tests/reliability/CampaignProgram.h"
+#include "tests/reliability/CommittedStates.h"
+#include "tests/reliability/KillVerdict.h"
+#include "tests/reliability/PurchaseWorkload.h"
+
+namespace reliability {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFailureLine = "profile: commit failed, keeping the writes for the next frame: ";
+constexpr std::string_view kRecoveryLine = "profile: commit succeeded again";
+
+std::size_t linesStartingWith(const std::vector<std::string>& lines, std::string_view start) {
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }));
+}
+
+std::int32_t onDisk(const fs::path& path, const std::string& key) {
+    auto inspected = platform::inspectProfileFile(path);
+    const auto* entries = std::get_if<platform::ProfileEntries>(&inspected);
+    if (!entries) return -1;
+    auto found = entries->find(key);
+    if (found == entries->end()) return -1;
+    const auto* number = std::get_if<std::int32_t>(&found->second);
+    return number ? *number : -1;
+}
+
+struct CommitFault {
+    const char* name;
+    std::size_t afterWrites;  // the failing commit writes this many entries before it fails and rolls back
+};
+
+// The main menu on a real profile file whose commits can be made to fail, as a full or
+// failing disk makes them.
+class FailingDisk : public testing::TestWithParam<CommitFault> {
+protected:
+    void SetUp() override {
+        std::string error;
+        folder_ = runner::TemporaryFolder::create(error);
+        ASSERT_TRUE(folder_) << error;
+        path_ = folder_->path() / "profile.db";
+        auto opened = platform::SqliteStore::open(path_);
+        ASSERT_TRUE(opened.store) << opened.error;
+        store_ = opened.store.get();
+        session_ = std::make_unique<runner::GameSession>(std::move(opened.store), scenes::registerScenes);
+        session_->engine().onCommitted = [this](std::int64_t frame) { savedFrames_.push_back(frame); };
+        prompt_ = std::make_unique<play::PromptSession>(*session_, discard_, false);
+        prompt_->boot();
+        play("press MainMenuManager._CollectFirstTimeRewardButton");
+        play("profile set GOLD 1000");
+        play("profile set ENERGY 0");
+        play("frames 1");
+        ASSERT_EQ(onDisk(path_, "GOLD"), 1000);
+    }
+
+    void play(const std::string& line) { ASSERT_TRUE(prompt_->handle(line)) << line; }
+    void buyEnergy() {
+        play("press MainMenuManager._EnergyShopButton");
+        play("press MainMenuManager._BuyEnergyButton");
+        play("frames 20");
+    }
+    const std::vector<std::string>& log() { return session_->platform().log.lines(); }
+    std::string energyShown() {
+        platform::GameObject* shown = session_->engine().find("EnergyText");
+        return shown ? shown->getComponent<platform::Text>()->text : "(not shown)";
+    }
+
+    std::ostream discard_{nullptr};
+    std::unique_ptr<runner::TemporaryFolder> folder_;
+    fs::path path_;
+    platform::SqliteStore* store_ = nullptr;
+    std::unique_ptr<runner::GameSession> session_;
+    std::unique_ptr<play::PromptSession> prompt_;
+    std::vector<std::int64_t> savedFrames_;
+};
+
+TEST_P(FailingDisk, TheGameGoesOnKeepsTheWritesAndSavesThemWithTheNextGoodFrame) {
+    const std::size_t savedBefore = savedFrames_.size();
+    store_->injectCommitFault(GetParam().afterWrites);
+
+    buyEnergy();
+    buyEnergy();
+
+    EXPECT_EQ(session_->engine().activeSceneName(), "MainMenu");
+    EXPECT_EQ(store_->getInt("GOLD"), 970);
+    EXPECT_EQ(store_->getInt("ENERGY"), 100);
+    EXPECT_EQ(energyShown(), "100");
+    EXPECT_EQ(onDisk(path_, "GOLD"), 1000) << "nothing of a failed commit reaches the file";
+    EXPECT_EQ(onDisk(path_, "ENERGY"), 0);
+    EXPECT_EQ(savedFrames_.size(), savedBefore) << "a frame was reported saved that was not";
+    ASSERT_EQ(linesStartingWith(log(), kFailureLine), 1u) << "one line for forty failing frames";
+    const std::string& failure = *std::find_if(log().begin(), log().end(),
+                                               [](const std::string& l) { return l.rfind(kFailureLine, 0) == 0; });
+    EXPECT_NE(failure.find(path_.string()), std::string::npos) << failure;
+    EXPECT_EQ(linesStartingWith(log(), kRecoveryLine), 0u);
+
+    store_->injectCommitFault(std::nullopt);
+    play("frames 1");
+
+    ASSERT_EQ(savedFrames_.size(), savedBefore + 1);
+    EXPECT_EQ(savedFrames_.back(), session_->engine().frameCount());
+    EXPECT_EQ(onDisk(path_, "GOLD"), 970);
+    EXPECT_EQ(onDisk(path_, "ENERGY"), 100);
+    EXPECT_EQ(store_->pendingWrites(), 0u);
+    EXPECT_EQ(linesStartingWith(log(), kRecoveryLine), 1u);
+}
+
+TEST_P(FailingDisk, EachNewRunOfFailuresIsLoggedOnce) {
+    for (int episode = 1; episode <= 2; ++episode) {
+        store_->injectCommitFault(GetParam().afterWrites);
+        buyEnergy();
+        store_->injectCommitFault(std::nullopt);
+        play("frames 1");
+        EXPECT_EQ(linesStartingWith(log(), kFailureLine), static_cast<std::size_t>(episode));
+        EXPECT_EQ(linesStartingWith(log(), kRecoveryLine), static_cast<std::size_t>(episode));
+    }
+    EXPECT_EQ(onDisk(path_, "ENERGY"), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingDisk,
+                         testing::Values(CommitFault{"BeforeAnyWrite", 0}, CommitFault{"AfterOneOfTheWrites", 1}),
+                         [](const testing::TestParamInfo<CommitFault>& info) { return std::string(info.param.name); });
+
+std::vector<std::int64_t> reportedFrames(const std::string& report) {
+    std::vector<std::int64_t> frames;
+    std::size_t start = 0, end;
+    while ((end = report.find('\n', start)) != std::string::npos) {
+        frames.push_back(std::stoll(report.substr(start + std::string("committed frame ").size(), end - start)));
+        start = end + 1;
+    }
+    return frames;
+}
+
+// A real disk that fills up: past a size limit every write of the game's files fails with
+// EFBIG, so the saves stop partway through the purchases and never come back.
+TEST(FullDisk, TheGamePlaysOnReportsOnlyWhatWasSavedAndSaysSoAtTheEnd) {
+    std::string error;
+    auto folder = runner::TemporaryFolder::create(error);
+    ASSERT_TRUE(folder) << error;
+    const fs::path profile = folder->path() / "profile.db";
+    const fs::path report = folder->path() / "report.txt";
+    const killtest::PurchaseWorkload workload(40);
+    const auto recorded = killtest::CommittedStates::record(workload.script(), folder->path() / "recorded.db");
+    ASSERT_EQ(recorded.promptStatus, 0);
+
+    ProgramOptions options;
+    options.input = workload.script();
+    options.discardOutput = true;
+    options.fileSizeLimit = 64 * 1024;
+    options.descriptor3 = report;
+    const ProgramRun run =
+        runCampaign({"play", "--profile", profile.string(), "--commit-report-fd", "3", "--verbose"}, options);
+
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("campaign: the profile \"" + profile.string() + "\" was not saved: "), std::string::npos)
+        << run.err;
+    std::size_t failures = 0;
+    for (std::size_t at = run.err.find(kFailureLine); at != std::string::npos; at = run.err.find(kFailureLine, at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 1u) << run.err;
+
+    const std::vector<std::int64_t> frames = reportedFrames(readBytes(report));
+    ASSERT_GE(frames.size(), 3u) << "the limit leaves room for the first saves";
+    ASSERT_LT(frames.size(), recorded.states.size()) << "the limit is never reached";
+    const killtest::Verdict verdict = killtest::judge(recorded.states, frames, killtest::RecoveredProfile::read(profile));
+    EXPECT_TRUE(verdict.ok) << verdict.explanation;
+    EXPECT_EQ(verdict.matched, frames.size() - 1) << "the file holds exactly the last save reported: " << verdict.explanation;
+}
+
+}  // namespace
+}  // namespace reliability
