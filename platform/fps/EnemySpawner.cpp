@@ -22,8 +22,9 @@ BodyPart& addPart(platform::Engine& e, platform::GameObject& enemy, const char* 
     o.setLayer(kEnemyLayer);
     o.position = enemy.position + platform::Vec3{0, height, 0};
     o.forward = enemy.forward;
-    o.addComponent<platform::SphereCollider>().radius = radius;
+    // The body first: the physics step looks it up for every pair of colliders.
     o.addComponent<platform::Rigidbody>().isKinematic = true;
+    o.addComponent<platform::SphereCollider>().radius = radius;
     return o.addComponent<BodyPart>();
 }
 }  // namespace
