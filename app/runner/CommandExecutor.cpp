@@ -27,7 +27,7 @@ template <class A, class... Options>
 constexpr bool isOneOf = (std::is_same_v<A, Options> || ...);
 
 template <class A>
-constexpr bool isDevice = isOneOf<A, sc::DeviceLanguage, sc::DeviceNetwork, sc::DeviceClockSet, sc::DeviceClockShift,
+constexpr bool isDevice = isOneOf<A, sc::DeviceLanguage, sc::DeviceNetwork, sc::DeviceClockSet, sc::DeviceClockShift, sc::DeviceTimeZone,
                                   sc::DeviceScreen, sc::DeviceVersion, sc::RandomNext>;
 template <class A>
 constexpr bool isHost = isOneOf<A, sc::HostVideo, sc::HostChannel, sc::HostMissing, sc::HostSend>;

@@ -67,6 +67,8 @@ void DeviceSetUp::apply(const scenario::DeviceClockSet& c) {
 
 void DeviceSetUp::apply(const scenario::DeviceClockShift& c) { platform_.device.moveClock(c.seconds); }
 
+void DeviceSetUp::apply(const scenario::DeviceTimeZone& c) { platform_.device.setUtcOffset(c.utcOffsetMinutes); }
+
 void DeviceSetUp::apply(const scenario::DeviceScreen& c) { platform_.device.setScreen(c.width, c.height); }
 
 void DeviceSetUp::apply(const scenario::DeviceVersion& c) { platform_.device.setVersion(c.version); }

@@ -14,6 +14,7 @@ public:
     void apply(const scenario::DeviceNetwork& c);
     void apply(const scenario::DeviceClockSet& c);
     void apply(const scenario::DeviceClockShift& c);
+    void apply(const scenario::DeviceTimeZone& c);
     void apply(const scenario::DeviceScreen& c);
     void apply(const scenario::DeviceVersion& c);
     void apply(const scenario::RandomNext& c);

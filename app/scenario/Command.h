@@ -65,6 +65,10 @@ struct DeviceClockShift {  // device clock +SECONDS / -SECONDS (whole seconds, |
     std::int64_t seconds = 0;
     bool operator==(const DeviceClockShift&) const = default;
 };
+struct DeviceTimeZone {  // device timezone +HH:MM / -HH:MM (the local time's offset from UTC)
+    std::int32_t utcOffsetMinutes = 0;
+    bool operator==(const DeviceTimeZone&) const = default;
+};
 struct DeviceScreen {  // device screen W H (both > 0)
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -205,7 +209,7 @@ struct Help {  // help [COMMAND]
 
 using Action = std::variant<
     // set-up
-    ProfileSet, ProfileSetText, ProfileDelete, DeviceLanguage, DeviceNetwork, DeviceClockSet, DeviceClockShift,
+    ProfileSet, ProfileSetText, ProfileDelete, DeviceLanguage, DeviceNetwork, DeviceClockSet, DeviceClockShift, DeviceTimeZone,
     DeviceScreen, DeviceVersion, RandomNext, HostVideo, HostChannel, HostMissing, HostSend, SetField, ShowObject,
     EnableComponent,
     // running

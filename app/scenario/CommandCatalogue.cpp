@@ -16,6 +16,8 @@ constexpr std::array kCatalogue = {
     CommandHelp{"device network", "device network none|wifi|mobile", "network reachability"},
     CommandHelp{"device clock", "device clock YYYY-MM-DD HH:MM:SS", "set the device's local date and time"},
     CommandHelp{"device clock", "device clock +SECONDS|-SECONDS", "move the device clock"},
+    CommandHelp{"device timezone", "device timezone +HH:MM|-HH:MM",
+                "change the local time's offset from UTC without moving the instant (a trip or a daylight-saving change)"},
     CommandHelp{"device screen", "device screen W H", "screen size in pixels"},
     CommandHelp{"device version", "device version TEXT", "the app version the platform reports"},
     CommandHelp{"random next", "random next INT...", "the next integer draws of the random source"},

@@ -11,7 +11,7 @@ namespace {
 // Far beyond any date the clock can show, and safe to add to any time value.
 constexpr std::int64_t kLargestClockShift = 1'000'000'000'000;
 
-enum class DeviceVerb { Language, Network, Clock, Screen, Version };
+enum class DeviceVerb { Language, Network, Clock, TimeZone, Screen, Version };
 
 [[noreturn]] void failClockFormat(const ArgumentReader& reader, const std::string& written) {
     reader.fail("bad clock format " + quoteForMessage(written) +
@@ -74,6 +74,26 @@ Action parseClock(ArgumentReader& reader) {
     return set;
 }
 
+// +HH:MM or -HH:MM, at most 18 hours either way, as the timestamps of the profile allow.
+Action parseTimeZone(ArgumentReader& reader) {
+    reader.setUsage(usageOf("device timezone"));
+    const Token& token = reader.take("+HH:MM or -HH:MM");
+    const std::string& t = token.text;
+    auto digit = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+    if (t.size() != 6 || (t[0] != '+' && t[0] != '-') || !digit(1) || !digit(2) || t[3] != ':' || !digit(4) ||
+        !digit(5)) {
+        reader.fail("bad time zone " + quoteForMessage(token) + " (expected +HH:MM or -HH:MM)");
+    }
+    const int hours = (t[1] - '0') * 10 + (t[2] - '0');
+    const int minutes = (t[4] - '0') * 10 + (t[5] - '0');
+    if (minutes > 59 || hours * 60 + minutes > 18 * 60) {
+        reader.fail("no such time zone " + quoteForMessage(token) + " (at most 18 hours from UTC)");
+    }
+    DeviceTimeZone zone{(t[0] == '-' ? -1 : 1) * (hours * 60 + minutes)};
+    reader.finish();
+    return zone;
+}
+
 }  // namespace
 
 Action parseDeviceCommand(ArgumentReader& reader) {
@@ -81,6 +101,7 @@ Action parseDeviceCommand(ArgumentReader& reader) {
         "device command", {{"language", DeviceVerb::Language},
                            {"network", DeviceVerb::Network},
                            {"clock", DeviceVerb::Clock},
+                           {"timezone", DeviceVerb::TimeZone},
                            {"screen", DeviceVerb::Screen},
                            {"version", DeviceVerb::Version}});
     switch (verb) {
@@ -99,6 +120,8 @@ Action parseDeviceCommand(ArgumentReader& reader) {
         }
         case DeviceVerb::Clock:
             return parseClock(reader);
+        case DeviceVerb::TimeZone:
+            return parseTimeZone(reader);
         case DeviceVerb::Screen: {
             reader.setUsage(usageOf("device screen"));
             DeviceScreen command;

@@ -60,7 +60,7 @@ TEST(CommandCatalogue, HelpHasOneLinePerCommandAndEveryCommandWordParses) {
 
 TEST(CommandCatalogue, HelpForOneCommandWord) {
     const std::string help = helpText("device");
-    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 6);
+    EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 7);
     EXPECT_EQ(help.find("profile"), std::string::npos);
     EXPECT_EQ(helpText("nothing"), "");
     EXPECT_EQ(usageOf("device clock"), "device clock YYYY-MM-DD HH:MM:SS or device clock +SECONDS|-SECONDS");
