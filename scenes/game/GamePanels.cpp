@@ -9,6 +9,7 @@ namespace {
 
 platform::GameObject& addStar(platform::Engine& e, const std::string& name, platform::GameObject& parent) {
     platform::GameObject& star = image(e, name, &parent, "star").gameObject();
+    star.addComponent<platform::Text>().text = "*";  // so that the prompt shows the stars won
     star.setActive(false);
     return star;
 }
