@@ -136,13 +136,17 @@ void Physics::notify(Collider& self, Collider& other, bool entered) {
 
 void Physics::step() {
     next_.clear();
+    // Each collider's body is looked up once per step, not once per pair.
+    bodies_.clear();
+    for (Collider* c : colliders_) bodies_.push_back(live(*c) ? c->attachedRigidbody() : nullptr);
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* a = colliders_[i];
+        if (!live(*a)) continue;
         for (std::size_t j = i + 1; j < colliders_.size(); ++j) {
-            Collider* a = colliders_[i];
             Collider* b = colliders_[j];
-            if (!live(*a) || !live(*b)) continue;
-            Rigidbody* ra = a->attachedRigidbody();
-            Rigidbody* rb = b->attachedRigidbody();
+            if (!live(*b)) continue;
+            Rigidbody* ra = bodies_[i];
+            Rigidbody* rb = bodies_[j];
             if (!ra && !rb) continue;
             if (ra && ra == rb) continue;
             if (!a->overlaps(*b)) continue;

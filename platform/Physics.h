@@ -82,6 +82,7 @@ private:
     void notify(Collider& self, Collider& other, bool entered);
     std::vector<Collider*> colliders_;
     std::vector<std::pair<Collider*, Collider*>> touching_, next_;
+    std::vector<Rigidbody*> bodies_;
 };
 
 }  // namespace platform

@@ -51,6 +51,10 @@ CommitResult MemoryStore::commit() {
     }
     CommitResult done;
     done.written = writeLog_.size() - writesAtLastCommit_;
+    if (done.written == 0) {
+        ++successfulCommits_;
+        return done;  // nothing new: keep the committed copy as it is
+    }
     writesAtLastCommit_ = writeLog_.size();
     committed_ = values_;
     ++successfulCommits_;
