@@ -22,12 +22,8 @@ using profile::WeaponInfo;
 
 namespace {
 
-void show(GameObject* o) {
-    if (o) o->setActive(true);
-}
-void hide(GameObject* o) {
-    if (o) o->setActive(false);
-}
+using platform::hide;
+using platform::show;
 
 // A list entry by position; a list shorter than the scene promised yields nothing.
 GameObject* entry(const std::vector<GameObject*>& list, std::int32_t index) {

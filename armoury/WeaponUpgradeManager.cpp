@@ -22,12 +22,8 @@ using profile::WeaponCatalogue;
 
 namespace {
 
-void show(GameObject* o) {
-    if (o) o->setActive(true);
-}
-void hide(GameObject* o) {
-    if (o) o->setActive(false);
-}
+using platform::hide;
+using platform::show;
 
 GameObject* entry(const std::vector<GameObject*>& list, std::size_t index) {
     return index < list.size() ? list[index] : nullptr;

@@ -13,9 +13,7 @@ namespace keys = profile::keys;
 using platform::GameObject;
 
 namespace {
-void setShown(GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
+using platform::setShown;
 }  // namespace
 
 DailyRewardManager::Reward DailyRewardManager::rewardOf(int day) {

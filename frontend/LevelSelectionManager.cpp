@@ -16,12 +16,8 @@ using platform::GameObject;
 
 namespace {
 
-void show(GameObject* o) {
-    if (o) o->setActive(true);
-}
-void hide(GameObject* o) {
-    if (o) o->setActive(false);
-}
+using platform::hide;
+using platform::show;
 bool active(const GameObject* o) { return o && o->activeSelf(); }
 
 void showChild(GameObject& parent, std::string_view name) {

@@ -50,12 +50,8 @@ const FreeRewardTerms& termsOf(MainMenuManager::FreeReward r) {
 const std::string kVideoNotWatchedEnglish = "Watch the full video to get rewards";
 const std::string kVideoNotWatchedChinese = "观看完整视频才可获得奖励";
 
-void show(GameObject* o) {
-    if (o) o->setActive(true);
-}
-void hide(GameObject* o) {
-    if (o) o->setActive(false);
-}
+using platform::hide;
+using platform::show;
 bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 

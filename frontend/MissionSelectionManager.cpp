@@ -36,12 +36,8 @@ const std::string kMissionChinese = "任务 ";
 constexpr std::string_view kAssaultTrialWeapon = "MK16";
 constexpr std::string_view kSniperTrialWeapon = "DragonOv";
 
-void show(GameObject* o) {
-    if (o) o->setActive(true);
-}
-void hide(GameObject* o) {
-    if (o) o->setActive(false);
-}
+using platform::hide;
+using platform::show;
 void setText(platform::Text* t, std::string value) {
     if (t) t->text = std::move(value);
 }

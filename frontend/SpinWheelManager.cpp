@@ -20,9 +20,7 @@ namespace {
 
 const std::string kFreeSpinReady = "00:00:00";
 
-void setShown(GameObject* o, bool shown) {
-    if (o && !o->destroyed()) o->setActive(shown);
-}
+using platform::setShown;
 
 int anglePerSector(const std::vector<int>& prize) {
     return prize.empty() ? 0 : 360 / static_cast<int>(prize.size());

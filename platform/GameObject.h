@@ -98,6 +98,17 @@ private:
     int sceneId_ = 0;  // the scene it belongs to; -1 once kept across loads
 };
 
+// Scene-set fields may be left unset by a scene: these take nullptr and then do nothing.
+inline void show(GameObject* o) {
+    if (o) o->setActive(true);
+}
+inline void hide(GameObject* o) {
+    if (o) o->setActive(false);
+}
+inline void setShown(GameObject* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
 namespace detail {
 inline GameObject* objectOf(Component* c) { return &c->gameObject(); }
 template <class T>
