@@ -1,6 +1,7 @@
 #include "platform/store/SqliteProfileInspection.h"
 
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -81,6 +82,62 @@ bool hasSqliteHeader(const fs::path& path) {
     return std::string_view(head.data(), head.size()) == kMagic;
 }
 
+
+// The documented columns, as PRAGMA table_xinfo gives them: name, declared type, NOT NULL,
+// part of the primary key. The declared type sets SQLite's conversion of a value, so a
+// "value INTEGER" column would turn the text "007" into the number 7.
+struct ColumnLayout {
+    std::string_view name, type;
+    int primaryKey;
+};
+constexpr std::array<ColumnLayout, 3> kColumns{{{"key", "TEXT", 1}, {"kind", "TEXT", 0}, {"value", "", 0}}};
+
+bool hasWord(std::string sql, std::string_view word) {
+    for (char& c : sql) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return sql.find(word) != std::string::npos;
+}
+
+bool columnsAsDocumented(sqlite3* db) {
+    int code = SQLITE_OK;
+    Statement columns = prepare(db, "PRAGMA table_xinfo(profile_entries)", code);
+    if (code != SQLITE_OK) return false;
+    std::size_t count = 0;
+    while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+        sqlite3_stmt* row = columns.get();
+        if (count >= kColumns.size()) return false;
+        const ColumnLayout& expected = kColumns[count++];
+        if (columnText(row, 1) != expected.name || columnText(row, 2) != expected.type ||
+            sqlite3_column_int(row, 3) != 1 || sqlite3_column_int(row, 5) != expected.primaryKey ||
+            sqlite3_column_int(row, 6) != 0)
+            return false;
+    }
+    return count == kColumns.size();
+}
+
+// Only the profile table may be there, as the store makes it or as documented without the
+// store's checks: another constraint would fail every save, another collation would merge
+// keys, and a trigger or index would run on each save.
+std::string layoutFault(sqlite3* db) {
+    int code = SQLITE_OK;
+    Statement objects = prepare(db,
+                                "SELECT type, name, sql FROM sqlite_master "
+                                "WHERE NOT (type = 'table' AND name LIKE 'sqlite\\_%' ESCAPE '\\') ORDER BY type, name",
+                                code);
+    if (code != SQLITE_OK) return describeFailure(code, db);
+    while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const std::string type = columnText(objects.get(), 0), name = columnText(objects.get(), 1);
+        if (type == "table" && name == kProfileTable) {
+            const std::string sql = columnText(objects.get(), 2);
+            if (sql == kProfileTableSql) continue;
+            const bool plain = !hasWord(sql, "CHECK") && !hasWord(sql, "COLLATE") && !hasWord(sql, "UNIQUE") &&
+                               !hasWord(sql, "REFERENCES") && hasWord(sql, "WITHOUT ROWID");
+            if (plain && columnsAsDocumented(db)) continue;
+            return "the profile table has an unknown layout";
+        }
+        return "it holds a " + type + " \"" + name + "\" that no profile has";
+    }
+    return code == SQLITE_DONE ? std::string() : describeFailure(code, db);
+}
 
 std::variant<ProfileEntries, RefusedProfileFile> loadEntries(sqlite3* db, const fs::path& path) {
     int code = SQLITE_OK;
@@ -179,6 +236,7 @@ ProfileFileInspection inspectProfileFile(const fs::path& path) {
 
     auto loaded = loadEntries(db.get(), path);
     if (auto* refused = std::get_if<RefusedProfileFile>(&loaded)) return std::move(*refused);
+    if (std::string fault = layoutFault(db.get()); !fault.empty()) return RefusedProfileFile{refusal(path, fault)};
     return std::get<ProfileEntries>(std::move(loaded));
 }
 

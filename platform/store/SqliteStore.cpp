@@ -29,14 +29,8 @@ constexpr int kBusyTimeoutMs = 2000;
 constexpr std::array<std::string_view, 3> kSideFileSuffixes{"-wal", "-shm", "-journal"};
 
 std::string formatSchema() {
-    return std::string("BEGIN IMMEDIATE;"
-                       "CREATE TABLE ") +
-           kProfileTable +
-           " (key TEXT PRIMARY KEY NOT NULL,"
-           " kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
-           " value NOT NULL CHECK ((kind = 'int' AND typeof(value) = 'integer') OR"
-           " (kind = 'text' AND typeof(value) = 'text'))) WITHOUT ROWID;"
-           "PRAGMA application_id = " +
+    return std::string("BEGIN IMMEDIATE;") + kProfileTableSql +
+           ";PRAGMA application_id = " +
            std::to_string(SqliteStore::kApplicationId) + ";PRAGMA user_version = " +
            std::to_string(SqliteStore::kFormatVersion) + ";COMMIT;";
 }

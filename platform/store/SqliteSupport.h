@@ -12,6 +12,13 @@
 namespace platform::sqlite {
 
 inline constexpr const char* kProfileTable = "profile_entries";
+// The profile table as the store creates it, as SQLite keeps it in sqlite_master. A file whose
+// table differs (other constraints, other columns) could refuse every later write.
+inline constexpr const char* kProfileTableSql =
+    "CREATE TABLE profile_entries (key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
+    " value NOT NULL CHECK ((kind = 'int' AND typeof(value) = 'integer') OR"
+    " (kind = 'text' AND typeof(value) = 'text'))) WITHOUT ROWID";
 inline constexpr std::string_view kIntKind = "int";
 inline constexpr std::string_view kTextKind = "text";
 
