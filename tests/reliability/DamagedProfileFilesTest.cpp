@@ -106,6 +106,32 @@ const DamagedFile kDamagedFiles[] = {
          return p;
      },
      "entry \"GOLD\" is out of range", true},
+    {"AProfileTableWhoseCheckRefusesEverySave",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         runSql(p, kOurFormat +
+                       "CREATE TABLE profile_entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
+                       "('inv', 'text')), value NOT NULL) WITHOUT ROWID; INSERT INTO profile_entries VALUES ('GOLD', 'text', '5');");
+         return p;
+     },
+     "the profile table has an unknown layout", true},
+    {"AValueColumnThatTurnsTextIntoNumbers",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         runSql(p, kOurFormat +
+                       "CREATE TABLE profile_entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value INTEGER NOT "
+                       "NULL) WITHOUT ROWID;");
+         return p;
+     },
+     "the profile table has an unknown layout", true},
+    {"AProfileWithATriggerOnItsTable",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         writeProfile(p, 3);
+         runSql(p, "CREATE TRIGGER audit AFTER INSERT ON profile_entries BEGIN SELECT 1; END;");
+         return p;
+     },
+     "it holds a trigger \"audit\" that no profile has", true},
     {"ReadOnlyFile",
      [](const fs::path& folder) {
          const fs::path p = profileIn(folder);
