@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -109,13 +113,13 @@ TEST_F(WeaponShopTest, OneShortOpensTheShopOfThatCurrencyAndWritesNothing) {
 
 TEST_F(WeaponShopTest, APackageWritesGrenadesKitsOwnershipThenTheLoweredGold) {
     struct Package {
-        void (WeaponShopManager::*buy)();
+        std::function<void(WeaponShopManager&)> buy;
         std::int32_t price, count;
-        const char *first, *second;
+        std::string first, second;
     };
-    const Package packages[] = {
-        {&WeaponShopManager::_BuyElitePackageButton, 120, 10, "AK47", "S32A"},
-        {&WeaponShopManager::_BuyLuxuryPackageButton, 300, 30, "C46", "MSR"},
+    const std::vector<Package> packages = {
+        {[](WeaponShopManager& m) { m._BuyElitePackageButton(); }, 120, 10, "AK47", "S32A"},
+        {[](WeaponShopManager& m) { m._BuyLuxuryPackageButton(); }, 300, 30, "C46", "MSR"},
     };
     for (const Package& p : packages) {
         r.store().setInt("GOLD", p.price + 7);
@@ -124,7 +128,7 @@ TEST_F(WeaponShopTest, APackageWritesGrenadesKitsOwnershipThenTheLoweredGold) {
         r.store().setInt(p.first, 1);  // sold in full all the same
         store().clearWriteLog();
 
-        (shop->*p.buy)();
+        p.buy(*shop);
 
         EXPECT_EQ(writesSince(), (Writes{setInt("GRENADE", 3 + p.count), setInt("HEALTHKIT", 4 + p.count),
                                          setInt(p.first, 1), setInt(p.second, 1), setInt("GOLD", 7)}))

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -84,12 +88,12 @@ const PriceRow kPriceRows[] = {
 
 TEST_F(WeaponUpgradeTest, ThePriceShownIsThePriceTakenOnEveryStep) {
     struct Tab {
-        void (WeaponUpgradeManager::*press)();
-        const char* suffix;
+        std::function<void(WeaponUpgradeManager&)> press;
+        std::string suffix;
     };
-    const Tab fiveStepTabs[] = {{&WeaponUpgradeManager::_DamageButton, "DAMAGELEVEL"},
-                                {&WeaponUpgradeManager::_BulletButton, "BULLETSLEVEL"},
-                                {&WeaponUpgradeManager::_RangeButton, "RANGELEVEL"}};
+    const std::vector<Tab> fiveStepTabs = {{[](WeaponUpgradeManager& m) { m._DamageButton(); }, "DAMAGELEVEL"},
+                                           {[](WeaponUpgradeManager& m) { m._BulletButton(); }, "BULLETSLEVEL"},
+                                           {[](WeaponUpgradeManager& m) { m._RangeButton(); }, "RANGELEVEL"}};
     for (const PriceRow& row : kPriceRows)
         for (const char* weapon : row.weapons)
             for (const Tab& tab : fiveStepTabs)
@@ -100,7 +104,7 @@ TEST_F(WeaponUpgradeTest, ThePriceShownIsThePriceTakenOnEveryStep) {
                     r.store().setInt(key, level);
                     r.store().setInt(currency, price);
                     open(weapon);
-                    (upgrade->*tab.press)();
+                    tab.press(*upgrade);
                     EXPECT_EQ(upgrade->priceText->text, std::to_string(price)) << key << " from " << level;
                     EXPECT_EQ(upgrade->cashImage->activeSelf(), level < 3) << key << " from " << level;
                     EXPECT_EQ(upgrade->goldImage->activeSelf(), level >= 3) << key << " from " << level;

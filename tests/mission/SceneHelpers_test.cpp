@@ -142,7 +142,7 @@ TEST(Bullet, TheFirstContactWithAnEnemyEndsTheFlightAndFellsItAsARagDoll) {
     s.e.setFrameStep(0.1);
     s.frames(21);
     EXPECT_TRUE(s.weaponCam->enabled());
-    EXPECT_TRUE(s.bullet->destroyed() || s.bullet->gameObject().destroyed());
+    EXPECT_TRUE(s.e.findObjectsOfType<mission::Bullet>(true).empty());  // destroyed and freed
 }
 
 TEST(Bullet, WithNothingHitItsSafetyNetRestoresTheGameAfterFiveSecondsOfGameTime) {
