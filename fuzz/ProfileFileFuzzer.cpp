@@ -1,6 +1,9 @@
 // A profile file made of any bytes: the store opens it or refuses it with the file left as
 // it was, and a file it opened takes a write and opens again with everything in it.
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +26,15 @@ const fs::path& folder() {
     static const fs::path made = [] {
         std::error_code ignored;
         const fs::path base = fs::is_directory("/dev/shm", ignored) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path path = base / ("campaign-fuzz-profile-" + std::to_string(getpid()));
+        const std::string prefix = "campaign-fuzz-profile-";
+        // libFuzzer leaves without running exit handlers, so each process clears what ended ones left.
+        for (const auto& entry : fs::directory_iterator(base, ignored)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) != 0) continue;
+            const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+            if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ignored);
+        }
+        fs::path path = base / (prefix + std::to_string(getpid()));
         fs::create_directories(path);
         return path;
     }();

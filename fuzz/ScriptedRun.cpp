@@ -19,6 +19,8 @@ namespace fuzzing {
 namespace {
 
 constexpr std::int64_t kMostFrames = 600;
+// Ten seconds of play per input at most: enough for a mission to load and run a little.
+constexpr std::int64_t kMostFramesInAll = 2400;
 constexpr int kFramesAfterTouch = 12;
 
 struct Line {
@@ -59,7 +61,7 @@ public:
     }
 
     void frames(std::int64_t n) {
-        for (std::int64_t i = 0; i < n; ++i) engine().runFrame();
+        for (std::int64_t i = 0; i < n && framesRun_ < kMostFramesInAll; ++i, ++framesRun_) engine().runFrame();
     }
 
     void hostCalls(std::string_view method, std::string_view text) {
@@ -87,6 +89,7 @@ public:
 private:
     platform::MemoryStore* store_ = nullptr;
     std::unique_ptr<platform::HeadlessPlatform> platform_;
+    std::int64_t framesRun_ = 0;
 };
 
 // "set KEY=INT" and "set-text KEY=TEXT": a key is everything before the first "=", spaces too.
