@@ -1,10 +1,15 @@
 #include "platform/store/SqliteProfileInspection.h"
 
+#include <stdlib.h>
+
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -49,6 +54,38 @@ std::string immutableUri(const fs::path& path) {
     }
     return uri + "?immutable=1";
 }
+
+// The file and its write-ahead log copied into a folder of their own, removed with it.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const fs::path& original) {
+        std::error_code error;
+        std::string pattern = (fs::temp_directory_path(error) / "campaign-profile-XXXXXX").string();
+        if (error || !mkdtemp(pattern.data())) {
+            error_ = error ? error.message() : std::strerror(errno);
+            return;
+        }
+        folder_ = pattern;
+        file_ = folder_ / "profile.db";
+        if (!fs::copy_file(original, file_, error) ||
+            !fs::copy_file(withSuffix(original, "-wal"), withSuffix(file_, "-wal"), error))
+            error_ = error.message();
+    }
+    ~PrivateCopy() {
+        std::error_code ignored;
+        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    }
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+
+    bool made() const { return !folder_.empty() && error_.empty(); }
+    const std::string& error() const { return error_; }
+    const fs::path& file() const { return file_; }
+
+private:
+    fs::path folder_, file_;
+    std::string error_;
+};
 
 // Reads a one-value query such as a pragma; returns the SQLite result code.
 int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
@@ -177,10 +214,16 @@ ProfileFileInspection inspectProfileFile(const fs::path& path) {
 
     // Without a write-ahead log the file holds everything, and an immutable open
     // reads it without leaving the side files a read-only connection would create.
+    // With one, reading it needs a shared-memory file beside it, so a copy is read instead.
     std::error_code ignored;
     const bool hasLog = fs::exists(withSuffix(path, "-wal"), ignored);
+    std::optional<PrivateCopy> copy;
+    if (hasLog) {
+        copy.emplace(path);
+        if (!copy->made()) return RefusedProfileFile{refusal(path, "cannot read the file (" + copy->error() + ")")};
+    }
     sqlite3* raw = nullptr;
-    int code = hasLog ? sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
+    int code = hasLog ? sqlite3_open_v2(copy->file().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
                       : sqlite3_open_v2(immutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     DbHandle db(raw);
     if (code != SQLITE_OK) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
