@@ -106,6 +106,13 @@ const DamagedFile kDamagedFiles[] = {
          return p;
      },
      "entry \"GOLD\" is out of range", true},
+    {"ANewerFormatWithItsLogBeside",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         writeProfileWithLog(p, "PRAGMA user_version = 2;");
+         return p;
+     },
+     "it was written by a newer version of the game", true},
     {"AProfileTableWhoseCheckRefusesEverySave",
      [](const fs::path& folder) {
          const fs::path p = profileIn(folder);

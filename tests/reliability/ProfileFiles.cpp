@@ -20,6 +20,27 @@ void writeProfile(const std::filesystem::path& path, int entries) {
     if (!done.ok) throw std::runtime_error(done.error);
 }
 
+void writeProfileWithLog(const std::filesystem::path& path, const std::string& sql) {
+    namespace fs = std::filesystem;
+    const fs::path live = path.string() + ".live";
+    {
+        auto opened = platform::SqliteStore::open(live);
+        if (!opened.store) throw std::runtime_error(opened.error);
+        opened.store->setInt("GOLD", 120);
+        if (!opened.store->commit().ok) throw std::runtime_error("cannot commit " + live.string());
+        sqlite3* db = nullptr;
+        sqlite3_open(live.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+        const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+        // Copied while both connections are open, before a close folds the log into the file.
+        fs::copy_file(live, path);
+        fs::copy_file(live.string() + "-wal", path.string() + "-wal");
+        sqlite3_close(db);
+        if (code != SQLITE_OK) throw std::runtime_error("cannot run " + sql);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(live.string() + suffix);
+}
+
 void runSql(const std::filesystem::path& path, const std::string& sql) {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {

@@ -9,6 +9,9 @@ namespace reliability {
 // A real profile made by the store, with `entries` text entries beside a few numbers, closed
 // so that the whole of it is in the one file.
 void writeProfile(const std::filesystem::path& path, int entries);
+// A profile as a killed game leaves it: its last commits still in the write-ahead log beside
+// it (no shared-memory file), with `sql` run as the last of them.
+void writeProfileWithLog(const std::filesystem::path& path, const std::string& sql);
 // Runs SQL on a database file (created when absent) through SQLite itself, and closes it.
 void runSql(const std::filesystem::path& path, const std::string& sql);
 // Bytes from a seeded generator, the same every run.
