@@ -98,7 +98,7 @@ int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
     return SQLITE_OK;
 }
 
-// quick_check's report runs to many lines; its first real finding says enough.
+// integrity_check's report runs to many lines; its first real finding says enough.
 std::string firstFinding(const std::string& report) {
     std::size_t start = 0;
     while (start < report.size()) {
@@ -229,7 +229,7 @@ ProfileFileInspection inspectProfileFile(const fs::path& path) {
     if (code != SQLITE_OK) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
 
     {
-        Statement check = prepare(db.get(), "PRAGMA quick_check", code);
+        Statement check = prepare(db.get(), "PRAGMA integrity_check", code);
         if (code != SQLITE_OK) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
         code = sqlite3_step(check.get());
         if (code != SQLITE_ROW) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
