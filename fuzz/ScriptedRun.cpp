@@ -18,9 +18,10 @@ namespace fuzzing {
 
 namespace {
 
-constexpr std::int64_t kMostFrames = 600;
-// Ten seconds of play per input at most: enough for a mission to load and run a little.
-constexpr std::int64_t kMostFramesInAll = 2400;
+constexpr std::int64_t kMostFrames = 120;
+// Fifteen seconds of play per input at most: enough for a mission to load and run a little,
+// and few enough that a million inputs take minutes, not hours.
+constexpr std::int64_t kMostFramesInAll = 900;
 constexpr int kFramesAfterTouch = 12;
 
 struct Line {

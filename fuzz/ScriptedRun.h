@@ -17,7 +17,7 @@ enum class Inputs {
 //   callMsg TEXT         callFail TEXT           callChannel TEXT   (the host, next frame)
 //   press NAME           press #N                (the shown button of that object name, or
 //                                                 the N-th shown button, as a touch)
-//   frames N             (at most 600)
+//   frames N             (at most 120; 900 frames in all)
 // Lines of the other kind, unknown lines and presses of nothing are skipped. Whatever the
 // game throws, or any fault the sanitizers see, is a finding.
 void playScript(std::string_view script, Inputs inputs);

@@ -63,6 +63,13 @@ const DamagedFile kDamagedFiles[] = {
          return p;
      },
      "not an SQLite database", true},
+    {"KeysOutOfOrderThatAQuickCheckMisses",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         fs::copy_file(CAMPAIGN_SOURCE_DIR "/fuzz/corpus/fuzz_profile_file/regression-keys-out-of-order-pass-quick-check", p);
+         return p;
+     },
+     "the database is damaged (row not in PRIMARY KEY order", true},
     {"AnotherProgramsDatabase",
      [](const fs::path& folder) {
          const fs::path p = profileIn(folder);
