@@ -30,6 +30,8 @@ struct DamagedFile {
     bool movable;           // --new-profile moves it aside and starts a new profile
 };
 
+void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.name; }
+
 fs::path profileIn(const fs::path& folder) { return folder / "profile.db"; }
 
 const DamagedFile kDamagedFiles[] = {

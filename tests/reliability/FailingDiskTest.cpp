@@ -47,6 +47,8 @@ struct CommitFault {
     std::size_t afterWrites;  // the failing commit writes this many entries before it fails and rolls back
 };
 
+void PrintTo(const CommitFault& fault, std::ostream* out) { *out << fault.name; }
+
 // The main menu on a real profile file whose commits can be made to fail, as a full or
 // failing disk makes them.
 class FailingDisk : public testing::TestWithParam<CommitFault> {
