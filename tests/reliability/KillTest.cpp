@@ -152,7 +152,7 @@ int runKillTest(const KillTestOptions& options, std::ostream& out) {
     }
     for (const auto& [outcome, count] : outcomes) out << "  " << count << " rounds: " << outcome << '\n';
     if (failed > 0) out << "kill test: failed; replay with --seed " << options.seed << '\n';
-    out << "kill test: " << options.rounds - failed << " passed, " << failed << " failed\n";
+    out << "killtest: " << options.rounds - failed << " passed, " << failed << " failed\n";
     return failed;
 }
 
