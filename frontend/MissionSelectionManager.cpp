@@ -38,9 +38,7 @@ constexpr std::string_view kSniperTrialWeapon = "DragonOv";
 
 using platform::hide;
 using platform::show;
-void setText(platform::Text* t, std::string value) {
-    if (t) t->text = std::move(value);
-}
+using platform::setText;
 bool chinese() { return LanguageManager::mLanguage == Language::Chinese; }
 
 void hideAll(const std::vector<GameObject*>& models) {

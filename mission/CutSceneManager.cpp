@@ -5,20 +5,16 @@
 
 namespace mission {
 
-namespace {
-void show(platform::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
-}  // namespace
+using platform::setShown;
 
 // The count stops at the largest value instead of wrapping round to meet 900 once more.
 void CutSceneManager::fixedUpdate() {
     time = profile::saturatingAdd(time, 1);
     if (time != kCutSceneSteps) return;
-    show(crossHair, true);
-    show(gamePlay, true);
-    show(cutScene, false);
-    show(environment, false);
+    setShown(crossHair, true);
+    setShown(gamePlay, true);
+    setShown(cutScene, false);
+    setShown(environment, false);
 }
 
 void CutSceneManager::inspect(platform::Inspector& in) {

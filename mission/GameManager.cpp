@@ -18,6 +18,8 @@
 
 namespace mission {
 
+using platform::setShown;
+
 namespace keys = profile::keys;
 using profile::MissionCatalogue;
 
@@ -42,13 +44,8 @@ T* entry(const std::vector<T*>& list, std::int32_t index) {
     return list[static_cast<std::size_t>(index)];
 }
 
-void show(platform::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
 
-void setText(platform::Text* t, std::string value) {
-    if (t) t->text = std::move(value);
-}
+using platform::setText;
 }  // namespace
 
 // ---- life
@@ -87,11 +84,11 @@ void GameManager::InitLevel() {
     if (!place || !mission) return;
     if (auto* start = entry(playerSpawnPoints, place->spawn); start && player)
         player->gameObject().position = start->position;
-    show(entry(enemySpawners, place->spawn), true);
+    setShown(entry(enemySpawners, place->spawn), true);
     totalEnemies = mission->enemyTotal;
     if (auto* material = entry(skyboxMaterials, place->sky))
         if (auto* sky = engine().findObjectOfType<fps::Skybox>(true)) sky->material = material->name();
-    show(entry(environments, place->environment), true);
+    setShown(entry(environments, place->environment), true);
 }
 
 void GameManager::InitMissions() {
@@ -117,12 +114,12 @@ void GameManager::LevelEvent(const std::string& value) {
 }
 
 void GameManager::ShowPanel(platform::GameObject* panelToShow) {
-    show(uiCanvas, false);
-    show(pausePanel, false);
-    show(levelCompletePanel, false);
-    show(levelFailPanel, false);
-    show(loadingPanel, false);
-    show(panelToShow, true);
+    setShown(uiCanvas, false);
+    setShown(pausePanel, false);
+    setShown(levelCompletePanel, false);
+    setShown(levelFailPanel, false);
+    setShown(loadingPanel, false);
+    setShown(panelToShow, true);
 }
 
 // ---- play
@@ -141,13 +138,13 @@ void GameManager::OnEnemyKilled() {
     if (enemyKilled >= totalEnemies) startRoutine(ShowLevelComplete());
 }
 
-void GameManager::ShowHeadShotText() { show(headShotText, true); }
+void GameManager::ShowHeadShotText() { setShown(headShotText, true); }
 
 void GameManager::UpdatePlayerHealth(float hitPoints) {
     if (healthFillImage) healthFillImage->setFillAmount(hitPoints / kFullHealthForBar);
     if (num - hitPoints > kLossThatRaisesThePrompt) {
         ads::AdShow::AdCom();
-        show(tig, true);
+        setShown(tig, true);
         num = hitPoints;
         engine().setTimeScale(0);
     }
@@ -184,9 +181,9 @@ void GameManager::SetThreeStars() { SetStars(3); }
 
 void GameManager::SetStars(std::int32_t stars) {
     engine().store().setInt(keys::levelKey(selectedMission(), keys::kStarSuffix), stars);
-    show(star_1, true);
-    if (stars >= 2) show(star_2, true);
-    if (stars >= 3) show(star_3, true);
+    setShown(star_1, true);
+    if (stars >= 2) setShown(star_2, true);
+    if (stars >= 3) setShown(star_3, true);
 }
 
 void GameManager::PayRewards(std::int32_t mission) {
@@ -240,8 +237,8 @@ platform::Routine GameManager::ShowLevelFail() {
 // ---- scope
 
 void GameManager::EnableScopeImage() {
-    show(scopeImage, true);
-    for (platform::GameObject* o : scopes) show(o, false);
+    setShown(scopeImage, true);
+    for (platform::GameObject* o : scopes) setShown(o, false);
     std::int32_t n = player ? player->currentWeaponNumber() : 0;
     if (n < kFirstScopedWeapon || n > kLastScopedWeapon || !scopeSprite) return;
     platform::Image* picture = entry(scopeSprites, n - kFirstScopedWeapon);
@@ -250,8 +247,8 @@ void GameManager::EnableScopeImage() {
 }
 
 void GameManager::DiableScopeImage() {
-    show(scopeImage, false);
-    for (platform::GameObject* o : scopes) show(o, true);
+    setShown(scopeImage, false);
+    for (platform::GameObject* o : scopes) setShown(o, true);
 }
 
 // ---- buttons
@@ -269,7 +266,7 @@ void GameManager::_ResumeButton() {
     ads::AdShow::AdCom();
     isLevelPause = false;
     ShowPanel(gamePlayPanel);
-    show(uiCanvas, true);
+    setShown(uiCanvas, true);
 }
 
 void GameManager::_RestartButton() {
@@ -306,7 +303,7 @@ void GameManager::_HealthKitButton() {
 }
 
 void GameManager::hideTIg() {
-    show(tig, false);
+    setShown(tig, false);
     engine().setTimeScale(1);
 }
 

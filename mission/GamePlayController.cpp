@@ -4,22 +4,18 @@
 
 namespace mission {
 
-namespace {
-void show(platform::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
-}  // namespace
+using platform::setShown;
 
 void GamePlayController::awake() {
-    show(gamePlay, true);
-    show(cutScene, false);
-    show(crossHair, true);
+    setShown(gamePlay, true);
+    setShown(cutScene, false);
+    setShown(crossHair, true);
 }
 
 void GamePlayController::_SkipButton() {
-    show(gamePlay, true);
-    show(crossHair, true);
-    show(cutScene, false);
+    setShown(gamePlay, true);
+    setShown(crossHair, true);
+    setShown(cutScene, false);
 }
 
 void GamePlayController::inspect(platform::Inspector& in) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -14,6 +15,11 @@ public:
     std::string text;
     void inspect(Inspector& in) override { in.field("text", text); }
 };
+
+// Scene-set text fields may be left unset by a scene: this takes nullptr and then does nothing.
+inline void setText(Text* t, std::string value) {
+    if (t) t->text = std::move(value);
+}
 
 // A 3D text in the world.
 class TextMesh : public Component {
