@@ -248,7 +248,7 @@ ProfileFileInspection inspectProfileFile(const fs::path& path) {
     bool hasProfileTable = false;
     {
         Statement list = prepare(db.get(),
-                                 "SELECT name FROM sqlite_master WHERE type = 'table' "
+                                 "SELECT name FROM sqlite_master WHERE CAST(type AS TEXT) = 'table' "
                                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
                                  code);
         if (code != SQLITE_OK) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
@@ -259,10 +259,16 @@ ProfileFileInspection inspectProfileFile(const fs::path& path) {
         if (code != SQLITE_DONE) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
     }
 
+    // SQLite reads a schema whose words are stored as blobs, so only a schema without a single
+    // entry, of whatever type, is an empty database that may be set up.
+    std::int64_t schemaEntries = 0;
+    if ((code = queryInt(db.get(), "SELECT count(*) FROM sqlite_master", schemaEntries)) != SQLITE_OK)
+        return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+
     const bool markedOurs = applicationId == SqliteStore::kApplicationId;
     if (applicationId != 0 && !markedOurs) return RefusedProfileFile{refusal(path, "it is another program's database")};
     if (!hasProfileTable && !markedOurs) {
-        if (tables.empty() && version == 0) return EmptyProfileDatabase{};
+        if (schemaEntries == 0 && version == 0) return EmptyProfileDatabase{};
         std::string names;
         for (const auto& name : tables) names += (names.empty() ? "" : ", ") + name;
         return RefusedProfileFile{refusal(path, names.empty() ? std::string("it is another program's database")
