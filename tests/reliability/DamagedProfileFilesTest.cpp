@@ -72,6 +72,13 @@ const DamagedFile kDamagedFiles[] = {
          return p;
      },
      "the database is damaged (row not in PRIMARY KEY order", true},
+    {"ASchemaWrittenAsBlobsThatLooksEmpty",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         fs::copy_file(CAMPAIGN_SOURCE_DIR "/fuzz/corpus/fuzz_profile_file/regression-schema-words-as-blobs-looks-empty", p);
+         return p;
+     },
+     "the profile table or its format version is missing", true},
     {"AnotherProgramsDatabase",
      [](const fs::path& folder) {
          const fs::path p = profileIn(folder);
