@@ -237,6 +237,16 @@ ProfileFileInspection inspectProfileFile(const fs::path& path) {
         if (verdict != "ok") return RefusedProfileFile{refusal(path, "the database is damaged (" + firstFinding(verdict) + ")")};
     }
 
+    // Texts go in and come back byte for byte only in a UTF-8 file: another encoding converts
+    // them, and bytes that are not UTF-8 would come back changed.
+    {
+        Statement encoding = prepare(db.get(), "PRAGMA encoding", code);
+        if (code != SQLITE_OK || sqlite3_step(encoding.get()) != SQLITE_ROW)
+            return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+        const std::string name = columnText(encoding.get(), 0);
+        if (name != "UTF-8") return RefusedProfileFile{refusal(path, "it keeps its texts in " + name + ", a profile in UTF-8")};
+    }
+
     std::int64_t applicationId = 0;
     std::int64_t version = 0;
     if ((code = queryInt(db.get(), "PRAGMA application_id", applicationId)) != SQLITE_OK ||
