@@ -79,6 +79,13 @@ const DamagedFile kDamagedFiles[] = {
          return p;
      },
      "the profile table or its format version is missing", true},
+    {"AnEmptyDatabaseInUtf16",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         runSql(p, "PRAGMA encoding = 'UTF-16le'; CREATE TABLE t (x); DROP TABLE t;");
+         return p;
+     },
+     "it keeps its texts in UTF-16le, a profile in UTF-8", true},
     {"AnotherProgramsDatabase",
      [](const fs::path& folder) {
          const fs::path p = profileIn(folder);
