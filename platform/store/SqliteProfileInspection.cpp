@@ -119,6 +119,15 @@ bool hasSqliteHeader(const fs::path& path) {
     return std::string_view(head.data(), head.size()) == kMagic;
 }
 
+// The header's "file format write version" (byte 18): 1 (rollback journal) or 2 (WAL). SQLite
+// reads a file with a higher one but never writes it, so every save would fail.
+int formatWriteVersion(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::array<char, 19> head{};
+    if (!file.read(head.data(), head.size())) return 0;
+    return static_cast<unsigned char>(head[18]);
+}
+
 
 // The documented columns, as PRAGMA table_xinfo gives them: name, declared type, NOT NULL,
 // part of the primary key. The declared type sets SQLite's conversion of a value, so a
@@ -235,6 +244,11 @@ ProfileFileInspection inspectProfileFile(const fs::path& path) {
         if (code != SQLITE_ROW) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
         const std::string verdict = columnText(check.get(), 0);
         if (verdict != "ok") return RefusedProfileFile{refusal(path, "the database is damaged (" + firstFinding(verdict) + ")")};
+    }
+
+    if (const int writeVersion = formatWriteVersion(path); writeVersion > 2) {
+        return RefusedProfileFile{refusal(path, "its SQLite header allows reading only (file format write version " +
+                                                    std::to_string(writeVersion) + ")")};
     }
 
     // Texts go in and come back byte for byte only in a UTF-8 file: another encoding converts
