@@ -86,6 +86,16 @@ const DamagedFile kDamagedFiles[] = {
          return p;
      },
      "it keeps its texts in UTF-16le, a profile in UTF-8", true},
+    {"AHeaderThatAllowsReadingOnly",
+     [](const fs::path& folder) {
+         const fs::path p = profileIn(folder);
+         writeProfile(p, 3);
+         std::string bytes = readBytes(p);
+         bytes[18] = 3;  // the file format write version: above 2, SQLite reads but never writes
+         writeBytes(p, bytes);
+         return p;
+     },
+     "its SQLite header allows reading only (file format write version 3)", true},
     {"AnotherProgramsDatabase",
      [](const fs::path& folder) {
          const fs::path p = profileIn(folder);
