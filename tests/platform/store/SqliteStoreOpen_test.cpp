@@ -178,7 +178,6 @@ TEST(SqliteStoreOpen, APathWithUriCharactersOpensTheFileItNames) {
 }
 
 TEST(SqliteStoreOpen, AReadOnlyFileIsRefusedUnchanged) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the super-user";
     TempFolder folder;
     const fs::path path = folder / "profile.db";
     writeStore(path, 2);
