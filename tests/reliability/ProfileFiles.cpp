@@ -41,20 +41,6 @@ void writeProfileWithLog(const std::filesystem::path& path, const std::string& s
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(live.string() + suffix);
 }
 
-void runSql(const std::filesystem::path& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + path.string());
-    }
-    char* message = nullptr;
-    const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-    const std::string error = message ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    if (code != SQLITE_OK) throw std::runtime_error(error);
-}
-
 std::string seededBytes(std::size_t size, std::uint32_t seed) {
     std::mt19937 random(seed);
     std::string bytes(size, '\0');

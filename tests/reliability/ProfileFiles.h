@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/platform/store/RawSqlite.h"
+
 namespace reliability {
 
 // A real profile made by the store, with `entries` text entries beside a few numbers, closed
@@ -12,8 +14,8 @@ void writeProfile(const std::filesystem::path& path, int entries);
 // A profile as a killed game leaves it: its last commits still in the write-ahead log beside
 // it (no shared-memory file), with `sql` run as the last of them.
 void writeProfileWithLog(const std::filesystem::path& path, const std::string& sql);
-// Runs SQL on a database file (created when absent) through SQLite itself, and closes it.
-void runSql(const std::filesystem::path& path, const std::string& sql);
+// runSql (tests/platform/store/RawSqlite.h) runs SQL on a file through SQLite itself.
+using ::runSql;
 // Bytes from a seeded generator, the same every run.
 std::string seededBytes(std::size_t size, std::uint32_t seed);
 
