@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "ads/AdShow.h"
+#include "frontend/MainMenuManager.h"
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"
 #include "profile/Profile.h"
@@ -132,6 +133,9 @@ void LevelSelectionManager::countPagePress() {
 
 void LevelSelectionManager::_LevelButton(int index) {
     MusicController::click();
+    // The press writes the mission before its lock test; during a paid start that would hand
+    // the pending load another mission, a locked one included.
+    if (MainMenuManager::missionStartUnderWay()) return;
     auto& store = engine().store();
     store.setInt(keys::kSelectedLevelIndex, index);
     if (store.getInt(keys::levelKey(index)) != 1) return;

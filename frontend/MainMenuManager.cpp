@@ -203,6 +203,7 @@ void MainMenuManager::_BackFromGoldShopButton() { closeOverlays(goldShopPanel, e
 void MainMenuManager::_BackFromEnergyShopButton() { closeOverlays(energyShopPanel, nullptr); }
 
 void MainMenuManager::openOverlay(GameObject* overlay) {
+    if (missionStarting) return;
     ads::AdShow::AdCom();
     MusicController::click();
     setCoveredControllersEnabled(false);
@@ -329,6 +330,7 @@ void MainMenuManager::inspect(platform::Inspector& in) {
     in.field("freeCash", freeCash);
     in.field("freeGold", freeGold);
     in.field("freeEnergy", freeEnergy);
+    in.field("missionStarting", missionStarting);
 
     in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
     in.method("ShowPanel_S", [this] { ShowPanel_S(); });

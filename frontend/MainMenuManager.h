@@ -48,6 +48,10 @@ public:
     bool freeCash = false;
     bool freeGold = false;
     bool freeEnergy = false;
+    // Set from a paid mission start until the level scene replaces this one. A start that is
+    // paid always loads its mission, so what would leave it or change the mission does nothing.
+    bool missionStarting = false;
+    static bool missionStartUnderWay() { return Instance && Instance->missionStarting; }
 
     void awake() override;
     void start() override;

@@ -67,11 +67,15 @@ void MissionSelectionManager::onEnable() {
 
 void MissionSelectionManager::onDisable() {
     hideModels();
-    // A start stopped half-way (the panel hidden within its wait) must not leave the
-    // animation up for the next showing.
-    if (!gameObject().activeInHierarchy()) {
+    // A start stopped half-way (the panel hidden within its wait, which no button of the
+    // briefing does any more, but a shop opened before the start and left by buying energy
+    // does) gives its energy back and leaves no animation up for the next showing.
+    if (!gameObject().activeInHierarchy() && startPending) {
         hide(energyAnim);
         startPending = false;
+        profile::addInt(engine().store(), keys::kEnergy, kEnergyPerMission);
+        if (MainMenuManager::Instance) MainMenuManager::Instance->missionStarting = false;
+        refreshMainMenuCurrencies();
     }
 }
 
@@ -156,6 +160,7 @@ void MissionSelectionManager::_SwitchButton() {
 }
 
 void MissionSelectionManager::_UpgradePrimaryWeaponButton() {
+    if (startPending) return;
     MusicController::click();
     auto& store = engine().store();
     store.setText(keys::kSelectedWeaponForUpgrade, store.getText(keys::kPrimaryEquippedWeapon));
@@ -163,6 +168,7 @@ void MissionSelectionManager::_UpgradePrimaryWeaponButton() {
 }
 
 void MissionSelectionManager::_UpgradeSecondaryWeaponButton() {
+    if (startPending) return;
     auto& store = engine().store();
     store.setText(keys::kSelectedWeaponForUpgrade, store.getText(keys::kSecondaryEquippedWeapon));
     ShowPanel(weaponUpgradePanel);
@@ -193,12 +199,14 @@ void MissionSelectionManager::buy(std::string_view currencyKey, std::int32_t pri
 }
 
 void MissionSelectionManager::_WeaponShopButton() {
+    if (startPending) return;
     MusicController::click();
     ShowPanel(weaponShopPanel);
     ads::AdShow::AdCom();
 }
 
 void MissionSelectionManager::_BackToLevelSelection() {
+    if (startPending) return;
     ads::AdShow::AdCom();
     MusicController::click();
     ShowPanel(levelSelectionPanel);
@@ -249,6 +257,7 @@ void MissionSelectionManager::_StartButton() {
     if (store.getInt(keys::kEnergy) < kEnergyPerMission) return;
     profile::addInt(store, keys::kEnergy, -kEnergyPerMission);
     refreshMainMenuCurrencies();
+    if (MainMenuManager::Instance) MainMenuManager::Instance->missionStarting = true;
     startRoutine(LoadLoadingPanel());
 }
 

@@ -80,8 +80,9 @@ private:
                    std::string_view previousNumberKey, std::string_view trialWeapon, std::string_view promotionKey);
     void buy(std::string_view currencyKey, std::int32_t price, std::string_view goodsKey, void (MainMenuManager::*openShop)());
 
-    // Set from a paid start until its routine ends or is stopped: a second press in between
-    // would charge a second time for the same mission.
+    // Set from a paid start until its routine shows the loading panel or is stopped. A second
+    // press in between would charge a second time for the same mission; the buttons that leave
+    // the briefing do nothing meanwhile, so a paid start always reaches its loading panel.
     bool startPending = false;
 };
 

@@ -142,6 +142,8 @@ void GameManager::ShowHeadShotText() { setShown(headShotText, true); }
 
 void GameManager::UpdatePlayerHealth(float hitPoints) {
     if (healthFillImage) healthFillImage->setFillAmount(hitPoints / kFullHealthForBar);
+    // A prompt raised while the level is being left would carry time scale 0 into the next scene.
+    if (isLeaving) return;
     if (num - hitPoints > kLossThatRaisesThePrompt) {
         ads::AdShow::AdCom();
         setShown(tig, true);
@@ -211,6 +213,7 @@ void GameManager::EndPromotionTrial(std::int32_t mission) {
 }
 
 platform::Routine GameManager::ShowLevelComplete() {
+    if (isLeaving) co_return;
     LevelEvent("LevelComplete");
     isLevelComplete = true;
     std::int32_t n = selectedMission();
@@ -220,6 +223,8 @@ platform::Routine GameManager::ShowLevelComplete() {
     }
     UnlockNext(n);
     co_await platform::waitGameSeconds(kCompletionPanelDelay);
+    if (endPanelShown_) co_return;
+    endPanelShown_ = true;
     ads::AdShow::AdWin();
     ShowPanel(levelCompletePanel);
     EndPromotionTrial(n);
@@ -227,8 +232,11 @@ platform::Routine GameManager::ShowLevelComplete() {
 }
 
 platform::Routine GameManager::ShowLevelFail() {
+    if (isLeaving) co_return;
     isLevelFail = true;
     co_await platform::waitGameSeconds(kFailPanelDelay);
+    if (endPanelShown_) co_return;
+    endPanelShown_ = true;
     ShowPanel(levelFailPanel);
     ads::AdShow::AdLost();
     engine().setTimeScale(0);
@@ -254,6 +262,7 @@ void GameManager::DiableScopeImage() {
 // ---- buttons
 
 void GameManager::_PauseButton() {
+    if (isLeaving) return;
     ads::AdShow::AdCom();
     isLevelPause = true;
     ShowPanel(pausePanel);
@@ -261,6 +270,8 @@ void GameManager::_PauseButton() {
 }
 
 void GameManager::_ResumeButton() {
+    // Resuming while leaving would bring the HUD and its pause button back over the loading.
+    if (isLeaving) return;
     engine().setTimeScale(1);
     locale_audio::MusicController::click();
     ads::AdShow::AdCom();
@@ -269,25 +280,41 @@ void GameManager::_ResumeButton() {
     setShown(uiCanvas, true);
 }
 
+// The first leaving press wins; a second one (the pause panel stays up for the 2 s before the
+// loading panel) would start a second load.
+bool GameManager::beginLeaving() {
+    if (isLeaving) return false;
+    isLeaving = true;
+    // An end sequence still waiting would otherwise resume at time scale 1 during the loading
+    // frames, put up its panel, send its placement and freeze the next scene.
+    stopAllRoutines();
+    return true;
+}
+
+void GameManager::leaveFor(std::string sceneName) { startRoutine(ShowLoading(std::move(sceneName))); }
+
 void GameManager::_RestartButton() {
+    if (!beginLeaving()) return;
     ads::AdShow::AdLoad();
     engine().setTimeScale(1);
-    startRoutine(ShowLoading(engine().activeSceneName()));
+    leaveFor(engine().activeSceneName());
 }
 
 void GameManager::_QuitButton() {
+    if (!beginLeaving()) return;
     engine().setTimeScale(1);
     locale_audio::MusicController::click();
     ads::AdShow::AdHome();
-    startRoutine(ShowLoading(scenes::kMainMenuScene));
+    leaveFor(std::string(scenes::kMainMenuScene));
 }
 
 void GameManager::_NextButton() {
+    if (!beginLeaving()) return;
     ads::AdShow::AdLoad();
     engine().setTimeScale(1);
     locale_audio::MusicController::click();
     engine().store().setInt(keys::kNextButtonPressed, 1);
-    startRoutine(ShowLoading(scenes::kMainMenuScene));
+    leaveFor(std::string(scenes::kMainMenuScene));
 }
 
 void GameManager::_HealthKitButton() {
@@ -357,6 +384,7 @@ void GameManager::inspect(platform::Inspector& in) {
     in.field("isLevelFail", isLevelFail);
     in.field("activateBulletTime", activateBulletTime);
     in.field("num", num);
+    in.field("isLeaving", isLeaving);
 
     in.method("MakeSingleton", [this] { MakeSingleton(); });
     in.method("InitTime", [this] { InitTime(); });

@@ -66,6 +66,9 @@ public:
     bool isLevelFail = false;
     bool activateBulletTime = false;
     float num = 100;
+    // Set by the first button that leaves the level: from then on nothing of the level's end
+    // runs and nothing freezes the game, so the next scene starts at normal speed.
+    bool isLeaving = false;
 
     void awake() override { MakeSingleton(); }
     void start() override;
@@ -111,6 +114,12 @@ private:
     void PayRewards(std::int32_t mission);
     void UnlockNext(std::int32_t mission);
     void EndPromotionTrial(std::int32_t mission);
+    // Stops both end sequences and starts the loading sequence; false when already leaving.
+    bool beginLeaving();
+    void leaveFor(std::string sceneName);
+
+    // Set when either end sequence puts its panel up: the other one never puts up its own.
+    bool endPanelShown_ = false;
 };
 
 }  // namespace mission
