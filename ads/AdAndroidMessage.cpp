@@ -106,16 +106,16 @@ void AdAndroidMessage::initIconAdShow(platform::GameObject* icon, platform::Came
     reportIconAdPosition(icon->position, *camera);
 }
 
-void AdAndroidMessage::inspect(platform::Inspector& in) {
-    in.field("initChannel", initChannel, channelNames());
-    in.field("mail", mail);
-    in.field("moreGames", moreGames);
-    in.field("ysclBtn", ysclBtn);
-    in.field("showMail", showMail);
-    in.methodWith<std::string>("callMsg", [this](std::string info) { callMsg(info); });
-    in.methodWith<std::string>("callFail", [this](std::string info) { callFail(info); });
-    in.methodWith<std::string>("callChannel", [this](std::string info) { callChannel(info); });
-    in.methodWith<int>("judgeChannel", [](int channel) { (void)judgeChannel(static_cast<Channel>(channel)); });
+void AdAndroidMessage::bindMembers(platform::Binder<AdAndroidMessage>& b) {
+    b.field("initChannel", &AdAndroidMessage::initChannel, channelNames());
+    b.field("mail", &AdAndroidMessage::mail);
+    b.field("moreGames", &AdAndroidMessage::moreGames);
+    b.field("ysclBtn", &AdAndroidMessage::ysclBtn);
+    b.field("showMail", &AdAndroidMessage::showMail);
+    b.method("callMsg", &AdAndroidMessage::callMsg);
+    b.method("callFail", &AdAndroidMessage::callFail);
+    b.method("callChannel", &AdAndroidMessage::callChannel);
+    b.methodWith<int>("judgeChannel", [](AdAndroidMessage& self, int channel) { (void)self.judgeChannel(static_cast<Channel>(channel)); });
 }
 
 }  // namespace ads

@@ -32,7 +32,7 @@ public:
 
     void awake() override;
     void onDestroy() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<AdAndroidMessage>& b);
 
     // Called by the host.
     void callMsg(const std::string& info);

@@ -29,6 +29,8 @@ void AdShowNotBtnView::start() {
     reportIconAdPosition(icon->position, *camera);
 }
 
-void AdShowNotBtnView::inspect(platform::Inspector& in) { in.field("iconCamera", iconCamera); }
+void AdShowNotBtnView::bindMembers(platform::Binder<AdShowNotBtnView>& b) {
+    b.field("iconCamera", &AdShowNotBtnView::iconCamera);
+}
 
 }  // namespace ads

@@ -16,7 +16,7 @@ public:
     platform::Camera* iconCamera = nullptr;  // used when the scene has no main camera
 
     void start() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<AdShowNotBtnView>& b);
 
 private:
     platform::GameObject* anchor() const;

@@ -29,12 +29,12 @@ void AdShowView::applyChannel(const ChannelObj& info) {
 void AdShowView::OnClickPolicyButton() { AdShow::AdYscl(); }
 void AdShowView::OnClickMoreButton() { AdShow::AdMore(); }
 
-void AdShowView::inspect(platform::Inspector& in) {
-    in.field("policyButton", policyButton);
-    in.field("moreButton", moreButton);
-    in.field("emailText", emailText);
-    in.method("OnClickPolicyButton", [this] { OnClickPolicyButton(); });
-    in.method("OnClickMoreButton", [this] { OnClickMoreButton(); });
+void AdShowView::bindMembers(platform::Binder<AdShowView>& b) {
+    b.field("policyButton", &AdShowView::policyButton);
+    b.field("moreButton", &AdShowView::moreButton);
+    b.field("emailText", &AdShowView::emailText);
+    b.method("OnClickPolicyButton", &AdShowView::OnClickPolicyButton);
+    b.method("OnClickMoreButton", &AdShowView::OnClickMoreButton);
 }
 
 }  // namespace ads

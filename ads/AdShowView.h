@@ -23,7 +23,7 @@ public:
 
     void start() override;
     void onDestroy() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<AdShowView>& b);
 
     void OnClickPolicyButton();
     void OnClickMoreButton();

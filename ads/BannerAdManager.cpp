@@ -27,13 +27,13 @@ void BannerAdManager::onDestroy() {
 
 void BannerAdManager::ShowInterstitial() { AdShow::AdCom(); }
 
-void BannerAdManager::inspect(platform::Inspector& in) {
-    in.method("MakeSingleton", [this] { MakeSingleton(); });
-    in.method("ShowBanner", [this] { ShowBanner(); });
-    in.method("HideBanner", [this] { HideBanner(); });
-    in.method("ShowLargeBanner", [this] { ShowLargeBanner(); });
-    in.method("HideLargeBanner", [this] { HideLargeBanner(); });
-    in.method("ShowInterstitial", [this] { ShowInterstitial(); });
+void BannerAdManager::bindMembers(platform::Binder<BannerAdManager>& b) {
+    b.method("MakeSingleton", &BannerAdManager::MakeSingleton);
+    b.method("ShowBanner", &BannerAdManager::ShowBanner);
+    b.method("HideBanner", &BannerAdManager::HideBanner);
+    b.method("ShowLargeBanner", &BannerAdManager::ShowLargeBanner);
+    b.method("HideLargeBanner", &BannerAdManager::HideLargeBanner);
+    b.method("ShowInterstitial", &BannerAdManager::ShowInterstitial);
 }
 
 }  // namespace ads

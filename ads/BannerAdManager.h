@@ -14,7 +14,7 @@ public:
     void awake() override;
     void start() override {}
     void onDestroy() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<BannerAdManager>& b);
 
     void MakeSingleton();
     void ShowBanner() {}

@@ -35,11 +35,11 @@ void IAP::_IAPButton() {
     if (auto url = storeLinks.promotedTitleURL(adIndex)) engine().device().openURL(*url);
 }
 
-void IAP::inspect(platform::Inspector& in) {
-    in.field("delayTime", delayTime);
-    in.field("ad", ad);
-    in.field("adIndex", adIndex);
-    in.method("_IAPButton", [this] { _IAPButton(); });
+void IAP::bindMembers(platform::Binder<IAP>& b) {
+    b.field("delayTime", &IAP::delayTime);
+    b.field("ad", &IAP::ad);
+    b.field("adIndex", &IAP::adIndex);
+    b.method("_IAPButton", &IAP::_IAPButton);
 }
 
 }  // namespace ads

@@ -19,7 +19,7 @@ public:
     StoreLinks storeLinks;
 
     void onEnable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<IAP>& b);
 
     void _IAPButton();
 

@@ -55,11 +55,11 @@ void RewardedVideoManager::VideoReward() {
     menu->ShowPanel_S();
 }
 
-void RewardedVideoManager::inspect(platform::Inspector& in) {
-    in.method("IsVideoReady", [this] { (void)IsVideoReady(); });
-    in.method("ShowVideoAd", [this] { ShowVideoAd(); });
-    in.method("ShowRewardedVideoAd", [this] { ShowRewardedVideoAd(); });
-    in.method("VideoReward", [this] { VideoReward(); });
+void RewardedVideoManager::bindMembers(platform::Binder<RewardedVideoManager>& b) {
+    b.call("IsVideoReady", [](RewardedVideoManager& self) { (void)self.IsVideoReady(); });
+    b.method("ShowVideoAd", &RewardedVideoManager::ShowVideoAd);
+    b.method("ShowRewardedVideoAd", &RewardedVideoManager::ShowRewardedVideoAd);
+    b.method("VideoReward", &RewardedVideoManager::VideoReward);
 }
 
 }  // namespace ads

@@ -13,7 +13,7 @@ public:
 
     void awake() override;
     void onDestroy() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<RewardedVideoManager>& b);
 
     bool IsVideoReady() const;
     void ShowVideoAd();

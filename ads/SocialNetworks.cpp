@@ -47,10 +47,10 @@ platform::Routine SocialNetworks::ShareAndroidText() {
         if (ref) android.release(ref);
 }
 
-void SocialNetworks::inspect(platform::Inspector& in) {
-    in.field("gameName", gameName);
-    in.field("gameURL", gameURL);
-    in.method("ShareURL", [this] { ShareURL(); });
+void SocialNetworks::bindMembers(platform::Binder<SocialNetworks>& b) {
+    b.field("gameName", &SocialNetworks::gameName);
+    b.field("gameURL", &SocialNetworks::gameURL);
+    b.method("ShareURL", &SocialNetworks::ShareURL);
 }
 
 }  // namespace ads

@@ -15,7 +15,7 @@ public:
     StoreLinks storeLinks;
 
     void start() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<SocialNetworks>& b);
 
     // Bound to the share button. Does nothing without a network connection.
     void ShareURL();

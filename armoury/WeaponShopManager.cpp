@@ -209,35 +209,34 @@ std::vector<GameObject*>& WeaponShopManager::equippedList(Slot slot) {
     return slot == Slot::Primary ? assualtEquippedButton : sniperEquippedButton;
 }
 
-void WeaponShopManager::inspect(platform::Inspector& in) {
-    in.field("weaponShopPanel", weaponShopPanel);
-    in.field("weaponUpgradePanel", weaponUpgradePanel);
-    in.field("assualtGunPanel", assualtGunPanel);
-    in.field("sniperGunPanel", sniperGunPanel);
-    in.field("elitePackagePanel", elitePackagePanel);
-    in.field("assualtGunPressedButton", assualtGunPressedButton);
-    in.field("sniperGunPressedButton", sniperGunPressedButton);
-    in.field("elitePackagePressedButton", elitePackagePressedButton);
-    in.field("assualtBuyButton", assualtBuyButton);
-    in.field("assualtEquipButton", assualtEquipButton);
-    in.field("assualtEquippedButton", assualtEquippedButton);
-    in.field("sniperBuyButton", sniperBuyButton);
-    in.field("sniperEquipButton", sniperEquipButton);
-    in.field("sniperEquippedButton", sniperEquippedButton);
-
-    in.method("_AssualtButton", [this] { _AssualtButton(); });
-    in.method("_SniperButton", [this] { _SniperButton(); });
-    in.method("_ElitePackageButton", [this] { _ElitePackageButton(); });
-    in.methodWith<std::string>("_BuyButton", [this](std::string name) { _BuyButton(name); });
-    in.methodWith<std::string>("_EquipButton", [this](std::string name) { _EquipButton(name); });
-    in.methodWith<int>("_EquipButton", [this](int number) { _EquipButton(number); });
-    in.methodWith<std::string>("_UpgradeButton", [this](std::string name) { _UpgradeButton(name); });
-    in.method("_BuyElitePackageButton", [this] { _BuyElitePackageButton(); });
-    in.method("_BuyLuxuryPackageButton", [this] { _BuyLuxuryPackageButton(); });
-    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
-    in.method("InitWeapons", [this] { InitWeapons(); });
-    in.method("HideAllAssualtEquippedButtons", [this] { HideAllAssualtEquippedButtons(); });
-    in.method("HideAllSniperEquippedButtons", [this] { HideAllSniperEquippedButtons(); });
+void WeaponShopManager::bindMembers(platform::Binder<WeaponShopManager>& b) {
+    b.field("weaponShopPanel", &WeaponShopManager::weaponShopPanel);
+    b.field("weaponUpgradePanel", &WeaponShopManager::weaponUpgradePanel);
+    b.field("assualtGunPanel", &WeaponShopManager::assualtGunPanel);
+    b.field("sniperGunPanel", &WeaponShopManager::sniperGunPanel);
+    b.field("elitePackagePanel", &WeaponShopManager::elitePackagePanel);
+    b.field("assualtGunPressedButton", &WeaponShopManager::assualtGunPressedButton);
+    b.field("sniperGunPressedButton", &WeaponShopManager::sniperGunPressedButton);
+    b.field("elitePackagePressedButton", &WeaponShopManager::elitePackagePressedButton);
+    b.field("assualtBuyButton", &WeaponShopManager::assualtBuyButton);
+    b.field("assualtEquipButton", &WeaponShopManager::assualtEquipButton);
+    b.field("assualtEquippedButton", &WeaponShopManager::assualtEquippedButton);
+    b.field("sniperBuyButton", &WeaponShopManager::sniperBuyButton);
+    b.field("sniperEquipButton", &WeaponShopManager::sniperEquipButton);
+    b.field("sniperEquippedButton", &WeaponShopManager::sniperEquippedButton);
+    b.method("_AssualtButton", &WeaponShopManager::_AssualtButton);
+    b.method("_SniperButton", &WeaponShopManager::_SniperButton);
+    b.method("_ElitePackageButton", &WeaponShopManager::_ElitePackageButton);
+    b.method("_BuyButton", &WeaponShopManager::_BuyButton);
+    b.methodWith<std::string>("_EquipButton", [](WeaponShopManager& self, std::string name) { self._EquipButton(name); });
+    b.methodWith<int>("_EquipButton", [](WeaponShopManager& self, int number) { self._EquipButton(number); });
+    b.method("_UpgradeButton", &WeaponShopManager::_UpgradeButton);
+    b.method("_BuyElitePackageButton", &WeaponShopManager::_BuyElitePackageButton);
+    b.method("_BuyLuxuryPackageButton", &WeaponShopManager::_BuyLuxuryPackageButton);
+    b.method("ShowPanel", &WeaponShopManager::ShowPanel);
+    b.method("InitWeapons", &WeaponShopManager::InitWeapons);
+    b.method("HideAllAssualtEquippedButtons", &WeaponShopManager::HideAllAssualtEquippedButtons);
+    b.method("HideAllSniperEquippedButtons", &WeaponShopManager::HideAllSniperEquippedButtons);
 }
 
 }  // namespace armoury

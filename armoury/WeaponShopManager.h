@@ -35,7 +35,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<WeaponShopManager>& b);
 
     void _AssualtButton();
     void _SniperButton();

@@ -196,41 +196,40 @@ void WeaponUpgradeManager::HideAllWeapons() {
     for (GameObject* w : weapons) hide(w);
 }
 
-void WeaponUpgradeManager::inspect(platform::Inspector& in) {
-    in.field("weaponShopPanel", weaponShopPanel);
-    in.field("weaponUpgradePanel", weaponUpgradePanel);
-    in.field("weaponNameText", weaponNameText);
-    in.field("priceText", priceText);
-    in.field("damageFillBar", damageFillBar);
-    in.field("burstFillBar", burstFillBar);
-    in.field("bulletFillBar", bulletFillBar);
-    in.field("rangeFillBar", rangeFillBar);
-    in.field("cashImage", cashImage);
-    in.field("goldImage", goldImage);
-    in.field("upgradeButton", upgradeButton);
-    in.field("upgradedButton", upgradedButton);
-    in.field("burstParticleEffect", burstParticleEffect);
-    in.field("buttons", buttons);
-    in.field("weapons", weapons);
-    in.field("isDamageButtonPressed", isDamageButtonPressed);
-    in.field("isBurstButtonPressed", isBurstButtonPressed);
-    in.field("isBulletButtonPressed", isBulletButtonPressed);
-    in.field("isRangeButtonPressed", isRangeButtonPressed);
-    in.field("isShopButtonPressed", isShopButtonPressed);
-    in.field("num", num);
-
-    in.method("_DamageButton", [this] { _DamageButton(); });
-    in.method("_BurstButton", [this] { _BurstButton(); });
-    in.method("_BulletButton", [this] { _BulletButton(); });
-    in.method("_RangeButton", [this] { _RangeButton(); });
-    in.method("_UpgradeButton", [this] { _UpgradeButton(); });
-    in.method("_BackToWeaponShop", [this] { _BackToWeaponShop(); });
-    in.method("InitWeapons", [this] { InitWeapons(); });
-    in.method("UpdateText", [this] { UpdateText(); });
-    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
-    in.method("HideAllButtons", [this] { HideAllButtons(); });
-    in.method("HideAllWeapons", [this] { HideAllWeapons(); });
-    in.method("ShowBurstParticle", [this] { startRoutine(ShowBurstParticle()); });
+void WeaponUpgradeManager::bindMembers(platform::Binder<WeaponUpgradeManager>& b) {
+    b.field("weaponShopPanel", &WeaponUpgradeManager::weaponShopPanel);
+    b.field("weaponUpgradePanel", &WeaponUpgradeManager::weaponUpgradePanel);
+    b.field("weaponNameText", &WeaponUpgradeManager::weaponNameText);
+    b.field("priceText", &WeaponUpgradeManager::priceText);
+    b.field("damageFillBar", &WeaponUpgradeManager::damageFillBar);
+    b.field("burstFillBar", &WeaponUpgradeManager::burstFillBar);
+    b.field("bulletFillBar", &WeaponUpgradeManager::bulletFillBar);
+    b.field("rangeFillBar", &WeaponUpgradeManager::rangeFillBar);
+    b.field("cashImage", &WeaponUpgradeManager::cashImage);
+    b.field("goldImage", &WeaponUpgradeManager::goldImage);
+    b.field("upgradeButton", &WeaponUpgradeManager::upgradeButton);
+    b.field("upgradedButton", &WeaponUpgradeManager::upgradedButton);
+    b.field("burstParticleEffect", &WeaponUpgradeManager::burstParticleEffect);
+    b.field("buttons", &WeaponUpgradeManager::buttons);
+    b.field("weapons", &WeaponUpgradeManager::weapons);
+    b.field("isDamageButtonPressed", &WeaponUpgradeManager::isDamageButtonPressed);
+    b.field("isBurstButtonPressed", &WeaponUpgradeManager::isBurstButtonPressed);
+    b.field("isBulletButtonPressed", &WeaponUpgradeManager::isBulletButtonPressed);
+    b.field("isRangeButtonPressed", &WeaponUpgradeManager::isRangeButtonPressed);
+    b.field("isShopButtonPressed", &WeaponUpgradeManager::isShopButtonPressed);
+    b.field("num", &WeaponUpgradeManager::num);
+    b.method("_DamageButton", &WeaponUpgradeManager::_DamageButton);
+    b.method("_BurstButton", &WeaponUpgradeManager::_BurstButton);
+    b.method("_BulletButton", &WeaponUpgradeManager::_BulletButton);
+    b.method("_RangeButton", &WeaponUpgradeManager::_RangeButton);
+    b.method("_UpgradeButton", &WeaponUpgradeManager::_UpgradeButton);
+    b.method("_BackToWeaponShop", &WeaponUpgradeManager::_BackToWeaponShop);
+    b.method("InitWeapons", &WeaponUpgradeManager::InitWeapons);
+    b.method("UpdateText", &WeaponUpgradeManager::UpdateText);
+    b.method("ShowPanel", &WeaponUpgradeManager::ShowPanel);
+    b.method("HideAllButtons", &WeaponUpgradeManager::HideAllButtons);
+    b.method("HideAllWeapons", &WeaponUpgradeManager::HideAllWeapons);
+    b.method("ShowBurstParticle", &WeaponUpgradeManager::ShowBurstParticle);
 }
 
 }  // namespace armoury

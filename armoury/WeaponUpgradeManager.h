@@ -49,7 +49,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<WeaponUpgradeManager>& b);
 
     void _DamageButton();
     void _BurstButton();

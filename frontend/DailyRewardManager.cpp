@@ -106,23 +106,22 @@ std::array<GameObject*, DailyRewardManager::kDays> DailyRewardManager::receiveBu
             day04ReceiveButton, day05ReceiveButton, day06ReceiveButton};
 }
 
-void DailyRewardManager::inspect(platform::Inspector& in) {
-    in.field("day01Received", day01Received);
-    in.field("day02Received", day02Received);
-    in.field("day03Received", day03Received);
-    in.field("day04Received", day04Received);
-    in.field("day05Received", day05Received);
-    in.field("day06Received", day06Received);
-    in.field("day01ReceiveButton", day01ReceiveButton);
-    in.field("day02ReceiveButton", day02ReceiveButton);
-    in.field("day03ReceiveButton", day03ReceiveButton);
-    in.field("day04ReceiveButton", day04ReceiveButton);
-    in.field("day05ReceiveButton", day05ReceiveButton);
-    in.field("day06ReceiveButton", day06ReceiveButton);
-
-    in.method("CheckDay", [this] { CheckDay(); });
-    in.method("ToggleDayObjects", [this] { ToggleDayObjects(); });
-    in.method("_ReceiveDailyRewardButton", [this] { _ReceiveDailyRewardButton(); });
+void DailyRewardManager::bindMembers(platform::Binder<DailyRewardManager>& b) {
+    b.field("day01Received", &DailyRewardManager::day01Received);
+    b.field("day02Received", &DailyRewardManager::day02Received);
+    b.field("day03Received", &DailyRewardManager::day03Received);
+    b.field("day04Received", &DailyRewardManager::day04Received);
+    b.field("day05Received", &DailyRewardManager::day05Received);
+    b.field("day06Received", &DailyRewardManager::day06Received);
+    b.field("day01ReceiveButton", &DailyRewardManager::day01ReceiveButton);
+    b.field("day02ReceiveButton", &DailyRewardManager::day02ReceiveButton);
+    b.field("day03ReceiveButton", &DailyRewardManager::day03ReceiveButton);
+    b.field("day04ReceiveButton", &DailyRewardManager::day04ReceiveButton);
+    b.field("day05ReceiveButton", &DailyRewardManager::day05ReceiveButton);
+    b.field("day06ReceiveButton", &DailyRewardManager::day06ReceiveButton);
+    b.method("CheckDay", &DailyRewardManager::CheckDay);
+    b.method("ToggleDayObjects", &DailyRewardManager::ToggleDayObjects);
+    b.method("_ReceiveDailyRewardButton", &DailyRewardManager::_ReceiveDailyRewardButton);
 }
 
 }  // namespace frontend

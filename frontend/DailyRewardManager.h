@@ -42,7 +42,7 @@ public:
     platform::GameObject* day06ReceiveButton = nullptr;
 
     void awake() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<DailyRewardManager>& b);
 
     void CheckDay();
     void ToggleDayObjects();

@@ -143,27 +143,26 @@ void LevelSelectionManager::_LevelButton(int index) {
     ShowPanel(missionSelectionPanel);
 }
 
-void LevelSelectionManager::inspect(platform::Inspector& in) {
-    in.field("levelSelectionPanel", levelSelectionPanel);
-    in.field("missionSelectionPanel", missionSelectionPanel);
-    in.field("level1_10Panel", level1_10Panel);
-    in.field("level11_20Panel", level11_20Panel);
-    in.field("level21_30Panel", level21_30Panel);
-    in.field("level11_20LockPanel", level11_20LockPanel);
-    in.field("level21_30LockPanel", level21_30LockPanel);
-    in.field("nextButton", nextButton);
-    in.field("previousButton", previousButton);
-    in.field("totalStarsText", totalStarsText);
-    in.field("levels", levels);
-    in.field("totalStars", totalStars);
-    in.field("num", num);
-
-    in.method("InitLevels", [this] { InitLevels(); });
-    in.method("InitStars", [this] { InitStars(); });
-    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
-    in.method("_NextButton", [this] { _NextButton(); });
-    in.method("_PreviousButton", [this] { _PreviousButton(); });
-    in.methodWith<int>("_LevelButton", [this](int i) { _LevelButton(i); });
+void LevelSelectionManager::bindMembers(platform::Binder<LevelSelectionManager>& b) {
+    b.field("levelSelectionPanel", &LevelSelectionManager::levelSelectionPanel);
+    b.field("missionSelectionPanel", &LevelSelectionManager::missionSelectionPanel);
+    b.field("level1_10Panel", &LevelSelectionManager::level1_10Panel);
+    b.field("level11_20Panel", &LevelSelectionManager::level11_20Panel);
+    b.field("level21_30Panel", &LevelSelectionManager::level21_30Panel);
+    b.field("level11_20LockPanel", &LevelSelectionManager::level11_20LockPanel);
+    b.field("level21_30LockPanel", &LevelSelectionManager::level21_30LockPanel);
+    b.field("nextButton", &LevelSelectionManager::nextButton);
+    b.field("previousButton", &LevelSelectionManager::previousButton);
+    b.field("totalStarsText", &LevelSelectionManager::totalStarsText);
+    b.field("levels", &LevelSelectionManager::levels);
+    b.field("totalStars", &LevelSelectionManager::totalStars);
+    b.field("num", &LevelSelectionManager::num);
+    b.method("InitLevels", &LevelSelectionManager::InitLevels);
+    b.method("InitStars", &LevelSelectionManager::InitStars);
+    b.method("ShowPanel", &LevelSelectionManager::ShowPanel);
+    b.method("_NextButton", &LevelSelectionManager::_NextButton);
+    b.method("_PreviousButton", &LevelSelectionManager::_PreviousButton);
+    b.method("_LevelButton", &LevelSelectionManager::_LevelButton);
 }
 
 }  // namespace frontend

@@ -39,7 +39,7 @@ public:
     std::int32_t num = 0;
 
     void onEnable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<LevelSelectionManager>& b);
 
     void InitLevels();
     void InitStars();

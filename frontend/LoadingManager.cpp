@@ -28,6 +28,6 @@ platform::Routine LoadingManager::LoadScene() {
     engine().loadScene(scenes::kGameScene);
 }
 
-void LoadingManager::inspect(platform::Inspector&) {}
+void LoadingManager::bindMembers(platform::Binder<LoadingManager>&) {}
 
 }  // namespace frontend

@@ -11,7 +11,7 @@ class LoadingManager : public platform::Component {
 public:
     void onEnable() override;
     void onDisable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<LoadingManager>& b);
 
 private:
     platform::Routine LoadScene();

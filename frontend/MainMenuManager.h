@@ -56,7 +56,7 @@ public:
     void awake() override;
     void start() override;
     void onDestroy() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<MainMenuManager>& b);
 
     void ShowPanel(platform::GameObject* panelToShow);
     void ShowPanel_S();

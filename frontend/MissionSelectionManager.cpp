@@ -270,42 +270,41 @@ platform::Routine MissionSelectionManager::LoadLoadingPanel() {
     ShowPanel(loadingPanel);
 }
 
-void MissionSelectionManager::inspect(platform::Inspector& in) {
-    in.field("levelSelectionPanel", levelSelectionPanel);
-    in.field("missionSelectionPanel", missionSelectionPanel);
-    in.field("weaponShopPanel", weaponShopPanel);
-    in.field("weaponUpgradePanel", weaponUpgradePanel);
-    in.field("loadingPanel", loadingPanel);
-    in.field("assualtPromotionPanel", assualtPromotionPanel);
-    in.field("sniperPromotionPanel", sniperPromotionPanel);
-    in.field("missionNumberText", missionNumberText);
-    in.field("firstObjectiveText", firstObjectiveText);
-    in.field("secondObjectiveText", secondObjectiveText);
-    in.field("thirdObjectiveText", thirdObjectiveText);
-    in.field("selectedWeaponText", selectedWeaponText);
-    in.field("energyAnim", energyAnim);
-    in.field("grenadeAmountText", grenadeAmountText);
-    in.field("healthKitAmountText", healthKitAmountText);
-    in.field("primaryWeapons", primaryWeapons);
-    in.field("secondaryWeapons", secondaryWeapons);
-    in.field("isSwitched", isSwitched);
-    in.field("startPending", startPending);
-
-    in.method("InitMissions", [this] { InitMissions(); });
-    in.method("InitWeapons", [this] { InitWeapons(); });
-    in.method("UpdateText", [this] { UpdateText(); });
-    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
-    in.method("_StartButton", [this] { _StartButton(); });
-    in.method("_SwitchButton", [this] { _SwitchButton(); });
-    in.method("_UpgradePrimaryWeaponButton", [this] { _UpgradePrimaryWeaponButton(); });
-    in.method("_UpgradeSecondaryWeaponButton", [this] { _UpgradeSecondaryWeaponButton(); });
-    in.method("_BuyGrenadeButton", [this] { _BuyGrenadeButton(); });
-    in.method("_BuyHealthKitButton", [this] { _BuyHealthKitButton(); });
-    in.method("_WeaponShopButton", [this] { _WeaponShopButton(); });
-    in.method("_BackToLevelSelection", [this] { _BackToLevelSelection(); });
-    in.method("_FreeButton", [this] { _FreeButton(); });
-    in.method("_CloseButton", [this] { _CloseButton(); });
-    in.method("LoadLoadingPanel", [this] { startRoutine(LoadLoadingPanel()); });
+void MissionSelectionManager::bindMembers(platform::Binder<MissionSelectionManager>& b) {
+    b.field("levelSelectionPanel", &MissionSelectionManager::levelSelectionPanel);
+    b.field("missionSelectionPanel", &MissionSelectionManager::missionSelectionPanel);
+    b.field("weaponShopPanel", &MissionSelectionManager::weaponShopPanel);
+    b.field("weaponUpgradePanel", &MissionSelectionManager::weaponUpgradePanel);
+    b.field("loadingPanel", &MissionSelectionManager::loadingPanel);
+    b.field("assualtPromotionPanel", &MissionSelectionManager::assualtPromotionPanel);
+    b.field("sniperPromotionPanel", &MissionSelectionManager::sniperPromotionPanel);
+    b.field("missionNumberText", &MissionSelectionManager::missionNumberText);
+    b.field("firstObjectiveText", &MissionSelectionManager::firstObjectiveText);
+    b.field("secondObjectiveText", &MissionSelectionManager::secondObjectiveText);
+    b.field("thirdObjectiveText", &MissionSelectionManager::thirdObjectiveText);
+    b.field("selectedWeaponText", &MissionSelectionManager::selectedWeaponText);
+    b.field("energyAnim", &MissionSelectionManager::energyAnim);
+    b.field("grenadeAmountText", &MissionSelectionManager::grenadeAmountText);
+    b.field("healthKitAmountText", &MissionSelectionManager::healthKitAmountText);
+    b.field("primaryWeapons", &MissionSelectionManager::primaryWeapons);
+    b.field("secondaryWeapons", &MissionSelectionManager::secondaryWeapons);
+    b.field("isSwitched", &MissionSelectionManager::isSwitched);
+    b.field("startPending", &MissionSelectionManager::startPending);
+    b.method("InitMissions", &MissionSelectionManager::InitMissions);
+    b.method("InitWeapons", &MissionSelectionManager::InitWeapons);
+    b.method("UpdateText", &MissionSelectionManager::UpdateText);
+    b.method("ShowPanel", &MissionSelectionManager::ShowPanel);
+    b.method("_StartButton", &MissionSelectionManager::_StartButton);
+    b.method("_SwitchButton", &MissionSelectionManager::_SwitchButton);
+    b.method("_UpgradePrimaryWeaponButton", &MissionSelectionManager::_UpgradePrimaryWeaponButton);
+    b.method("_UpgradeSecondaryWeaponButton", &MissionSelectionManager::_UpgradeSecondaryWeaponButton);
+    b.method("_BuyGrenadeButton", &MissionSelectionManager::_BuyGrenadeButton);
+    b.method("_BuyHealthKitButton", &MissionSelectionManager::_BuyHealthKitButton);
+    b.method("_WeaponShopButton", &MissionSelectionManager::_WeaponShopButton);
+    b.method("_BackToLevelSelection", &MissionSelectionManager::_BackToLevelSelection);
+    b.method("_FreeButton", &MissionSelectionManager::_FreeButton);
+    b.method("_CloseButton", &MissionSelectionManager::_CloseButton);
+    b.method("LoadLoadingPanel", &MissionSelectionManager::LoadLoadingPanel);
 }
 
 }  // namespace frontend

@@ -51,7 +51,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<MissionSelectionManager>& b);
 
     void InitMissions();
     void InitWeapons();

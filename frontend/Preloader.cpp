@@ -22,6 +22,6 @@ platform::Routine Preloader::LoadMainMenu() {
     engine().loadScene(scenes::kMainMenuScene);
 }
 
-void Preloader::inspect(platform::Inspector&) {}
+void Preloader::bindMembers(platform::Binder<Preloader>&) {}
 
 }  // namespace frontend

@@ -9,7 +9,7 @@ class Preloader : public platform::Component {
     CAMPAIGN_COMPONENT(Preloader)
 public:
     void awake() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<Preloader>& b);
 
 private:
     platform::Routine LoadMainMenu();

@@ -28,6 +28,8 @@ void PromotionOfferPresenter::onDisable() {
     if (briefing->sniperPromotionPanel) briefing->sniperPromotionPanel->setActive(false);
 }
 
-void PromotionOfferPresenter::inspect(platform::Inspector& in) { in.field("briefing", briefing); }
+void PromotionOfferPresenter::bindMembers(platform::Binder<PromotionOfferPresenter>& b) {
+    b.field("briefing", &PromotionOfferPresenter::briefing);
+}
 
 }  // namespace frontend

@@ -17,7 +17,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<PromotionOfferPresenter>& b);
 };
 
 }  // namespace frontend

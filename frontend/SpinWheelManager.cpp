@@ -202,23 +202,22 @@ void SpinWheelManager::onEnable() {
     showReward();
 }
 
-void SpinWheelManager::inspect(platform::Inspector& in) {
-    in.field("rewardPanel", rewardPanel);
-    in.field("grenadePanel", grenadePanel);
-    in.field("cashPanel", cashPanel);
-    in.field("goldPanel", goldPanel);
-    in.field("energyPanel", energyPanel);
-    in.field("timeText", timeText);
-    in.field("prize", prize);
-    in.field("spinning", spinning);
-    in.field("anglePerItem", anglePerItem);
-    in.field("itemNumber", itemNumber);
-    in.field("rewardOwed", rewardOwed);
-
-    in.method("_FreeButton", [this] { _FreeButton(); });
-    in.method("_SpinButton", [this] { _SpinButton(); });
-    in.method("_CollectButton", [this] { _CollectButton(); });
-    in.methodWith<GameObject*>("ShowPanel", [this](GameObject* p) { ShowPanel(p); });
+void SpinWheelManager::bindMembers(platform::Binder<SpinWheelManager>& b) {
+    b.field("rewardPanel", &SpinWheelManager::rewardPanel);
+    b.field("grenadePanel", &SpinWheelManager::grenadePanel);
+    b.field("cashPanel", &SpinWheelManager::cashPanel);
+    b.field("goldPanel", &SpinWheelManager::goldPanel);
+    b.field("energyPanel", &SpinWheelManager::energyPanel);
+    b.field("timeText", &SpinWheelManager::timeText);
+    b.field("prize", &SpinWheelManager::prize);
+    b.field("spinning", &SpinWheelManager::spinning);
+    b.field("anglePerItem", &SpinWheelManager::anglePerItem);
+    b.field("itemNumber", &SpinWheelManager::itemNumber);
+    b.field("rewardOwed", &SpinWheelManager::rewardOwed);
+    b.method("_FreeButton", &SpinWheelManager::_FreeButton);
+    b.method("_SpinButton", &SpinWheelManager::_SpinButton);
+    b.method("_CollectButton", &SpinWheelManager::_CollectButton);
+    b.method("ShowPanel", &SpinWheelManager::ShowPanel);
 }
 
 }  // namespace frontend

@@ -39,7 +39,7 @@ public:
     void onEnable() override;
     void update() override;
     void onDisable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<SpinWheelManager>& b);
 
     void _FreeButton();
     void _SpinButton();

@@ -10,11 +10,11 @@ void LanguageImageComponent::ChangLanguage(Language language) {
     mImage->sprite = language == Language::Chinese ? ChineseSprite : EnglishSprite;
 }
 
-void LanguageImageComponent::inspect(platform::Inspector& in) {
-    in.field("mImage", mImage);
-    in.field("ChineseSprite", ChineseSprite);
-    in.field("EnglishSprite", EnglishSprite);
-    in.methodWith<int>("ChangLanguage", [this](int language) { ChangLanguage(static_cast<Language>(language)); });
+void LanguageImageComponent::bindMembers(platform::Binder<LanguageImageComponent>& b) {
+    b.field("mImage", &LanguageImageComponent::mImage);
+    b.field("ChineseSprite", &LanguageImageComponent::ChineseSprite);
+    b.field("EnglishSprite", &LanguageImageComponent::EnglishSprite);
+    b.methodWith<int>("ChangLanguage", [](LanguageImageComponent& self, int language) { self.ChangLanguage(static_cast<Language>(language)); });
 }
 
 }  // namespace locale_audio

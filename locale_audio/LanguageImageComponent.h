@@ -16,7 +16,7 @@ public:
     std::string ChineseSprite;  // picture names
     std::string EnglishSprite;
 
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<LanguageImageComponent>& b);
     void ChangLanguage(Language language);
 };
 

@@ -40,10 +40,10 @@ void LanguageManager::ChangLanguge() {
     for (auto* c : engine().findObjectsOfType<LanguageTextMeshComponent>(true)) c->ChangLanguage(mLanguage);
 }
 
-void LanguageManager::inspect(platform::Inspector& in) {
-    in.field("mLanguage", mLanguage, {{0, "English"}, {1, "Chinese"}});
-    in.field("isLoad", isLoad);
-    in.method("ChangLanguge", [this] { ChangLanguge(); });
+void LanguageManager::bindMembers(platform::Binder<LanguageManager>& b) {
+    b.field("mLanguage", &LanguageManager::mLanguage, {{0, "English"}, {1, "Chinese"}});
+    b.field("isLoad", &LanguageManager::isLoad);
+    b.method("ChangLanguge", &LanguageManager::ChangLanguge);
 }
 
 }  // namespace locale_audio

@@ -21,7 +21,7 @@ public:
     }
 
     void awake() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<LanguageManager>& b);
     void ChangLanguge();
     void loadedEve(const std::string& scene);
 };

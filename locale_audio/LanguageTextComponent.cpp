@@ -21,11 +21,11 @@ void LanguageTextComponent::ChangLanguage(Language language) {
     mText->text = localisedText(language, ChineseText, EnglishText);
 }
 
-void LanguageTextComponent::inspect(platform::Inspector& in) {
-    in.field("mText", mText);
-    in.field("ChineseText", ChineseText);
-    in.field("EnglishText", EnglishText);
-    in.methodWith<int>("ChangLanguage", [this](int language) { ChangLanguage(static_cast<Language>(language)); });
+void LanguageTextComponent::bindMembers(platform::Binder<LanguageTextComponent>& b) {
+    b.field("mText", &LanguageTextComponent::mText);
+    b.field("ChineseText", &LanguageTextComponent::ChineseText);
+    b.field("EnglishText", &LanguageTextComponent::EnglishText);
+    b.methodWith<int>("ChangLanguage", [](LanguageTextComponent& self, int language) { self.ChangLanguage(static_cast<Language>(language)); });
 }
 
 }  // namespace locale_audio

@@ -21,7 +21,7 @@ public:
     std::vector<std::string> TextArr2{"确定", "取消", "加载中", "开始", "配件", "开始射击"};
 
     void onEnable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<LanguageTextComponent>& b);
     void ChangLanguage(Language language);
 };
 

@@ -14,11 +14,11 @@ void LanguageTextMeshComponent::ChangLanguage(Language language) {
     mText->text = localisedText(language, ChineseText, EnglishText);
 }
 
-void LanguageTextMeshComponent::inspect(platform::Inspector& in) {
-    in.field("mText", mText);
-    in.field("ChineseText", ChineseText);
-    in.field("EnglishText", EnglishText);
-    in.methodWith<int>("ChangLanguage", [this](int language) { ChangLanguage(static_cast<Language>(language)); });
+void LanguageTextMeshComponent::bindMembers(platform::Binder<LanguageTextMeshComponent>& b) {
+    b.field("mText", &LanguageTextMeshComponent::mText);
+    b.field("ChineseText", &LanguageTextMeshComponent::ChineseText);
+    b.field("EnglishText", &LanguageTextMeshComponent::EnglishText);
+    b.methodWith<int>("ChangLanguage", [](LanguageTextMeshComponent& self, int language) { self.ChangLanguage(static_cast<Language>(language)); });
 }
 
 }  // namespace locale_audio

@@ -17,7 +17,7 @@ public:
     std::string EnglishText;
 
     void onEnable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<LanguageTextMeshComponent>& b);
     void ChangLanguage(Language language);
 };
 

@@ -66,17 +66,17 @@ void MusicController::bonus() {
     if (Instance) Instance->PlayBonusSound();
 }
 
-void MusicController::inspect(platform::Inspector& in) {
-    in.field("buttonAudioClip", buttonAudioClip.name);
-    in.field("bonusAudioClip", bonusAudioClip.name);
-    in.field("powerUpAudioClip", powerUpAudioClip.name);
-    in.field("headShotClip", headShotClip.name);
-    in.field("_audioSource", _audioSource);
-    in.method("PlayButtonSound", [this] { PlayButtonSound(); });
-    in.method("PlayBonusSound", [this] { PlayBonusSound(); });
-    in.method("PlayPowerUpSound", [this] { PlayPowerUpSound(); });
-    in.method("PlayHeadShotSound", [this] { PlayHeadShotSound(); });
-    in.method("CheckVolume", [this] { CheckVolume(); });
+void MusicController::bindMembers(platform::Binder<MusicController>& b) {
+    b.fieldAt("buttonAudioClip", [](MusicController& self) -> auto& { return self.buttonAudioClip.name; });
+    b.fieldAt("bonusAudioClip", [](MusicController& self) -> auto& { return self.bonusAudioClip.name; });
+    b.fieldAt("powerUpAudioClip", [](MusicController& self) -> auto& { return self.powerUpAudioClip.name; });
+    b.fieldAt("headShotClip", [](MusicController& self) -> auto& { return self.headShotClip.name; });
+    b.field("_audioSource", &MusicController::_audioSource);
+    b.method("PlayButtonSound", &MusicController::PlayButtonSound);
+    b.method("PlayBonusSound", &MusicController::PlayBonusSound);
+    b.method("PlayPowerUpSound", &MusicController::PlayPowerUpSound);
+    b.method("PlayHeadShotSound", &MusicController::PlayHeadShotSound);
+    b.method("CheckVolume", &MusicController::CheckVolume);
 }
 
 }  // namespace locale_audio

@@ -19,7 +19,7 @@ public:
     void awake() override;
     void start() override;
     void onDestroy() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<MusicController>& b);
 
     void PlayButtonSound();
     void PlayBonusSound();

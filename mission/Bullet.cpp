@@ -63,17 +63,17 @@ platform::Routine Bullet::Wait() {
     engine().destroy(gameObject());
 }
 
-void Bullet::inspect(platform::Inspector& in) {
-    in.field("speed", speed);
-    in.field("bulletBody", bulletBody);
-    in.field("bulletCam", bulletCam);
-    in.field("hitTransfrom", hitTransfrom);
-    in.field("hit", hit.name);
-    in.field("fire", fire.name);
-    in.field("audioSource", audioSource);
-    in.field("once", once);
-    in.method("_Destroy", [this] { _Destroy(); });
-    in.method("Wait", [this] { startRoutine(Wait()); });
+void Bullet::bindMembers(platform::Binder<Bullet>& b) {
+    b.field("speed", &Bullet::speed);
+    b.field("bulletBody", &Bullet::bulletBody);
+    b.field("bulletCam", &Bullet::bulletCam);
+    b.field("hitTransfrom", &Bullet::hitTransfrom);
+    b.fieldAt("hit", [](Bullet& self) -> auto& { return self.hit.name; });
+    b.fieldAt("fire", [](Bullet& self) -> auto& { return self.fire.name; });
+    b.field("audioSource", &Bullet::audioSource);
+    b.field("once", &Bullet::once);
+    b.method("_Destroy", &Bullet::_Destroy);
+    b.method("Wait", &Bullet::Wait);
 }
 
 }  // namespace mission

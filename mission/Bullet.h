@@ -28,7 +28,7 @@ public:
     void update() override;
     void onCollisionEnter(const platform::Collision& c) override { OnContact(c); }
     void onCollisionStay(const platform::Collision& c) override { OnContact(c); }
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<Bullet>& b);
 
     void _Destroy();
     platform::Routine Wait();

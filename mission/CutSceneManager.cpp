@@ -17,12 +17,12 @@ void CutSceneManager::fixedUpdate() {
     setShown(environment, false);
 }
 
-void CutSceneManager::inspect(platform::Inspector& in) {
-    in.field("crossHair", crossHair);
-    in.field("cutScene", cutScene);
-    in.field("gamePlay", gamePlay);
-    in.field("environment", environment);
-    in.field("time", time);
+void CutSceneManager::bindMembers(platform::Binder<CutSceneManager>& b) {
+    b.field("crossHair", &CutSceneManager::crossHair);
+    b.field("cutScene", &CutSceneManager::cutScene);
+    b.field("gamePlay", &CutSceneManager::gamePlay);
+    b.field("environment", &CutSceneManager::environment);
+    b.field("time", &CutSceneManager::time);
 }
 
 }  // namespace mission

@@ -19,7 +19,7 @@ public:
     std::int32_t time = 0;
 
     void fixedUpdate() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<CutSceneManager>& b);
 };
 
 }  // namespace mission

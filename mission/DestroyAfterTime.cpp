@@ -10,6 +10,8 @@ void DestroyAfterTime::onEnable() {
 
 void DestroyAfterTime::Hide() { gameObject().setActive(false); }
 
-void DestroyAfterTime::inspect(platform::Inspector& in) { in.method("Hide", [this] { Hide(); }); }
+void DestroyAfterTime::bindMembers(platform::Binder<DestroyAfterTime>& b) {
+    b.method("Hide", &DestroyAfterTime::Hide);
+}
 
 }  // namespace mission

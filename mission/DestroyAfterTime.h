@@ -11,7 +11,7 @@ public:
     static constexpr double kShownSeconds = 1;
 
     void onEnable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<DestroyAfterTime>& b);
 
     void Hide();
 };

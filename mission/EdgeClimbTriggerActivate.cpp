@@ -8,6 +8,8 @@ void EdgeClimbTriggerActivate::onTriggerEnter(platform::Collider&) {
     if (triggerToActivate) triggerToActivate->setEnabled(true);
 }
 
-void EdgeClimbTriggerActivate::inspect(platform::Inspector& in) { in.field("triggerToActivate", triggerToActivate); }
+void EdgeClimbTriggerActivate::bindMembers(platform::Binder<EdgeClimbTriggerActivate>& b) {
+    b.field("triggerToActivate", &EdgeClimbTriggerActivate::triggerToActivate);
+}
 
 }  // namespace mission

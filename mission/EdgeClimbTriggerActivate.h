@@ -15,7 +15,7 @@ public:
     platform::BoxCollider* triggerToActivate = nullptr;
 
     void onTriggerEnter(platform::Collider& other) override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<EdgeClimbTriggerActivate>& b);
 };
 
 }  // namespace mission

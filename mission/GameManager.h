@@ -74,7 +74,7 @@ public:
     void start() override;
     void update() override;
     void onDestroy() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<GameManager>& b);
 
     void MakeSingleton();
     void InitTime();

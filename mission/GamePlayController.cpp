@@ -18,11 +18,11 @@ void GamePlayController::_SkipButton() {
     setShown(cutScene, false);
 }
 
-void GamePlayController::inspect(platform::Inspector& in) {
-    in.field("crossHair", crossHair);
-    in.field("cutScene", cutScene);
-    in.field("gamePlay", gamePlay);
-    in.method("_SkipButton", [this] { _SkipButton(); });
+void GamePlayController::bindMembers(platform::Binder<GamePlayController>& b) {
+    b.field("crossHair", &GamePlayController::crossHair);
+    b.field("cutScene", &GamePlayController::cutScene);
+    b.field("gamePlay", &GamePlayController::gamePlay);
+    b.method("_SkipButton", &GamePlayController::_SkipButton);
 }
 
 }  // namespace mission

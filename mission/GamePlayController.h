@@ -13,7 +13,7 @@ public:
     platform::GameObject* gamePlay = nullptr;
 
     void awake() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<GamePlayController>& b);
 
     void _SkipButton();
 };

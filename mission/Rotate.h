@@ -13,7 +13,7 @@ public:
     std::int32_t speed = 0;
 
     void update() override;
-    void inspect(platform::Inspector& in) override { in.field("speed", speed); }
+    static void bindMembers(platform::Binder<Rotate>& b) { b.field("speed", &Rotate::speed); }
 };
 
 }  // namespace mission

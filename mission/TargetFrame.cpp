@@ -10,6 +10,8 @@ void TargetFrame::update() {
     if (engine().targetFrameRate != rate) engine().targetFrameRate = rate;
 }
 
-void TargetFrame::inspect(platform::Inspector& in) { in.field("rate", rate); }
+void TargetFrame::bindMembers(platform::Binder<TargetFrame>& b) {
+    b.field("rate", &TargetFrame::rate);
+}
 
 }  // namespace mission

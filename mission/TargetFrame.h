@@ -14,7 +14,7 @@ public:
 
     void start() override;
     void update() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<TargetFrame>& b);
 };
 
 }  // namespace mission

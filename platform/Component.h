@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
-#include "platform/Inspector.h"
+#include "platform/ClassBinding.h"
 #include "platform/Routine.h"
 
 namespace platform {
@@ -44,8 +45,8 @@ public:
 
     // The class name tools use to find this component ("MainMenuManager").
     virtual std::string_view typeName() const = 0;
-    // Shows fields and handlers to tools; see Inspector.
-    virtual void inspect(Inspector&) {}
+    // The fields and handlers this class shows to tools; see ClassBinding.
+    virtual const ClassBinding& binding() const = 0;
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -85,13 +86,18 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool destroyed_ = false;
+    // Cleared when it is destroyed, or its object is: what Refs to it test.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    friend std::shared_ptr<const bool> detail::lifeOf(const Component&);
 };
 
-// Declares the type name of a component class.
-#define CAMPAIGN_COMPONENT(Name)                               \
-public:                                                        \
-    static constexpr std::string_view kTypeName = #Name;       \
-    std::string_view typeName() const override { return kTypeName; }
+// Declares the type name of a component class and its binding table, which holds what its
+// static bindMembers(platform::Binder<Name>&) registers (nothing, when it declares none).
+#define CAMPAIGN_COMPONENT(Name)                                                                       \
+public:                                                                                                \
+    static constexpr std::string_view kTypeName = #Name;                                               \
+    std::string_view typeName() const override { return kTypeName; }                                   \
+    const ::platform::ClassBinding& binding() const override { return ::platform::bindingOf<Name>(); }
 
 }  // namespace platform
 

@@ -107,6 +107,8 @@ void Engine::wake(GameObject& object) {
 
 void Engine::markDestroyed(GameObject& o) {
     o.destroyed_ = true;
+    *o.alive_ = false;
+    for (auto& c : o.components_) *c->alive_ = false;
     for (GameObject* c : o.children_) markDestroyed(*c);
 }
 
@@ -120,6 +122,7 @@ void Engine::destroy(GameObject& object) {
 void Engine::destroyNow(GameObject& o) {
     // Children first went through markDestroyed; callbacks run parent before children.
     o.destroyed_ = true;
+    *o.alive_ = false;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
         if (c.destroyed_) continue;
@@ -129,6 +132,7 @@ void Engine::destroyNow(GameObject& o) {
             c.onDisable();
         }
         c.destroyed_ = true;
+        *c.alive_ = false;
         if (c.awoken_) c.onDestroy();
     }
     for (std::size_t i = 0; i < o.children_.size(); ++i) destroyNow(*o.children_[i]);
@@ -274,14 +278,13 @@ bool Engine::deliverMessage(std::string_view objectName, std::string_view method
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
         Component& c = *o->components_[i];
         if (c.destroyed_) continue;
-        Inspector in;
-        c.inspect(in);
-        for (const MethodInfo* m : in.findMethods(method)) {
-            if (m->arg == ArgKind::Text) {
-                m->invoke(FieldValue(text));
+        // Every overload that takes the message's text or nothing is called.
+        for (const MethodBinding& m : c.binding().findMethods(method)) {
+            if (m.arg == ArgKind::Text) {
+                m.invoke(c, FieldValue(text));
                 delivered = true;
-            } else if (m->arg == ArgKind::None) {
-                m->invoke(FieldValue());
+            } else if (m.arg == ArgKind::None) {
+                m.invoke(c, FieldValue());
                 delivered = true;
             }
         }

@@ -96,6 +96,9 @@ private:
     bool destroyed_ = false;
     float angleZ_ = 0;
     int sceneId_ = 0;  // the scene it belongs to; -1 once kept across loads
+    // Cleared when it is marked destroyed: what Refs to it test.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    friend std::shared_ptr<const bool> detail::lifeOf(const GameObject&);
 };
 
 // Scene-set fields may be left unset by a scene: these take nullptr and then do nothing.
@@ -110,7 +113,8 @@ inline void setShown(GameObject* o, bool shown) {
 }
 
 namespace detail {
-inline GameObject* objectOf(Component* c) { return &c->gameObject(); }
+inline GameObject* objectOf(const Component* c) { return &c->gameObject(); }
+inline GameObject* objectOf(const GameObject* o) { return const_cast<GameObject*>(o); }
 template <class T>
 T* componentOn(GameObject* o) {
     return o->getComponent<T>();

@@ -36,9 +36,13 @@ Rigidbody* Collider::attachedRigidbody() const { return gameObject().getComponen
 void Collider::awake() { engine().physics().add(*this); }
 void Collider::onDestroy() { engine().physics().remove(*this); }
 
-void Collider::inspect(Inspector& in) { in.field("isTrigger", isTrigger); }
+void Collider::bindMembers(Binder<Collider>& b) {
+    b.field("isTrigger", &Collider::isTrigger);
+}
 
-void Rigidbody::inspect(Inspector& in) { in.field("isKinematic", isKinematic); }
+void Rigidbody::bindMembers(Binder<Rigidbody>& b) {
+    b.field("isKinematic", &Rigidbody::isKinematic);
+}
 
 bool BoxCollider::overlaps(const Collider& other) const {
     Box a = boxOf(*this);

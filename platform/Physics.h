@@ -25,12 +25,13 @@ public:
 
     void awake() override;
     void onDestroy() override;
-    void inspect(Inspector& in) override;
+    static void bindMembers(Binder<Collider>& b);
 };
 
 class BoxCollider : public Collider {
     CAMPAIGN_COMPONENT(BoxCollider)
 public:
+    static void bindMembers(Binder<BoxCollider>& b) { b.inherit<Collider>(); }
     Vec3 size{1, 1, 1};
     bool overlaps(const Collider& other) const override;
     std::optional<float> raycast(Vec3 origin, Vec3 direction, float maxDistance) const override;
@@ -39,6 +40,7 @@ public:
 class SphereCollider : public Collider {
     CAMPAIGN_COMPONENT(SphereCollider)
 public:
+    static void bindMembers(Binder<SphereCollider>& b) { b.inherit<Collider>(); }
     float radius = 0.5f;
     bool overlaps(const Collider& other) const override;
     std::optional<float> raycast(Vec3 origin, Vec3 direction, float maxDistance) const override;
@@ -52,7 +54,7 @@ public:
     bool isKinematic = false;
     Vec3 lastForce;
     void addForce(Vec3 force) { lastForce = force; }
-    void inspect(Inspector& in) override;
+    static void bindMembers(Binder<Rigidbody>& b);
 };
 
 struct Collision {

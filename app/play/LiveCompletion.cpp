@@ -52,12 +52,12 @@ std::vector<std::string> liveCandidates(const platform::Engine& engine, std::str
         for (platform::Component* c : engine.components()) {
             if (c->destroyed() || c->gameObject().destroyed()) continue;
             const std::string type(c->typeName());
-            runner::InspectedComponent inspected(*c);
+            const platform::ClassBinding& binding = c->binding();
             if (call) {
-                for (const platform::MethodInfo& m : inspected.inspector().methods()) names.insert(type + "." + m.name);
+                for (const platform::MethodBinding& m : binding.methods()) names.insert(type + "." + m.name);
             } else {
                 names.insert(type);
-                for (const platform::FieldInfo& f : inspected.inspector().fields()) names.insert(type + "." + f.name);
+                for (const platform::FieldBinding& f : binding.fields()) names.insert(type + "." + f.name);
             }
         }
     }

@@ -14,10 +14,9 @@ bool isLive(const platform::Component& c) { return !c.destroyed() && !c.gameObje
 // The name of the target's object field that holds this object, if any: the word a person
 // would type (`musicOFFButton`), and the one `call` takes too.
 std::optional<std::string> fieldHolding(platform::Component& target, const platform::GameObject* object) {
-    InspectedComponent inspected(target);
-    for (const platform::FieldInfo& f : inspected.inspector().fields()) {
+    for (const platform::FieldBinding& f : target.binding().fields()) {
         if (f.kind != platform::FieldKind::Object) continue;
-        platform::FieldValue v = f.get();
+        platform::FieldValue v = f.get(target);
         if (auto* o = std::get_if<platform::GameObject*>(&v); o && *o == object) return f.name;
     }
     return std::nullopt;

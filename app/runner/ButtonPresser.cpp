@@ -11,23 +11,10 @@ namespace runner {
 
 namespace {
 
-bool argumentFits(platform::ArgKind kind, const platform::FieldValue& arg) {
-    switch (kind) {
-        case platform::ArgKind::None: return std::holds_alternative<std::monostate>(arg);
-        case platform::ArgKind::Int: return std::holds_alternative<std::int64_t>(arg);
-        case platform::ArgKind::Float: return std::holds_alternative<double>(arg);
-        case platform::ArgKind::Text: return std::holds_alternative<std::string>(arg);
-        case platform::ArgKind::Object: return std::holds_alternative<platform::GameObject*>(arg);
-    }
-    return false;
-}
-
 // A listener whose target does not list a fitting handler makes a touch that runs nothing:
 // a wiring fault of the scene or the controller, not a press that worked.
 void requireHandler(const platform::ButtonListener& l, const platform::Button& b) {
-    InspectedComponent target(*l.target);
-    for (const platform::MethodInfo* m : target.methods(l.handler))
-        if (argumentFits(m->arg, l.arg)) return;
+    if (l.target->binding().findMethod(l.handler, l.arg)) return;
     throw ScenarioError("the button " + objectPath(b.gameObject()) + " is bound to " +
                         std::string(l.target->typeName()) + "." + l.handler + ", which " +
                         std::string(l.target->typeName()) +

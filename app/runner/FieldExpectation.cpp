@@ -28,7 +28,7 @@ Check FieldExpectation::check(const scenario::expect::FieldValue& e) const {
     const scenario::Value& want = e.value;
     const std::string expected = e.field.text + " " + std::string(scenario::toString(e.op)) + " " + written(want);
 
-    platform::FieldValue actual = field.info->get();
+    platform::FieldValue actual = field.get();
     FieldKind kind = field.info->kind;
     if (e.field.index) {
         const std::size_t i = *e.field.index;

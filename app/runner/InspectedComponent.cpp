@@ -14,19 +14,15 @@ std::string joined(std::vector<std::string> names) {
 }
 }  // namespace
 
-InspectedComponent::InspectedComponent(platform::Component& component) : component_(&component) {
-    component.inspect(inspector_);
-}
-
 std::string InspectedComponent::fieldNames() const {
     std::vector<std::string> names;
-    for (const auto& f : inspector_.fields()) names.push_back(f.name);
+    for (const auto& f : binding_->fields()) names.push_back(f.name);
     return joined(std::move(names));
 }
 
 std::string InspectedComponent::methodNames() const {
     std::vector<std::string> names;
-    for (const auto& m : inspector_.methods()) names.push_back(m.name);
+    for (const auto& m : binding_->methods()) names.push_back(m.name);
     return joined(std::move(names));
 }
 

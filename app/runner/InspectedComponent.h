@@ -1,24 +1,25 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/ClassBinding.h"
 #include "platform/Component.h"
-#include "platform/Inspector.h"
 
 namespace runner {
 
-// A live component with the fields and handlers it shows to tools.
+// A live component seen through its class's binding table.
 class InspectedComponent {
 public:
-    explicit InspectedComponent(platform::Component& component);
+    explicit InspectedComponent(platform::Component& component)
+        : component_(&component), binding_(&component.binding()) {}
 
     platform::Component& component() const { return *component_; }
-    const platform::Inspector& inspector() const { return inspector_; }
-    const platform::FieldInfo* field(std::string_view name) const { return inspector_.findField(name); }
-    std::vector<const platform::MethodInfo*> methods(std::string_view name) const {
-        return inspector_.findMethods(name);
+    const platform::ClassBinding& binding() const { return *binding_; }
+    const platform::FieldBinding* field(std::string_view name) const { return binding_->findField(name); }
+    std::span<const platform::MethodBinding> methods(std::string_view name) const {
+        return binding_->findMethods(name);
     }
     // "a, b, c" for messages; "none" when empty.
     std::string fieldNames() const;
@@ -26,7 +27,7 @@ public:
 
 private:
     platform::Component* component_;
-    platform::Inspector inspector_;
+    const platform::ClassBinding* binding_;
 };
 
 }  // namespace runner

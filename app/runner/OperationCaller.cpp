@@ -27,7 +27,7 @@ const char* argKindName(ArgKind kind) {
 }
 
 bool namesObjectField(const InspectedComponent& owner, const scenario::Value& v) {
-    const platform::FieldInfo* f = owner.field(v.raw);
+    const platform::FieldBinding* f = owner.field(v.raw);
     return v.kind == Kind::Word && f && f->kind == platform::FieldKind::Object;
 }
 
@@ -52,19 +52,19 @@ void OperationCaller::call(const scenario::Call& command) {
     RefResolver resolver(engine_);
     InspectedComponent owner(resolver.component(command.target));
     const std::string name = command.target.field.value_or("");
-    std::vector<const platform::MethodInfo*> overloads = owner.methods(name);
+    std::span<const platform::MethodBinding> overloads = owner.methods(name);
     if (overloads.empty())
         throw ScenarioError(command.target.type + " has no handler or operation " + name + " (it has: " +
                             owner.methodNames() + ")");
-    auto withKind = [&](ArgKind kind) -> const platform::MethodInfo* {
-        for (const platform::MethodInfo* m : overloads)
-            if (m->arg == kind) return m;
+    auto withKind = [&](ArgKind kind) -> const platform::MethodBinding* {
+        for (const platform::MethodBinding& m : overloads)
+            if (m.arg == kind) return &m;
         return nullptr;
     };
     std::string kinds;
-    for (const platform::MethodInfo* m : overloads) kinds += (kinds.empty() ? "" : " or ") + std::string(argKindName(m->arg));
+    for (const platform::MethodBinding& m : overloads) kinds += (kinds.empty() ? "" : " or ") + std::string(argKindName(m.arg));
 
-    const platform::MethodInfo* chosen = nullptr;
+    const platform::MethodBinding* chosen = nullptr;
     platform::FieldValue arg;
     if (command.args.size() > 1) {
         throw ScenarioError(command.target.text + " takes " + kinds + ", not " + std::to_string(command.args.size()) +
@@ -76,7 +76,7 @@ void OperationCaller::call(const scenario::Call& command) {
         const scenario::Value& v = command.args.front();
         ValueConverter converter(resolver);
         for (ArgKind kind : preference(owner, v)) {
-            const platform::MethodInfo* m = withKind(kind);
+            const platform::MethodBinding* m = withKind(kind);
             if (!m) continue;
             if (std::optional<platform::FieldValue> a = converter.argument(kind, v, owner)) {
                 chosen = m;
@@ -88,7 +88,7 @@ void OperationCaller::call(const scenario::Call& command) {
             throw ScenarioError(command.target.text + " takes " + kinds + ", not " +
                                 (v.quoted ? quoted(v.raw) : asWord(v.raw)));
     }
-    guardGame("call " + command.target.text, [&] { chosen->invoke(arg); });
+    guardGame("call " + command.target.text, [&] { chosen->invoke(owner.component(), arg); });
 }
 
 }  // namespace runner

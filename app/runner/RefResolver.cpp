@@ -37,7 +37,7 @@ platform::Component& RefResolver::component(const scenario::Ref& ref) const {
 FieldAccess RefResolver::field(const scenario::Ref& ref) const {
     InspectedComponent owner(component(ref));
     const std::string fieldName = ref.field.value_or("");
-    const platform::FieldInfo* info = owner.field(fieldName);
+    const platform::FieldBinding* info = owner.field(fieldName);
     if (!info)
         throw ScenarioError(ref.type + " has no field " + quoted(fieldName) + " (its fields: " + owner.fieldNames() +
                             ")");
@@ -60,7 +60,7 @@ platform::GameObject& RefResolver::object(const scenario::Ref& ref) const {
     } else {
         FieldAccess f = field(ref);
         path = f.name;
-        platform::FieldValue value = f.info->get();
+        platform::FieldValue value = f.get();
         if (ref.index) {
             auto* list = std::get_if<std::vector<platform::GameObject*>>(&value);
             if (!list) throw ScenarioError(path + " is not a list of objects");

@@ -13,8 +13,11 @@ namespace runner {
 // A field of a live component, ready to read or write.
 struct FieldAccess {
     InspectedComponent owner;
-    const platform::FieldInfo* info;  // points into owner's inspector
-    std::string name;                 // "Type.field" as written
+    const platform::FieldBinding* info;  // points into owner's binding table
+    std::string name;                    // "Type.field" as written
+
+    platform::FieldValue get() const { return info->get(owner.component()); }
+    bool set(const platform::FieldValue& value) const { return info->set(owner.component(), value); }
 };
 
 // Finds what a REF names in the loaded scenes. Every failure is a ScenarioError that says

@@ -18,7 +18,7 @@ using Kind = scenario::Value::Kind;
 bool isField(const scenario::Ref& ref) { return ref.field && !ref.index && ref.children.empty(); }
 
 void write(const FieldAccess& field, const platform::FieldValue& value, const RefResolver& resolver) {
-    const bool taken = guardGame("set " + field.name, [&] { return field.info->set(value); });
+    const bool taken = guardGame("set " + field.name, [&] { return field.set(value); });
     if (!taken)
         throw ScenarioError(field.name + " does not take " + describe(value, resolver.live()) +
                             (field.info->kind == platform::FieldKind::Object
@@ -58,7 +58,7 @@ void SceneSetUp::apply(const scenario::SetField& c) {
     if (ref.field && ref.index && ref.children.empty()) {
         FieldAccess field = resolver.field(ref);
         if (field.info->kind == platform::FieldKind::IntList) {
-            auto entries = std::get<std::vector<int>>(field.info->get());
+            auto entries = std::get<std::vector<int>>(field.get());
             if (*ref.index >= entries.size())
                 throw ScenarioError(field.name + " has " + std::to_string(entries.size()) + " entries; there is no [" +
                                     std::to_string(*ref.index) + "]");

@@ -31,7 +31,7 @@ bool fitsInt32(std::int64_t v) {
     return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
 }
 
-std::string enumNames(const platform::FieldInfo& info) {
+std::string enumNames(const platform::FieldBinding& info) {
     std::string out;
     for (const auto& [id, name] : info.enumNames) out += (out.empty() ? "" : ", ") + name;
     return out.empty() ? "none" : out;
@@ -54,8 +54,8 @@ std::optional<platform::GameObject*> ValueConverter::object(const Value& value, 
     if (value.kind != Kind::Word && value.kind != Kind::Text) return std::nullopt;
     if (value.kind == Kind::Word && value.raw == "none") return nullptr;
     if (owner) {
-        if (const platform::FieldInfo* f = owner->field(value.raw); f && f->kind == platform::FieldKind::Object) {
-            auto held = f->get();
+        if (const platform::FieldBinding* f = owner->field(value.raw); f && f->kind == platform::FieldKind::Object) {
+            auto held = f->get(owner->component());
             if (auto* o = std::get_if<platform::GameObject*>(&held)) {
                 if (*o && !resolver_.live().contains(*o))
                     throw ScenarioError(std::string(owner->component().typeName()) + "." + value.raw +

@@ -4,7 +4,7 @@
 
 #include "app/runner/RefResolver.h"
 #include "app/scenario/Value.h"
-#include "platform/Inspector.h"
+#include "platform/ClassBinding.h"
 
 namespace runner {
 

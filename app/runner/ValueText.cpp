@@ -57,10 +57,10 @@ std::string objectName(const platform::GameObject* object, const LiveObjects& li
     return live.contains(object) ? object->name() : "a destroyed object";
 }
 
-std::string describe(const platform::FieldValue& value, const LiveObjects& live, const platform::FieldInfo* field) {
+std::string describe(const platform::FieldValue& value, const LiveObjects& live, const platform::FieldBinding* field) {
     struct Describer {
         const LiveObjects& live;
-        const platform::FieldInfo* field;
+        const platform::FieldBinding* field;
         std::string operator()(std::monostate) const { return "nothing"; }
         std::string operator()(std::int64_t v) const {
             if (field && field->kind == platform::FieldKind::Enum) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/runner/LiveObjects.h"
-#include "platform/Inspector.h"
+#include "platform/ClassBinding.h"
 
 namespace runner {
 
@@ -20,6 +20,6 @@ std::string asWord(std::string_view text);
 std::string objectName(const platform::GameObject* object, const LiveObjects& live);
 // A field value as a person reads it; enums by name.
 std::string describe(const platform::FieldValue& value, const LiveObjects& live,
-                     const platform::FieldInfo* field = nullptr);
+                     const platform::FieldBinding* field = nullptr);
 
 }  // namespace runner

@@ -29,11 +29,11 @@ void AmmoReadout::Refresh() {
     shownReserve_ = reserve;
 }
 
-void AmmoReadout::inspect(platform::Inspector& in) {
-    in.field("loaded", loaded);
-    in.field("reserve", reserve);
-    in.field("reloads", reloads);
-    in.field("text", text);
+void AmmoReadout::bindMembers(platform::Binder<AmmoReadout>& b) {
+    b.field("loaded", &AmmoReadout::loaded);
+    b.field("reserve", &AmmoReadout::reserve);
+    b.field("reloads", &AmmoReadout::reloads);
+    b.field("text", &AmmoReadout::text);
 }
 
 }  // namespace fps

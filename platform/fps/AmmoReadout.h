@@ -19,7 +19,7 @@ public:
     platform::Text* text = nullptr;
 
     void awake() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<AmmoReadout>& b);
 
     void Show(std::int32_t roundsLoaded, std::int32_t roundsInReserve, bool usesMagazine);
     void Refresh();

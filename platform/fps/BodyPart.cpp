@@ -41,10 +41,10 @@ void BodyPart::CountHeadShot() {
     if (auto* sound = locale_audio::MusicController::Instance) sound->PlayHeadShotSound();
 }
 
-void BodyPart::inspect(platform::Inspector& in) {
-    in.field("headShotSound", headShotSound.name);
-    in.field("slowMotionChance", slowMotionChance);
-    in.field("headShotCounted", headShotCounted);
+void BodyPart::bindMembers(platform::Binder<BodyPart>& b) {
+    b.fieldAt("headShotSound", [](BodyPart& self) -> auto& { return self.headShotSound.name; });
+    b.field("slowMotionChance", &BodyPart::slowMotionChance);
+    b.field("headShotCounted", &BodyPart::headShotCounted);
 }
 
 }  // namespace fps

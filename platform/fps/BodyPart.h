@@ -23,7 +23,7 @@ public:
     Enemy* enemy() const { return enemy_; }
 
     void awake() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<BodyPart>& b);
 
     // Damages the owning enemy, then counts a head shot when the hit qualifies.
     void TakeHit(const Hit& hit);

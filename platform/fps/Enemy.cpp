@@ -39,11 +39,11 @@ void Enemy::KillAsRagdoll(BodyPart*, platform::Rigidbody* pushed, platform::Vec3
     if (pushed) pushed->addForce(force);
 }
 
-void Enemy::inspect(platform::Inspector& in) {
-    in.field("hitPoints", hitPoints);
-    in.field("maxHitPoints", maxHitPoints);
-    in.field("isRagdoll", isRagdoll);
-    in.field("deathEvents", deathEvents);
+void Enemy::bindMembers(platform::Binder<Enemy>& b) {
+    b.field("hitPoints", &Enemy::hitPoints);
+    b.field("maxHitPoints", &Enemy::maxHitPoints);
+    b.field("isRagdoll", &Enemy::isRagdoll);
+    b.field("deathEvents", &Enemy::deathEvents);
 }
 
 }  // namespace fps

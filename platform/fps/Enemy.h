@@ -29,7 +29,7 @@ public:
     // The first part that is (or is not) a head.
     BodyPart* part(bool head) const;
 
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<Enemy>& b);
 
     // Lowers the hit points; true when this damage killed the enemy. A dead enemy ignores it.
     bool ApplyDamage(float damage);

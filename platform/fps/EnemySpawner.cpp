@@ -49,13 +49,13 @@ void EnemySpawner::SpawnOne(std::int32_t index) {
     head.slowMotionChance = headSlowMotionChance;
 }
 
-void EnemySpawner::inspect(platform::Inspector& in) {
-    in.field("enemyCount", enemyCount);
-    in.field("enemyHitPoints", enemyHitPoints);
-    in.field("spacing", spacing);
-    in.field("headSlowMotionChance", headSlowMotionChance);
-    in.field("spawned", spawned);
-    in.method("Spawn", [this] { Spawn(); });
+void EnemySpawner::bindMembers(platform::Binder<EnemySpawner>& b) {
+    b.field("enemyCount", &EnemySpawner::enemyCount);
+    b.field("enemyHitPoints", &EnemySpawner::enemyHitPoints);
+    b.field("spacing", &EnemySpawner::spacing);
+    b.field("headSlowMotionChance", &EnemySpawner::headSlowMotionChance);
+    b.field("spawned", &EnemySpawner::spawned);
+    b.method("Spawn", &EnemySpawner::Spawn);
 }
 
 }  // namespace fps

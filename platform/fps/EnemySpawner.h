@@ -18,7 +18,7 @@ public:
     std::int32_t spawned = 0;
 
     void start() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<EnemySpawner>& b);
 
     void Spawn();
 

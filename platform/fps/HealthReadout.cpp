@@ -29,10 +29,10 @@ void HealthReadout::Refresh() {
     shown_ = health;
 }
 
-void HealthReadout::inspect(platform::Inspector& in) {
-    in.field("health", health);
-    in.field("allowNegative", allowNegative);
-    in.field("text", text);
+void HealthReadout::bindMembers(platform::Binder<HealthReadout>& b) {
+    b.field("health", &HealthReadout::health);
+    b.field("allowNegative", &HealthReadout::allowNegative);
+    b.field("text", &HealthReadout::text);
 }
 
 }  // namespace fps

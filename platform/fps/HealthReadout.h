@@ -16,7 +16,7 @@ public:
     platform::Text* text = nullptr;
 
     void awake() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<HealthReadout>& b);
 
     void Show(float hitPoints);
     void Refresh();

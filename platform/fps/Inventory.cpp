@@ -56,17 +56,17 @@ void Inventory::decideQuickThrow() {
     grenade->Fire();
 }
 
-void Inventory::inspect(platform::Inspector& in) {
-    in.field("weapons", weapons);
-    in.field("carried", carried);
-    in.field("startingWeapon", startingWeapon);
-    in.field("currentWeapon", currentWeapon);
-    in.field("primaryWeapon", primaryWeapon);
-    in.field("secondaryWeapon", secondaryWeapon);
-    in.field("grenade", grenade);
-    in.field("quickThrowRequested", quickThrowRequested);
-    in.methodWith<int>("Select", [this](int n) { Select(n); });
-    in.method("QuickThrow", [this] { QuickThrow(); });
+void Inventory::bindMembers(platform::Binder<Inventory>& b) {
+    b.field("weapons", &Inventory::weapons);
+    b.field("carried", &Inventory::carried);
+    b.field("startingWeapon", &Inventory::startingWeapon);
+    b.field("currentWeapon", &Inventory::currentWeapon);
+    b.field("primaryWeapon", &Inventory::primaryWeapon);
+    b.field("secondaryWeapon", &Inventory::secondaryWeapon);
+    b.field("grenade", &Inventory::grenade);
+    b.field("quickThrowRequested", &Inventory::quickThrowRequested);
+    b.method("Select", &Inventory::Select);
+    b.method("QuickThrow", &Inventory::QuickThrow);
 }
 
 }  // namespace fps

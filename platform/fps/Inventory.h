@@ -35,7 +35,7 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<Inventory>& b);
 
     // Puts a carried weapon in hand; false when it is not carried.
     bool Select(std::int32_t number);

@@ -108,27 +108,27 @@ void Player::_GrenadeButton() {
     if (inventory && movementInput) inventory->QuickThrow();
 }
 
-void Player::inspect(platform::Inspector& in) {
-    in.field("hitPoints", hitPoints);
-    in.field("maxHitPoints", maxHitPoints);
-    in.field("zoomed", zoomed);
-    in.field("invulnerable", invulnerable);
-    in.field("movementInput", movementInput);
-    in.field("isDead", isDead);
-    in.field("eyeHeight", eyeHeight);
-    in.field("mainCamera", mainCamera);
-    in.field("weaponCamera", weaponCamera);
-    in.field("inventory", inventory);
-    in.field("slowMotion", slowMotion);
-    in.field("healthReadout", healthReadout);
-    in.field("ammoReadout", ammoReadout);
-    in.field("voice", voice);
-    in.field("deathSound", deathSound.name);
-    in.methodWith<float>("ApplyDamage", [this](float d) { ApplyDamage(d); });
-    in.method("_FireButton", [this] { _FireButton(); });
-    in.method("_ZoomButton", [this] { _ZoomButton(); });
-    in.method("_SwitchWeaponButton", [this] { _SwitchWeaponButton(); });
-    in.method("_GrenadeButton", [this] { _GrenadeButton(); });
+void Player::bindMembers(platform::Binder<Player>& b) {
+    b.field("hitPoints", &Player::hitPoints);
+    b.field("maxHitPoints", &Player::maxHitPoints);
+    b.field("zoomed", &Player::zoomed);
+    b.field("invulnerable", &Player::invulnerable);
+    b.field("movementInput", &Player::movementInput);
+    b.field("isDead", &Player::isDead);
+    b.field("eyeHeight", &Player::eyeHeight);
+    b.field("mainCamera", &Player::mainCamera);
+    b.field("weaponCamera", &Player::weaponCamera);
+    b.field("inventory", &Player::inventory);
+    b.field("slowMotion", &Player::slowMotion);
+    b.field("healthReadout", &Player::healthReadout);
+    b.field("ammoReadout", &Player::ammoReadout);
+    b.field("voice", &Player::voice);
+    b.fieldAt("deathSound", [](Player& self) -> auto& { return self.deathSound.name; });
+    b.method("ApplyDamage", &Player::ApplyDamage);
+    b.method("_FireButton", &Player::_FireButton);
+    b.method("_ZoomButton", &Player::_ZoomButton);
+    b.method("_SwitchWeaponButton", &Player::_SwitchWeaponButton);
+    b.method("_GrenadeButton", &Player::_GrenadeButton);
 }
 
 }  // namespace fps

@@ -52,7 +52,7 @@ public:
     void update() override;
     void lateUpdate() override;
     void onDestroy() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<Player>& b);
 
     // Damage from anywhere; applied unchanged unless the player is invulnerable.
     void ApplyDamage(float damage);

@@ -11,7 +11,7 @@ class Skybox : public platform::Component {
     CAMPAIGN_COMPONENT(Skybox)
 public:
     std::string material;
-    void inspect(platform::Inspector& in) override { in.field("material", material); }
+    static void bindMembers(platform::Binder<Skybox>& b) { b.field("material", &Skybox::material); }
 };
 
 }  // namespace fps

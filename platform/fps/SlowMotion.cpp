@@ -25,12 +25,12 @@ void SlowMotion::End() {
 
 void SlowMotion::onDisable() { End(); }
 
-void SlowMotion::inspect(platform::Inspector& in) {
-    in.field("slowTimeScale", slowTimeScale);
-    in.field("realSeconds", realSeconds);
-    in.field("active", active);
-    in.method("Begin", [this] { Begin(); });
-    in.method("End", [this] { End(); });
+void SlowMotion::bindMembers(platform::Binder<SlowMotion>& b) {
+    b.field("slowTimeScale", &SlowMotion::slowTimeScale);
+    b.field("realSeconds", &SlowMotion::realSeconds);
+    b.field("active", &SlowMotion::active);
+    b.method("Begin", &SlowMotion::Begin);
+    b.method("End", &SlowMotion::End);
 }
 
 }  // namespace fps

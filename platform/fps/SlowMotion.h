@@ -12,7 +12,7 @@ public:
     float realSeconds = 1.0f;
     bool active = false;
 
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<SlowMotion>& b);
     void onDisable() override;
 
     // Starts the effect, or starts its moment afresh when it is already on.

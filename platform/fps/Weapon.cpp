@@ -99,22 +99,22 @@ platform::Routine Weapon::Reloading() {
     isReloading = false;
 }
 
-void Weapon::inspect(platform::Inspector& in) {
-    in.field("damage", damage);
-    in.field("magazineSize", magazineSize);
-    in.field("roundsInMagazine", roundsInMagazine);
-    in.field("roundsPerReload", roundsPerReload);
-    in.field("range", range);
-    in.field("ammo", ammo);
-    in.field("maxAmmo", maxAmmo);
-    in.field("fireInterval", fireInterval);
-    in.field("reloadSeconds", reloadSeconds);
-    in.field("reloads", reloads);
-    in.field("blastRadius", blastRadius);
-    in.field("isReloading", isReloading);
-    in.field("shotsFired", shotsFired);
-    in.method("Fire", [this] { Fire(); });
-    in.method("Reload", [this] { Reload(); });
+void Weapon::bindMembers(platform::Binder<Weapon>& b) {
+    b.field("damage", &Weapon::damage);
+    b.field("magazineSize", &Weapon::magazineSize);
+    b.field("roundsInMagazine", &Weapon::roundsInMagazine);
+    b.field("roundsPerReload", &Weapon::roundsPerReload);
+    b.field("range", &Weapon::range);
+    b.field("ammo", &Weapon::ammo);
+    b.field("maxAmmo", &Weapon::maxAmmo);
+    b.field("fireInterval", &Weapon::fireInterval);
+    b.field("reloadSeconds", &Weapon::reloadSeconds);
+    b.field("reloads", &Weapon::reloads);
+    b.field("blastRadius", &Weapon::blastRadius);
+    b.field("isReloading", &Weapon::isReloading);
+    b.field("shotsFired", &Weapon::shotsFired);
+    b.method("Fire", &Weapon::Fire);
+    b.method("Reload", &Weapon::Reload);
 }
 
 }  // namespace fps

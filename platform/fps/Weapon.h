@@ -36,7 +36,7 @@ public:
     void start() override;
     void lateUpdate() override;
     void onDisable() override;
-    void inspect(platform::Inspector& in) override;
+    static void bindMembers(platform::Binder<Weapon>& b);
 
     // Fires one shot if the framework's rules let one leave now; true when it did.
     bool Fire();

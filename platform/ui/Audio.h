@@ -20,7 +20,7 @@ public:
     AudioClip clip;  // the looping clip, for music
     // Plays the clip once, on top of whatever is playing.
     void playOneShot(const AudioClip& clip, float volume = 1.0f);
-    void inspect(Inspector& in) override { in.field("mute", mute); }
+    static void bindMembers(Binder<AudioSource>& b) { b.field("mute", &AudioSource::mute); }
 };
 
 }  // namespace platform

@@ -29,6 +29,8 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
     return {w / 2 + d.dot(right) / depth * focal, h / 2 + d.dot(up) / depth * focal, depth};
 }
 
-void Camera::inspect(Inspector& in) { in.field("verticalFieldOfView", verticalFieldOfView); }
+void Camera::bindMembers(Binder<Camera>& b) {
+    b.field("verticalFieldOfView", &Camera::verticalFieldOfView);
+}
 
 }  // namespace platform

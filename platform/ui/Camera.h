@@ -15,7 +15,7 @@ public:
     static Camera* main(Engine& engine);
     // Screen pixels of a world point, origin at the bottom left; z is the depth in front.
     Vec3 worldToScreenPoint(Vec3 world) const;
-    void inspect(Inspector& in) override;
+    static void bindMembers(Binder<Camera>& b);
 };
 
 }  // namespace platform

@@ -5,9 +5,9 @@
 
 namespace platform {
 
-void Image::inspect(Inspector& in) {
-    in.field("sprite", sprite);
-    in.field("fillAmount", fill_);
+void Image::bindMembers(Binder<Image>& b) {
+    b.field("sprite", &Image::sprite);
+    b.field("fillAmount", &Image::fill_);
 }
 
 Button& Button::bind(Component& target, std::string handler, FieldValue arg) {
@@ -15,36 +15,21 @@ Button& Button::bind(Component& target, std::string handler, FieldValue arg) {
     return *this;
 }
 
-namespace {
-bool argFits(ArgKind kind, const FieldValue& arg) {
-    switch (kind) {
-        case ArgKind::None: return std::holds_alternative<std::monostate>(arg);
-        case ArgKind::Int: return std::holds_alternative<std::int64_t>(arg);
-        case ArgKind::Float: return std::holds_alternative<double>(arg);
-        case ArgKind::Text: return std::holds_alternative<std::string>(arg);
-        case ArgKind::Object: return std::holds_alternative<GameObject*>(arg);
-    }
-    return false;
-}
-}  // namespace
 
 void Button::click() {
     if (!interactable) return;
     // Copy: a handler may rebind or destroy this button's object.
     auto bound = listeners;
     for (auto& l : bound) {
-        if (!l.target || l.target->destroyed()) continue;
-        Inspector in;
-        l.target->inspect(in);
-        for (const MethodInfo* m : in.findMethods(l.handler))
-            if (argFits(m->arg, l.arg)) {
-                m->invoke(l.arg);
-                break;
-            }
+        Component* target = l.target;
+        if (!target) continue;
+        if (const MethodBinding* m = target->binding().findMethod(l.handler, l.arg)) m->invoke(*target, l.arg);
     }
 }
 
-void Button::inspect(Inspector& in) { in.field("interactable", interactable); }
+void Button::bindMembers(Binder<Button>& b) {
+    b.field("interactable", &Button::interactable);
+}
 
 void AudioSource::playOneShot(const AudioClip& c, float volume) {
     engine().recordSound({c.name, volume, !mute, 0});

@@ -13,7 +13,7 @@ class Text : public Component {
     CAMPAIGN_COMPONENT(Text)
 public:
     std::string text;
-    void inspect(Inspector& in) override { in.field("text", text); }
+    static void bindMembers(Binder<Text>& b) { b.field("text", &Text::text); }
 };
 
 // Scene-set text fields may be left unset by a scene: this takes nullptr and then does nothing.
@@ -26,7 +26,7 @@ class TextMesh : public Component {
     CAMPAIGN_COMPONENT(TextMesh)
 public:
     std::string text;
-    void inspect(Inspector& in) override { in.field("text", text); }
+    static void bindMembers(Binder<TextMesh>& b) { b.field("text", &TextMesh::text); }
 };
 
 // A UI image: a picture, drawn filled to a fraction.
@@ -37,7 +37,7 @@ public:
     float fillAmount() const { return fill_; }
     // Held in 0..1, as the engine draws it.
     void setFillAmount(float f) { fill_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
-    void inspect(Inspector& in) override;
+    static void bindMembers(Binder<Image>& b);
 
 private:
     float fill_ = 1;
@@ -45,7 +45,7 @@ private:
 
 // A persistent listener of a button: a handler of a component, with its argument.
 struct ButtonListener {
-    Component* target = nullptr;
+    Ref<Component> target;  // none once the target is destroyed
     std::string handler;
     FieldValue arg;  // monostate for none; int64, double, string or object
 };
@@ -60,7 +60,7 @@ public:
     Button& bind(Component& target, std::string handler, FieldValue arg = {});
     // A touch: calls every listener in order through the target's handlers.
     void click();
-    void inspect(Inspector& in) override;
+    static void bindMembers(Binder<Button>& b);
 };
 
 }  // namespace platform

@@ -127,12 +127,10 @@ TEST(LanguageManager, LanguageIsExposedToToolsByName) {
     LanguageManager* holder = nullptr;
     e.registerScene("S", [&holder](Engine& eng) { holder = &eng.createObject("L").addComponent<LanguageManager>(); });
     e.loadSceneNow("S");
-    platform::Inspector in;
-    holder->inspect(in);
-    const platform::FieldInfo* f = in.findField("mLanguage");
+    const platform::FieldBinding* f = holder->binding().findField("mLanguage");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->kind, platform::FieldKind::Enum);
-    EXPECT_EQ(std::get<std::int64_t>(f->get()), 1);
+    EXPECT_EQ(std::get<std::int64_t>(f->get(*holder)), 1);
     EXPECT_EQ(f->enumNames, (std::vector<std::pair<int, std::string>>{{0, "English"}, {1, "Chinese"}}));
 }
 

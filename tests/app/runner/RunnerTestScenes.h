@@ -31,43 +31,47 @@ public:
     std::string lastCall;  // the last handler run, with its argument
     int callCount = 0;
 
-    void inspect(platform::Inspector& in) override {
-        in.field("count", count);
-        in.field("speed", speed);
-        in.field("ready", ready);
-        in.field("title", title);
-        in.field("mode", mode, {{0, "Easy"}, {1, "Hard"}});
-        in.field("popup", popup);
-        in.field("label", label);
-        in.field("items", items);
-        in.field("stars", stars);
-        in.field("rolled", rolled);
-        in.field("lastCall", lastCall);
-        in.field("callCount", callCount);
-        in.method("_Open", [this] {
-            note("_Open");
-            popup->setActive(true);
-        });
-        in.method("_Close", [this] {
-            note("_Close");
-            popup->setActive(false);
-        });
-        in.methodWith<int>("_Pick", [this](int i) { note("_Pick " + std::to_string(i)); });
-        in.methodWith<int>("_Set", [this](int i) { note("_Set int " + std::to_string(i)); });
-        in.methodWith<std::string>("_Set", [this](std::string s) { note("_Set text " + s); });
-        in.methodWith<float>("_Speed", [this](float f) { speed = f; });
-        in.methodWith<platform::GameObject*>("_Show", [this](platform::GameObject* o) {
-            note("_Show " + (o ? o->name() : std::string("none")));
-        });
-        in.method("_Roll", [this] { rolled = engine().random().range(0, 100); });
-        in.method("_Beep", [this] {
-            if (auto* a = gameObject().getComponent<platform::AudioSource>()) a->playOneShot({"button"});
-        });
-        in.method("_Send", [this] { engine().host().call("ADShowNative", "102"); });
-        in.method("_Video", [this] { engine().host().call("ADShowVideo", "1"); });
-        in.method("_Log", [this] { engine().log().write("panel: hello"); });
-        in.method("_Boom", [] { throw std::runtime_error("the panel blew up"); });
-        in.method("_GoOther", [this] { engine().loadScene("Other"); });
+    static void bindMembers(platform::Binder<TestPanel>& b) {
+        b.field("count", &TestPanel::count)
+            .field("speed", &TestPanel::speed)
+            .field("ready", &TestPanel::ready)
+            .field("title", &TestPanel::title)
+            .field("mode", &TestPanel::mode, {{0, "Easy"}, {1, "Hard"}})
+            .field("popup", &TestPanel::popup)
+            .field("label", &TestPanel::label)
+            .field("items", &TestPanel::items)
+            .field("stars", &TestPanel::stars)
+            .field("rolled", &TestPanel::rolled)
+            .field("lastCall", &TestPanel::lastCall)
+            .field("callCount", &TestPanel::callCount)
+            .call("_Open",
+                  [](TestPanel& self) {
+                      self.note("_Open");
+                      self.popup->setActive(true);
+                  })
+            .call("_Close",
+                  [](TestPanel& self) {
+                      self.note("_Close");
+                      self.popup->setActive(false);
+                  })
+            .methodWith<int>("_Pick", [](TestPanel& self, int i) { self.note("_Pick " + std::to_string(i)); })
+            .methodWith<int>("_Set", [](TestPanel& self, int i) { self.note("_Set int " + std::to_string(i)); })
+            .methodWith<std::string>("_Set", [](TestPanel& self, std::string s) { self.note("_Set text " + s); })
+            .methodWith<float>("_Speed", [](TestPanel& self, float f) { self.speed = f; })
+            .methodWith<platform::GameObject*>("_Show",
+                                               [](TestPanel& self, platform::GameObject* o) {
+                                                   self.note("_Show " + (o ? o->name() : std::string("none")));
+                                               })
+            .call("_Roll", [](TestPanel& self) { self.rolled = self.engine().random().range(0, 100); })
+            .call("_Beep",
+                  [](TestPanel& self) {
+                      if (auto* a = self.gameObject().getComponent<platform::AudioSource>()) a->playOneShot({"button"});
+                  })
+            .call("_Send", [](TestPanel& self) { self.engine().host().call("ADShowNative", "102"); })
+            .call("_Video", [](TestPanel& self) { self.engine().host().call("ADShowVideo", "1"); })
+            .call("_Log", [](TestPanel& self) { self.engine().log().write("panel: hello"); })
+            .call("_Boom", [](TestPanel&) { throw std::runtime_error("the panel blew up"); })
+            .call("_GoOther", [](TestPanel& self) { self.engine().loadScene("Other"); });
     }
 
 private:
@@ -83,7 +87,7 @@ class Ticker : public platform::Component {
 public:
     int updates = 0;
     void update() override { ++updates; }
-    void inspect(platform::Inspector& in) override { in.field("updates", updates); }
+    static void bindMembers(platform::Binder<Ticker>& b) { b.field("updates", &Ticker::updates); }
 };
 
 // Throws from its update once armed, as a faulty controller would.
@@ -94,7 +98,7 @@ public:
     void update() override {
         if (armed) throw std::runtime_error("exploded in update");
     }
-    void inspect(platform::Inspector& in) override { in.field("armed", armed); }
+    static void bindMembers(platform::Binder<Exploder>& b) { b.field("armed", &Exploder::armed); }
 };
 
 // Stands in for the game's host receiver.
@@ -103,11 +107,11 @@ class TestReceiver : public platform::Component {
 public:
     std::string last;
     int count = 0;
-    void inspect(platform::Inspector& in) override {
-        in.methodWith<std::string>("callMsg", [this](std::string t) { note("callMsg " + t); });
-        in.methodWith<std::string>("callFail", [this](std::string t) { note("callFail " + t); });
-        in.field("last", last);
-        in.field("count", count);
+    static void bindMembers(platform::Binder<TestReceiver>& b) {
+        b.methodWith<std::string>("callMsg", [](TestReceiver& self, std::string t) { self.note("callMsg " + t); })
+            .methodWith<std::string>("callFail", [](TestReceiver& self, std::string t) { self.note("callFail " + t); })
+            .field("last", &TestReceiver::last)
+            .field("count", &TestReceiver::count);
     }
 
 private:
