@@ -13,7 +13,7 @@ namespace ads {
 class AdShowNotBtnView : public platform::Component {
     CAMPAIGN_COMPONENT(AdShowNotBtnView)
 public:
-    platform::Camera* iconCamera = nullptr;  // used when the scene has no main camera
+    platform::Ref<platform::Camera> iconCamera;  // used when the scene has no main camera
 
     void start() override;
     static void bindMembers(platform::Binder<AdShowNotBtnView>& b);

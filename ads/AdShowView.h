@@ -17,9 +17,9 @@ namespace ads {
 class AdShowView : public platform::Component {
     CAMPAIGN_COMPONENT(AdShowView)
 public:
-    platform::Button* policyButton = nullptr;
-    platform::Button* moreButton = nullptr;
-    platform::Text* emailText = nullptr;
+    platform::Ref<platform::Button> policyButton;
+    platform::Ref<platform::Button> moreButton;
+    platform::Ref<platform::Text> emailText;
 
     void start() override;
     void onDestroy() override;

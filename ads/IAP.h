@@ -14,7 +14,7 @@ class IAP : public platform::Component {
     CAMPAIGN_COMPONENT(IAP)
 public:
     float delayTime = 3;
-    platform::GameObject* ad = nullptr;  // carries the banner's image; may be unset
+    platform::Ref<platform::GameObject> ad;  // carries the banner's image; may be unset
     std::vector<std::string> ads;        // picture names, one per promoted title, in StoreLinks order
     StoreLinks storeLinks;
 

@@ -7,6 +7,7 @@
 #include "frontend/MainMenuManager.h"
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"
+#include "platform/ListEntry.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 
@@ -22,14 +23,9 @@ using profile::WeaponInfo;
 
 namespace {
 
+using platform::entryAt;
 using platform::hide;
 using platform::show;
-
-// A list entry by position; a list shorter than the scene promised yields nothing.
-GameObject* entry(const std::vector<GameObject*>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return list[static_cast<std::size_t>(index)];
-}
 
 // The starting weapon takes the first slot place and has no buy button.
 std::int32_t buyIndex(const WeaponInfo& weapon) { return weapon.slotPlace - 2; }
@@ -96,12 +92,12 @@ void WeaponShopManager::showEquippedMarker(const WeaponInfo& weapon) {
         HideAllAssualtEquippedButtons();
     else
         HideAllSniperEquippedButtons();
-    show(entry(equippedList(weapon.slot), cardIndex(weapon)));
+    show(entryAt(equippedList(weapon.slot), cardIndex(weapon)));
 }
 
 void WeaponShopManager::showCardAsOwned(const WeaponInfo& weapon, bool owned) {
-    GameObject* buy = entry(buyList(weapon.slot), buyIndex(weapon));
-    GameObject* equip = entry(equipList(weapon.slot), cardIndex(weapon));
+    GameObject* buy = entryAt(buyList(weapon.slot), buyIndex(weapon));
+    GameObject* equip = entryAt(equipList(weapon.slot), cardIndex(weapon));
     if (owned) {
         hide(buy);
         show(equip);
@@ -199,13 +195,13 @@ void WeaponShopManager::buyPackage(profile::WeaponPackageKind kind) {
     refreshCurrencyTexts();
 }
 
-std::vector<GameObject*>& WeaponShopManager::buyList(Slot slot) {
+std::vector<platform::Ref<GameObject>>& WeaponShopManager::buyList(Slot slot) {
     return slot == Slot::Primary ? assualtBuyButton : sniperBuyButton;
 }
-std::vector<GameObject*>& WeaponShopManager::equipList(Slot slot) {
+std::vector<platform::Ref<GameObject>>& WeaponShopManager::equipList(Slot slot) {
     return slot == Slot::Primary ? assualtEquipButton : sniperEquipButton;
 }
-std::vector<GameObject*>& WeaponShopManager::equippedList(Slot slot) {
+std::vector<platform::Ref<GameObject>>& WeaponShopManager::equippedList(Slot slot) {
     return slot == Slot::Primary ? assualtEquippedButton : sniperEquippedButton;
 }
 

@@ -14,24 +14,24 @@ namespace armoury {
 class WeaponShopManager : public platform::Component {
     CAMPAIGN_COMPONENT(WeaponShopManager)
 public:
-    platform::GameObject* weaponShopPanel = nullptr;
-    platform::GameObject* weaponUpgradePanel = nullptr;
+    platform::Ref<platform::GameObject> weaponShopPanel;
+    platform::Ref<platform::GameObject> weaponUpgradePanel;
 
-    platform::GameObject* assualtGunPanel = nullptr;
-    platform::GameObject* sniperGunPanel = nullptr;
-    platform::GameObject* elitePackagePanel = nullptr;
+    platform::Ref<platform::GameObject> assualtGunPanel;
+    platform::Ref<platform::GameObject> sniperGunPanel;
+    platform::Ref<platform::GameObject> elitePackagePanel;
 
-    platform::GameObject* assualtGunPressedButton = nullptr;
-    platform::GameObject* sniperGunPressedButton = nullptr;
-    platform::GameObject* elitePackagePressedButton = nullptr;
+    platform::Ref<platform::GameObject> assualtGunPressedButton;
+    platform::Ref<platform::GameObject> sniperGunPressedButton;
+    platform::Ref<platform::GameObject> elitePackagePressedButton;
 
     // Catalogue order within the slot; the buy lists leave out the starting weapon.
-    std::vector<platform::GameObject*> assualtBuyButton;
-    std::vector<platform::GameObject*> assualtEquipButton;
-    std::vector<platform::GameObject*> assualtEquippedButton;
-    std::vector<platform::GameObject*> sniperBuyButton;
-    std::vector<platform::GameObject*> sniperEquipButton;
-    std::vector<platform::GameObject*> sniperEquippedButton;
+    std::vector<platform::Ref<platform::GameObject>> assualtBuyButton;
+    std::vector<platform::Ref<platform::GameObject>> assualtEquipButton;
+    std::vector<platform::Ref<platform::GameObject>> assualtEquippedButton;
+    std::vector<platform::Ref<platform::GameObject>> sniperBuyButton;
+    std::vector<platform::Ref<platform::GameObject>> sniperEquipButton;
+    std::vector<platform::Ref<platform::GameObject>> sniperEquippedButton;
 
     void onEnable() override;
     void onDisable() override;
@@ -60,9 +60,9 @@ private:
     void refreshEquippedMarkers(profile::Slot slot);
     void showEquippedMarker(const profile::WeaponInfo& weapon);
 
-    std::vector<platform::GameObject*>& buyList(profile::Slot slot);
-    std::vector<platform::GameObject*>& equipList(profile::Slot slot);
-    std::vector<platform::GameObject*>& equippedList(profile::Slot slot);
+    std::vector<platform::Ref<platform::GameObject>>& buyList(profile::Slot slot);
+    std::vector<platform::Ref<platform::GameObject>>& equipList(profile::Slot slot);
+    std::vector<platform::Ref<platform::GameObject>>& equippedList(profile::Slot slot);
 };
 
 }  // namespace armoury

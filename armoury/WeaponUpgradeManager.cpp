@@ -8,6 +8,7 @@
 #include "frontend/MainMenuManager.h"
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"
+#include "platform/ListEntry.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 
@@ -22,12 +23,9 @@ using profile::WeaponCatalogue;
 
 namespace {
 
+using platform::entryAt;
 using platform::hide;
 using platform::show;
-
-GameObject* entry(const std::vector<GameObject*>& list, std::size_t index) {
-    return index < list.size() ? list[index] : nullptr;
-}
 
 std::size_t tabIndex(Track track) { return static_cast<std::size_t>(track); }
 
@@ -54,7 +52,7 @@ void WeaponUpgradeManager::onEnable() {
     hide(burstParticleEffect);
     selectTrack(Track::Damage);
     HideAllButtons();
-    show(entry(buttons, tabIndex(Track::Damage)));
+    show(entryAt(buttons, tabIndex(Track::Damage)));
     InitWeapons();
     UpdateText();
 }
@@ -83,7 +81,7 @@ void WeaponUpgradeManager::InitWeapons() {
     const std::string name = engine().store().getText(keys::kSelectedWeaponForUpgrade);
     if (const auto weapon = WeaponCatalogue::byName(name)) {
         HideAllWeapons();
-        show(entry(weapons, static_cast<std::size_t>(weapon->cataloguePosition)));
+        show(entryAt(weapons, static_cast<std::size_t>(weapon->cataloguePosition)));
     }
     if (weaponNameText) weaponNameText->text = name;
     fillBar(damageFillBar, Track::Damage, name);
@@ -138,7 +136,7 @@ void WeaponUpgradeManager::pressTab(Track track) {
     if (num % kTabPressesPerAd == 0) ads::AdShow::AdCom();
     MusicController::click();
     HideAllButtons();
-    show(entry(buttons, tabIndex(track)));
+    show(entryAt(buttons, tabIndex(track)));
     selectTrack(track);
     UpdateText();
 }

@@ -19,24 +19,24 @@ public:
     // Every this many tab presses shows an ad.
     static constexpr std::int32_t kTabPressesPerAd = 5;
 
-    platform::GameObject* weaponShopPanel = nullptr;
-    platform::GameObject* weaponUpgradePanel = nullptr;
-    platform::Text* weaponNameText = nullptr;
-    platform::Text* priceText = nullptr;
+    platform::Ref<platform::GameObject> weaponShopPanel;
+    platform::Ref<platform::GameObject> weaponUpgradePanel;
+    platform::Ref<platform::Text> weaponNameText;
+    platform::Ref<platform::Text> priceText;
     // Each bar has a child "Text" that shows the level read back from the bar.
-    platform::Image* damageFillBar = nullptr;
-    platform::Image* burstFillBar = nullptr;
-    platform::Image* bulletFillBar = nullptr;
-    platform::Image* rangeFillBar = nullptr;
-    platform::GameObject* cashImage = nullptr;
-    platform::GameObject* goldImage = nullptr;
-    platform::GameObject* upgradeButton = nullptr;
-    platform::GameObject* upgradedButton = nullptr;
-    platform::GameObject* burstParticleEffect = nullptr;
+    platform::Ref<platform::Image> damageFillBar;
+    platform::Ref<platform::Image> burstFillBar;
+    platform::Ref<platform::Image> bulletFillBar;
+    platform::Ref<platform::Image> rangeFillBar;
+    platform::Ref<platform::GameObject> cashImage;
+    platform::Ref<platform::GameObject> goldImage;
+    platform::Ref<platform::GameObject> upgradeButton;
+    platform::Ref<platform::GameObject> upgradedButton;
+    platform::Ref<platform::GameObject> burstParticleEffect;
     // The tabs' highlights: damage, burst, bullets, range.
-    std::vector<platform::GameObject*> buttons;
+    std::vector<platform::Ref<platform::GameObject>> buttons;
     // The ten models in catalogue order.
-    std::vector<platform::GameObject*> weapons;
+    std::vector<platform::Ref<platform::GameObject>> weapons;
 
     bool isDamageButtonPressed = false;
     bool isBurstButtonPressed = false;

@@ -28,18 +28,18 @@ public:
     // The reward of day 1 to 6.
     static Reward rewardOf(int day);
 
-    platform::GameObject* day01Received = nullptr;
-    platform::GameObject* day02Received = nullptr;
-    platform::GameObject* day03Received = nullptr;
-    platform::GameObject* day04Received = nullptr;
-    platform::GameObject* day05Received = nullptr;
-    platform::GameObject* day06Received = nullptr;
-    platform::GameObject* day01ReceiveButton = nullptr;
-    platform::GameObject* day02ReceiveButton = nullptr;
-    platform::GameObject* day03ReceiveButton = nullptr;
-    platform::GameObject* day04ReceiveButton = nullptr;
-    platform::GameObject* day05ReceiveButton = nullptr;
-    platform::GameObject* day06ReceiveButton = nullptr;
+    platform::Ref<platform::GameObject> day01Received;
+    platform::Ref<platform::GameObject> day02Received;
+    platform::Ref<platform::GameObject> day03Received;
+    platform::Ref<platform::GameObject> day04Received;
+    platform::Ref<platform::GameObject> day05Received;
+    platform::Ref<platform::GameObject> day06Received;
+    platform::Ref<platform::GameObject> day01ReceiveButton;
+    platform::Ref<platform::GameObject> day02ReceiveButton;
+    platform::Ref<platform::GameObject> day03ReceiveButton;
+    platform::Ref<platform::GameObject> day04ReceiveButton;
+    platform::Ref<platform::GameObject> day05ReceiveButton;
+    platform::Ref<platform::GameObject> day06ReceiveButton;
 
     void awake() override;
     static void bindMembers(platform::Binder<DailyRewardManager>& b);

@@ -20,18 +20,18 @@ public:
     // Every this many page presses calls the common ad placement.
     static constexpr std::int32_t kPagePressesPerAd = 3;
 
-    platform::GameObject* levelSelectionPanel = nullptr;
-    platform::GameObject* missionSelectionPanel = nullptr;
-    platform::GameObject* level1_10Panel = nullptr;
-    platform::GameObject* level11_20Panel = nullptr;
-    platform::GameObject* level21_30Panel = nullptr;
-    platform::GameObject* level11_20LockPanel = nullptr;
-    platform::GameObject* level21_30LockPanel = nullptr;
-    platform::GameObject* nextButton = nullptr;
-    platform::GameObject* previousButton = nullptr;
-    platform::Text* totalStarsText = nullptr;
+    platform::Ref<platform::GameObject> levelSelectionPanel;
+    platform::Ref<platform::GameObject> missionSelectionPanel;
+    platform::Ref<platform::GameObject> level1_10Panel;
+    platform::Ref<platform::GameObject> level11_20Panel;
+    platform::Ref<platform::GameObject> level21_30Panel;
+    platform::Ref<platform::GameObject> level11_20LockPanel;
+    platform::Ref<platform::GameObject> level21_30LockPanel;
+    platform::Ref<platform::GameObject> nextButton;
+    platform::Ref<platform::GameObject> previousButton;
+    platform::Ref<platform::Text> totalStarsText;
     // The level buttons in mission order: entry 0 is mission 1's.
-    std::vector<platform::GameObject*> levels;
+    std::vector<platform::Ref<platform::GameObject>> levels;
 
     // The star count of the mission the star pass is on.
     std::int32_t totalStars = 0;

@@ -23,25 +23,25 @@ public:
     static constexpr std::int32_t kFreeGoldAmount = 10;
     static constexpr std::int32_t kFreeEnergyAmount = 10;
 
-    platform::GameObject* firstTimePanel = nullptr;
-    platform::GameObject* mainMenuPanel = nullptr;
-    platform::GameObject* settingPanel = nullptr;
-    platform::GameObject* quitPanel = nullptr;
-    platform::GameObject* cashShopPanel = nullptr;
-    platform::GameObject* goldShopPanel = nullptr;
-    platform::GameObject* energyShopPanel = nullptr;
-    platform::GameObject* weaponShopPanel = nullptr;
-    platform::GameObject* weaponUpgradePanel = nullptr;
-    platform::GameObject* missionSelectionPanel = nullptr;
-    platform::GameObject* dailyRewardPanel = nullptr;
-    platform::GameObject* spinWheelPanel = nullptr;
-    platform::GameObject* levelSelectionPanel = nullptr;
-    platform::GameObject* character = nullptr;
-    platform::GameObject* musicOFFButton = nullptr;
-    platform::GameObject* soundOFFButton = nullptr;
-    platform::Text* cashText = nullptr;
-    platform::Text* goldText = nullptr;
-    platform::Text* energyText = nullptr;
+    platform::Ref<platform::GameObject> firstTimePanel;
+    platform::Ref<platform::GameObject> mainMenuPanel;
+    platform::Ref<platform::GameObject> settingPanel;
+    platform::Ref<platform::GameObject> quitPanel;
+    platform::Ref<platform::GameObject> cashShopPanel;
+    platform::Ref<platform::GameObject> goldShopPanel;
+    platform::Ref<platform::GameObject> energyShopPanel;
+    platform::Ref<platform::GameObject> weaponShopPanel;
+    platform::Ref<platform::GameObject> weaponUpgradePanel;
+    platform::Ref<platform::GameObject> missionSelectionPanel;
+    platform::Ref<platform::GameObject> dailyRewardPanel;
+    platform::Ref<platform::GameObject> spinWheelPanel;
+    platform::Ref<platform::GameObject> levelSelectionPanel;
+    platform::Ref<platform::GameObject> character;
+    platform::Ref<platform::GameObject> musicOFFButton;
+    platform::Ref<platform::GameObject> soundOFFButton;
+    platform::Ref<platform::Text> cashText;
+    platform::Ref<platform::Text> goldText;
+    platform::Ref<platform::Text> energyText;
 
     // Set while a free reward of that currency waits for its video; the rewarded-video
     // manager reads and clears them too.
@@ -104,7 +104,7 @@ private:
     void setCoveredControllersEnabled(bool enabled);
     void showCharacterOverMainMenu();
 
-    platform::AudioSource* backgroundMusic = nullptr;
+    platform::Ref<platform::AudioSource> backgroundMusic;
 };
 
 }  // namespace frontend

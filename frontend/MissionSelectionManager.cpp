@@ -41,12 +41,12 @@ using platform::show;
 using platform::setText;
 bool chinese() { return LanguageManager::mLanguage == Language::Chinese; }
 
-void hideAll(const std::vector<GameObject*>& models) {
+void hideAll(const std::vector<platform::Ref<GameObject>>& models) {
     for (GameObject* m : models) hide(m);
 }
 
 // Shows the model of the named weapon; a name outside the catalogue shows none.
-void showModelOf(const std::vector<GameObject*>& models, const std::string& weaponName) {
+void showModelOf(const std::vector<platform::Ref<GameObject>>& models, const std::string& weaponName) {
     hideAll(models);
     const auto weapon = WeaponCatalogue::byName(weaponName);
     if (!weapon) return;

@@ -26,25 +26,25 @@ public:
     static constexpr std::int32_t kAssaultPromotionMission = 2;
     static constexpr std::int32_t kSniperPromotionMission = 5;
 
-    platform::GameObject* levelSelectionPanel = nullptr;
-    platform::GameObject* missionSelectionPanel = nullptr;
-    platform::GameObject* weaponShopPanel = nullptr;
-    platform::GameObject* weaponUpgradePanel = nullptr;
-    platform::GameObject* loadingPanel = nullptr;
-    platform::GameObject* assualtPromotionPanel = nullptr;
-    platform::GameObject* sniperPromotionPanel = nullptr;
-    platform::Text* missionNumberText = nullptr;
-    platform::Text* firstObjectiveText = nullptr;
-    platform::Text* secondObjectiveText = nullptr;
-    platform::Text* thirdObjectiveText = nullptr;
-    platform::Text* selectedWeaponText = nullptr;
-    platform::GameObject* energyAnim = nullptr;
-    platform::Text* grenadeAmountText = nullptr;
-    platform::Text* healthKitAmountText = nullptr;
+    platform::Ref<platform::GameObject> levelSelectionPanel;
+    platform::Ref<platform::GameObject> missionSelectionPanel;
+    platform::Ref<platform::GameObject> weaponShopPanel;
+    platform::Ref<platform::GameObject> weaponUpgradePanel;
+    platform::Ref<platform::GameObject> loadingPanel;
+    platform::Ref<platform::GameObject> assualtPromotionPanel;
+    platform::Ref<platform::GameObject> sniperPromotionPanel;
+    platform::Ref<platform::Text> missionNumberText;
+    platform::Ref<platform::Text> firstObjectiveText;
+    platform::Ref<platform::Text> secondObjectiveText;
+    platform::Ref<platform::Text> thirdObjectiveText;
+    platform::Ref<platform::Text> selectedWeaponText;
+    platform::Ref<platform::GameObject> energyAnim;
+    platform::Ref<platform::Text> grenadeAmountText;
+    platform::Ref<platform::Text> healthKitAmountText;
     // Per slot, the models of all ten weapons in catalogue order: a swap can put either kind
     // of weapon in either slot.
-    std::vector<platform::GameObject*> primaryWeapons;
-    std::vector<platform::GameObject*> secondaryWeapons;
+    std::vector<platform::Ref<platform::GameObject>> primaryWeapons;
+    std::vector<platform::Ref<platform::GameObject>> secondaryWeapons;
 
     // Flips on every swap; the swapped slots themselves are stored.
     bool isSwitched = false;

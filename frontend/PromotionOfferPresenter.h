@@ -13,7 +13,7 @@ class MissionSelectionManager;
 class PromotionOfferPresenter : public platform::Component {
     CAMPAIGN_COMPONENT(PromotionOfferPresenter)
 public:
-    MissionSelectionManager* briefing = nullptr;
+    platform::Ref<MissionSelectionManager> briefing;
 
     void onEnable() override;
     void onDisable() override;

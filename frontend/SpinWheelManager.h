@@ -26,12 +26,12 @@ public:
     // Codes 1 and 6 pay 5 energy, 2 and 4 pay 5 gold, 3 and 7 pay 200 cash, 5 and 8 one grenade.
     static Prize prizeOfCode(int code);
 
-    platform::GameObject* rewardPanel = nullptr;
-    platform::GameObject* grenadePanel = nullptr;
-    platform::GameObject* cashPanel = nullptr;
-    platform::GameObject* goldPanel = nullptr;
-    platform::GameObject* energyPanel = nullptr;
-    platform::Text* timeText = nullptr;
+    platform::Ref<platform::GameObject> rewardPanel;
+    platform::Ref<platform::GameObject> grenadePanel;
+    platform::Ref<platform::GameObject> cashPanel;
+    platform::Ref<platform::GameObject> goldPanel;
+    platform::Ref<platform::GameObject> energyPanel;
+    platform::Ref<platform::Text> timeText;
     std::vector<int> prize;
     platform::AnimationCurve animationCurve;
 

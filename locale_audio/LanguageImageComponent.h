@@ -12,7 +12,7 @@ namespace locale_audio {
 class LanguageImageComponent : public platform::Component {
     CAMPAIGN_COMPONENT(LanguageImageComponent)
 public:
-    platform::Image* mImage = nullptr;
+    platform::Ref<platform::Image> mImage;
     std::string ChineseSprite;  // picture names
     std::string EnglishSprite;
 

@@ -13,7 +13,7 @@ namespace locale_audio {
 class LanguageTextComponent : public platform::Component {
     CAMPAIGN_COMPONENT(LanguageTextComponent)
 public:
-    platform::Text* mText = nullptr;
+    platform::Ref<platform::Text> mText;
     std::string ChineseText;
     std::string EnglishText;
     // Chinese scene texts that read badly, and what is shown in their place.

@@ -12,7 +12,7 @@ namespace locale_audio {
 class LanguageTextMeshComponent : public platform::Component {
     CAMPAIGN_COMPONENT(LanguageTextMeshComponent)
 public:
-    platform::TextMesh* mText = nullptr;
+    platform::Ref<platform::TextMesh> mText;
     std::string ChineseText;
     std::string EnglishText;
 

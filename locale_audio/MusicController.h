@@ -32,7 +32,7 @@ public:
     static void bonus();
 
 private:
-    platform::AudioSource* _audioSource = nullptr;
+    platform::Ref<platform::AudioSource> _audioSource;
 };
 
 }  // namespace locale_audio

@@ -16,12 +16,12 @@ public:
     static constexpr double kSafetyNetSeconds = 5;
 
     float speed = 1000;
-    platform::GameObject* bulletBody = nullptr;
-    platform::GameObject* bulletCam = nullptr;
-    platform::GameObject* hitTransfrom = nullptr;
+    platform::Ref<platform::GameObject> bulletBody;
+    platform::Ref<platform::GameObject> bulletCam;
+    platform::Ref<platform::GameObject> hitTransfrom;
     platform::AudioClip hit{"bullet-hit"};
     platform::AudioClip fire{"bullet-fire"};
-    platform::AudioSource* audioSource = nullptr;
+    platform::Ref<platform::AudioSource> audioSource;
     bool once = true;
 
     void awake() override;

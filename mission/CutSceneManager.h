@@ -12,10 +12,10 @@ class CutSceneManager : public platform::Component {
 public:
     static constexpr std::int32_t kCutSceneSteps = 900;
 
-    platform::GameObject* crossHair = nullptr;
-    platform::GameObject* cutScene = nullptr;
-    platform::GameObject* gamePlay = nullptr;
-    platform::GameObject* environment = nullptr;
+    platform::Ref<platform::GameObject> crossHair;
+    platform::Ref<platform::GameObject> cutScene;
+    platform::Ref<platform::GameObject> gamePlay;
+    platform::Ref<platform::GameObject> environment;
     std::int32_t time = 0;
 
     void fixedUpdate() override;

@@ -12,7 +12,7 @@ namespace mission {
 class EdgeClimbTriggerActivate : public platform::Component {
     CAMPAIGN_COMPONENT(EdgeClimbTriggerActivate)
 public:
-    platform::BoxCollider* triggerToActivate = nullptr;
+    platform::Ref<platform::BoxCollider> triggerToActivate;
 
     void onTriggerEnter(platform::Collider& other) override;
     static void bindMembers(platform::Binder<EdgeClimbTriggerActivate>& b);

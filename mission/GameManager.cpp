@@ -8,6 +8,7 @@
 #include "mission/LevelArrangement.h"
 #include "mission/StarJudgement.h"
 #include "platform/Engine.h"
+#include "platform/ListEntry.h"
 #include "platform/RunStatics.h"
 #include "platform/fps/Player.h"
 #include "platform/fps/Skybox.h"
@@ -38,11 +39,6 @@ constexpr std::int32_t kSniperTrialMission = 5;
 constexpr std::int32_t kTrialTaken = 2;
 constexpr std::int32_t kTrialCompleted = 3;
 
-template <class T>
-T* entry(const std::vector<T*>& list, std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return list[static_cast<std::size_t>(index)];
-}
 
 
 using platform::setText;
@@ -82,13 +78,13 @@ void GameManager::InitLevel() {
     auto place = LevelArrangement::forMission(n);
     auto mission = MissionCatalogue::byNumber(n);
     if (!place || !mission) return;
-    if (auto* start = entry(playerSpawnPoints, place->spawn); start && player)
+    if (auto* start = platform::entryAt(playerSpawnPoints, place->spawn); start && player)
         player->gameObject().position = start->position;
-    setShown(entry(enemySpawners, place->spawn), true);
+    setShown(platform::entryAt(enemySpawners, place->spawn), true);
     totalEnemies = mission->enemyTotal;
-    if (auto* material = entry(skyboxMaterials, place->sky))
+    if (auto* material = platform::entryAt(skyboxMaterials, place->sky))
         if (auto* sky = engine().findObjectOfType<fps::Skybox>(true)) sky->material = material->name();
-    setShown(entry(environments, place->environment), true);
+    setShown(platform::entryAt(environments, place->environment), true);
 }
 
 void GameManager::InitMissions() {
@@ -249,7 +245,7 @@ void GameManager::EnableScopeImage() {
     for (platform::GameObject* o : scopes) setShown(o, false);
     std::int32_t n = player ? player->currentWeaponNumber() : 0;
     if (n < kFirstScopedWeapon || n > kLastScopedWeapon || !scopeSprite) return;
-    platform::Image* picture = entry(scopeSprites, n - kFirstScopedWeapon);
+    platform::Image* picture = platform::entryAt(scopeSprites, n - kFirstScopedWeapon);
     // Runs every frame: copy the picture's name only when it changes.
     if (picture && scopeSprite->sprite != picture->sprite) scopeSprite->sprite = picture->sprite;
 }

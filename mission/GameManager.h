@@ -25,35 +25,35 @@ public:
     static inline GameManager* Instance = nullptr;
 
     // Set in the scene.
-    platform::GameObject* uiCanvas = nullptr;
-    platform::GameObject* gamePlayPanel = nullptr;
-    platform::GameObject* pausePanel = nullptr;
-    platform::GameObject* levelCompletePanel = nullptr;
-    platform::GameObject* levelFailPanel = nullptr;
-    platform::GameObject* loadingPanel = nullptr;
-    platform::GameObject* star_1 = nullptr;
-    platform::GameObject* star_2 = nullptr;
-    platform::GameObject* star_3 = nullptr;
-    platform::GameObject* headShotText = nullptr;
-    fps::Player* player = nullptr;
-    platform::Text* enemyKilledText = nullptr;
-    platform::Text* healthKitAmountText = nullptr;
-    platform::Text* grenadeAmountText = nullptr;
-    platform::Text* firstObjectiveText = nullptr;
-    platform::Text* secondObjectiveText = nullptr;
-    platform::Text* thirdObjectiveText = nullptr;
-    platform::Text* cashRewardText = nullptr;
-    platform::Text* goldRewardText = nullptr;
-    platform::Image* healthFillImage = nullptr;
-    platform::GameObject* scopeImage = nullptr;
-    platform::Image* scopeSprite = nullptr;
-    std::vector<platform::Image*> scopeSprites;  // the pictures of weapons 6 to 10
-    std::vector<platform::GameObject*> scopes;
-    std::vector<platform::GameObject*> skyboxMaterials;  // each named after its material
-    std::vector<platform::GameObject*> environments;
-    std::vector<platform::GameObject*> playerSpawnPoints;
-    std::vector<platform::GameObject*> enemySpawners;
-    platform::GameObject* tig = nullptr;
+    platform::Ref<platform::GameObject> uiCanvas;
+    platform::Ref<platform::GameObject> gamePlayPanel;
+    platform::Ref<platform::GameObject> pausePanel;
+    platform::Ref<platform::GameObject> levelCompletePanel;
+    platform::Ref<platform::GameObject> levelFailPanel;
+    platform::Ref<platform::GameObject> loadingPanel;
+    platform::Ref<platform::GameObject> star_1;
+    platform::Ref<platform::GameObject> star_2;
+    platform::Ref<platform::GameObject> star_3;
+    platform::Ref<platform::GameObject> headShotText;
+    platform::Ref<fps::Player> player;
+    platform::Ref<platform::Text> enemyKilledText;
+    platform::Ref<platform::Text> healthKitAmountText;
+    platform::Ref<platform::Text> grenadeAmountText;
+    platform::Ref<platform::Text> firstObjectiveText;
+    platform::Ref<platform::Text> secondObjectiveText;
+    platform::Ref<platform::Text> thirdObjectiveText;
+    platform::Ref<platform::Text> cashRewardText;
+    platform::Ref<platform::Text> goldRewardText;
+    platform::Ref<platform::Image> healthFillImage;
+    platform::Ref<platform::GameObject> scopeImage;
+    platform::Ref<platform::Image> scopeSprite;
+    std::vector<platform::Ref<platform::Image>> scopeSprites;  // the pictures of weapons 6 to 10
+    std::vector<platform::Ref<platform::GameObject>> scopes;
+    std::vector<platform::Ref<platform::GameObject>> skyboxMaterials;  // each named after its material
+    std::vector<platform::Ref<platform::GameObject>> environments;
+    std::vector<platform::Ref<platform::GameObject>> playerSpawnPoints;
+    std::vector<platform::Ref<platform::GameObject>> enemySpawners;
+    platform::Ref<platform::GameObject> tig;
 
     // Kept.
     std::int32_t headShots = 0;

@@ -8,9 +8,9 @@ namespace mission {
 class GamePlayController : public platform::Component {
     CAMPAIGN_COMPONENT(GamePlayController)
 public:
-    platform::GameObject* crossHair = nullptr;
-    platform::GameObject* cutScene = nullptr;
-    platform::GameObject* gamePlay = nullptr;
+    platform::Ref<platform::GameObject> crossHair;
+    platform::Ref<platform::GameObject> cutScene;
+    platform::Ref<platform::GameObject> gamePlay;
 
     void awake() override;
     static void bindMembers(platform::Binder<GamePlayController>& b);

@@ -83,15 +83,21 @@ struct IsVector<std::vector<T>> : std::true_type {
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
-struct IsRef<Ref<T>> : std::true_type {
-    using Target = T;
-};
+struct IsRef<Ref<T>> : std::true_type {};
 
 // A pointer or Ref to a scene object or a component.
 template <class T>
 concept Reference = std::is_pointer_v<T> || IsRef<T>::value;
 template <class T>
-using ReferenceTarget = std::conditional_t<std::is_pointer_v<T>, std::remove_pointer<T>, IsRef<T>>::type;
+struct RefTarget {
+    using Type = std::remove_pointer_t<T>;
+};
+template <class T>
+struct RefTarget<Ref<T>> {
+    using Type = T;
+};
+template <class T>
+using ReferenceTarget = typename RefTarget<T>::Type;
 
 template <class T>
 GameObject* referencedObject(const T& ref) {

@@ -33,10 +33,10 @@ void fillDailyRewardPanel(platform::Engine& e, platform::GameObject& panel, cons
     auto& manager = panel.addComponent<frontend::DailyRewardManager>();
     localisedText(e, "DailyRewardTitle", &panel, "Daily Reward", "每日奖励");
 
-    std::array<platform::GameObject**, frontend::DailyRewardManager::kDays> received{
+    std::array<platform::Ref<platform::GameObject>*, frontend::DailyRewardManager::kDays> received{
         &manager.day01Received, &manager.day02Received, &manager.day03Received,
         &manager.day04Received, &manager.day05Received, &manager.day06Received};
-    std::array<platform::GameObject**, frontend::DailyRewardManager::kDays> buttons{
+    std::array<platform::Ref<platform::GameObject>*, frontend::DailyRewardManager::kDays> buttons{
         &manager.day01ReceiveButton, &manager.day02ReceiveButton, &manager.day03ReceiveButton,
         &manager.day04ReceiveButton, &manager.day05ReceiveButton, &manager.day06ReceiveButton};
 

@@ -17,10 +17,10 @@ namespace {
 using frontend::MissionSelectionManager;
 
 // One hidden model per catalogue weapon, named after its slot list and the weapon ("Primary-MK16").
-std::vector<platform::GameObject*> weaponModels(platform::Engine& e, platform::GameObject& parent,
+std::vector<platform::Ref<platform::GameObject>> weaponModels(platform::Engine& e, platform::GameObject& parent,
                                                 const std::string& slotName) {
     platform::GameObject& holder = object(e, slotName + "WeaponModels", &parent);
-    std::vector<platform::GameObject*> models;
+    std::vector<platform::Ref<platform::GameObject>> models;
     for (const auto& weapon : profile::WeaponCatalogue::all()) {
         const std::string name(weapon.name);
         platform::GameObject& model = object(e, slotName + "-" + name, &holder, false);

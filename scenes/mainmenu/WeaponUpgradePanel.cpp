@@ -18,7 +18,7 @@ struct TrackParts {
     std::string english;
     std::string chinese;
     std::string handler;
-    platform::Image* WeaponUpgradeManager::*bar;
+    platform::Ref<platform::Image> WeaponUpgradeManager::*bar;
 };
 
 // In the order of the tabs' highlights: damage, burst, bullets, range.

@@ -105,7 +105,7 @@ TEST_F(DailyRewardClockTest, CollectingDaySixWritesInOrderAndRestartsTheCycle) {
     EXPECT_EQ(r.store().getInt("GOLD"), 2147483647);
     EXPECT_EQ(r.menu().goldText->text, "2147483647");
     EXPECT_EQ(r.store().getInt("NEXTDAY"), 1);
-    for (auto* o : {d.day01Received, d.day02Received, d.day03Received, d.day04Received, d.day05Received,
+    for (platform::GameObject* o : {d.day01Received, d.day02Received, d.day03Received, d.day04Received, d.day05Received,
                     d.day06Received, d.day01ReceiveButton, d.day02ReceiveButton, d.day03ReceiveButton,
                     d.day04ReceiveButton, d.day05ReceiveButton, d.day06ReceiveButton})
         EXPECT_FALSE(o->activeSelf()) << o->name();

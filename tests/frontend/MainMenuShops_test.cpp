@@ -52,7 +52,7 @@ struct Overlay {
     const char* name;
     void (MainMenuManager::*open)();
     void (MainMenuManager::*close)();
-    GameObject* MainMenuManager::*panel;
+    platform::Ref<GameObject> MainMenuManager::*panel;
 };
 const Overlay kOverlays[] = {
     {"cash", &MainMenuManager::_CashShopButton, &MainMenuManager::_BackFromCashShopButton, &MainMenuManager::cashShopPanel},
@@ -78,7 +78,7 @@ TEST_F(MainMenuShopsTest, AnOverlayOpensOverTheMainMenuAndClosesBackToIt) {
 
 TEST_F(MainMenuShopsTest, AnOverlaySwitchesOffTheControllerOfTheCoveredPanelAndClosingRefreshesIt) {
     struct Covered {
-        GameObject* MainMenuManager::*panel;
+        platform::Ref<GameObject> MainMenuManager::*panel;
         platform::Component* controller;
         int* setUps;
     };
@@ -194,7 +194,7 @@ TEST_F(MainMenuShopsTest, TheMusicSwitchClicksThenFlipsTheMusicAndItsMarker) {
 TEST_F(MainMenuShopsTest, EachNavigationButtonShowsItsPanelWithItsPlacement) {
     struct Case {
         void (MainMenuManager::*handler)();
-        GameObject* MainMenuManager::*panel;
+        platform::Ref<GameObject> MainMenuManager::*panel;
         const char* placement;
     };
     const Case cases[] = {

@@ -78,7 +78,7 @@ TEST(MissionSelectionWrites, ANameOutsideTheCatalogueShowsNoModelInItsSlot) {
     r.store().setText("PRIMARYEQUIPPEDWEAPON", "mk16");
     r.store().setText("SECONDARYEQUIPPEDWEAPON", "MSR");
     auto& b = r.brief(1);
-    for (auto* model : b.primaryWeapons) EXPECT_FALSE(model->activeSelf()) << model->name();
+    for (platform::GameObject* model : b.primaryWeapons) EXPECT_FALSE(model->activeSelf()) << model->name();
     EXPECT_TRUE(b.secondaryWeapons[9]->activeSelf());
     EXPECT_EQ(b.secondaryWeapons[9]->name(), "Secondary-MSR");
 }

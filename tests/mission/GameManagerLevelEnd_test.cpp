@@ -147,10 +147,10 @@ TEST(GameManagerHud, TheScopeKeepsItsPictureForAWeaponOutsideTheSniperNumbers) {
     m.EnableScopeImage();  // nothing in hand
     EXPECT_TRUE(m.scopeImage->activeSelf());
     EXPECT_EQ(m.scopeSprite->sprite, "earlier");
-    for (auto* hidden : m.scopes) EXPECT_FALSE(hidden->activeSelf());
+    for (platform::GameObject* hidden : m.scopes) EXPECT_FALSE(hidden->activeSelf());
     m.DiableScopeImage();
     EXPECT_FALSE(m.scopeImage->activeSelf());
-    for (auto* shown : m.scopes) EXPECT_TRUE(shown->activeSelf());
+    for (platform::GameObject* shown : m.scopes) EXPECT_TRUE(shown->activeSelf());
 }
 
 TEST(GameManagerHud, EachSniperWeaponShowsItsOwnScopePicture) {

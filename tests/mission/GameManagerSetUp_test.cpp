@@ -13,7 +13,7 @@ using mission::GameManager;
 using mission::LevelArrangement;
 using testing_support::GameRun;
 
-int shownIndex(const std::vector<platform::GameObject*>& objects) {
+int shownIndex(const std::vector<platform::Ref<platform::GameObject>>& objects) {
     int found = -1;
     for (std::size_t i = 0; i < objects.size(); ++i)
         if (objects[i]->activeSelf()) {
