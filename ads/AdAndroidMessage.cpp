@@ -14,7 +14,6 @@
 namespace ads {
 
 namespace {
-platform::RunStatic resetInstance([] { AdAndroidMessage::Instance = nullptr; });
 
 const std::vector<std::pair<int, std::string>>& channelNames() {
     static const std::vector<std::pair<int, std::string>> names = [] {
@@ -27,20 +26,14 @@ const std::vector<std::pair<int, std::string>>& channelNames() {
 }  // namespace
 
 void AdAndroidMessage::awake() {
-    if (Instance && Instance != this) {
+    if (!Instance.claim(*this)) {
         engine().log().write("销毁自身");
-        engine().destroy(gameObject());
         return;
     }
     engine().log().write("赋值自身instance");
-    Instance = this;
     engine().keepAcrossLoads(gameObject());
     resetChannelFields();
     AdvertisingSystem::Control(AD::Ready);
-}
-
-void AdAndroidMessage::onDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void AdAndroidMessage::resetChannelFields() {

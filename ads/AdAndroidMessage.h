@@ -5,6 +5,7 @@
 #include "ads/AdvertisingSystem.h"
 #include "ads/ChannelObj.h"
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 namespace platform {
 class Camera;
@@ -19,7 +20,7 @@ namespace ads {
 class AdAndroidMessage : public platform::Component {
     CAMPAIGN_COMPONENT(AdAndroidMessage)
 public:
-    static inline AdAndroidMessage* Instance = nullptr;
+    static inline platform::Singleton<AdAndroidMessage> Instance;
 
     VideoCallback Action;
     ChannelCallback ActionCh;
@@ -31,7 +32,6 @@ public:
     bool showMail = false;
 
     void awake() override;
-    void onDestroy() override;
     static void bindMembers(platform::Binder<AdAndroidMessage>& b);
 
     // Called by the host.

@@ -7,22 +7,13 @@
 namespace ads {
 
 namespace {
-platform::RunStatic resetInstance([] { BannerAdManager::Instance = nullptr; });
 }  // namespace
 
 void BannerAdManager::awake() { MakeSingleton(); }
 
 void BannerAdManager::MakeSingleton() {
-    if (Instance && Instance != this) {
-        engine().destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!Instance.claim(*this)) return;
     engine().keepAcrossLoads(gameObject());
-}
-
-void BannerAdManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void BannerAdManager::ShowInterstitial() { AdShow::AdCom(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 namespace ads {
 
@@ -9,11 +10,10 @@ namespace ads {
 class BannerAdManager : public platform::Component {
     CAMPAIGN_COMPONENT(BannerAdManager)
 public:
-    static inline BannerAdManager* Instance = nullptr;
+    static inline platform::Singleton<BannerAdManager> Instance;
 
     void awake() override;
     void start() override {}
-    void onDestroy() override;
     static void bindMembers(platform::Binder<BannerAdManager>& b);
 
     void MakeSingleton();

@@ -9,20 +9,11 @@
 namespace ads {
 
 namespace {
-platform::RunStatic resetInstance([] { RewardedVideoManager::Instance = nullptr; });
 }  // namespace
 
 void RewardedVideoManager::awake() {
-    if (Instance && Instance != this) {
-        engine().destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!Instance.claim(*this)) return;
     engine().keepAcrossLoads(gameObject());
-}
-
-void RewardedVideoManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 bool RewardedVideoManager::IsVideoReady() const {
@@ -35,7 +26,7 @@ void RewardedVideoManager::ShowRewardedVideoAd() { (void)IsVideoReady(); }
 
 void RewardedVideoManager::VideoReward() {
     engine().log().write("视频接受成功");
-    auto* menu = frontend::MainMenuManager::Instance;
+    auto* menu = frontend::MainMenuManager::Instance.get();
     // The pending rewards belong to the main menu; outside it there is nothing to pay.
     if (!menu) return;
     auto& store = engine().store();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 
 namespace ads {
 
@@ -9,10 +10,9 @@ namespace ads {
 class RewardedVideoManager : public platform::Component {
     CAMPAIGN_COMPONENT(RewardedVideoManager)
 public:
-    static inline RewardedVideoManager* Instance = nullptr;
+    static inline platform::Singleton<RewardedVideoManager> Instance;
 
     void awake() override;
-    void onDestroy() override;
     static void bindMembers(platform::Binder<RewardedVideoManager>& b);
 
     bool IsVideoReady() const;

@@ -78,7 +78,7 @@ void LoadoutHooks::shotCounted(fps::Weapon& weapon) {
     if (weapon.weaponName() != kGrenadeName) return;
     platform::KeyValueStore& store = weapon.engine().store();
     profile::addInt(store, keys::kGrenade, -1);
-    if (auto* game = mission::GameManager::Instance) game->UpdateText();
+    if (auto* game = mission::GameManager::Instance.get()) game->UpdateText();
 }
 
 bool LoadoutHooks::quickThrowAllowed(const fps::Inventory& inventory) {

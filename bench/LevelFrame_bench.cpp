@@ -72,7 +72,7 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
 // What the measured frame is made of, checked so that a change of the scene cannot quietly
 // measure less.
 bool inPlayAsIntended(platform::Engine& e, benchmark::State& state, bool countdownRunning = true) {
-    auto* manager = mission::GameManager::Instance;
+    auto* manager = mission::GameManager::Instance.get();
     bool ok = e.findObjectsOfType<fps::Enemy>(false).size() == kEnemies && fps::weaponInHand(e) == 9 &&
               manager && manager->scopeImage->activeInHierarchy() && (!countdownRunning || manager->remainingTime > 0) &&
               fps::weaponValue(e, "DragonOv", "loaded") == fps::weaponValue(e, "DragonOv", "magazine");

@@ -22,7 +22,6 @@ using locale_audio::MusicController;
 using platform::GameObject;
 
 namespace {
-platform::RunStatic resetInstance([] { MainMenuManager::Instance = nullptr; });
 
 constexpr std::int32_t kEnergyPriceInGold = 15;
 constexpr std::int32_t kEnergyBought = 50;
@@ -56,16 +55,8 @@ bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
 void MainMenuManager::awake() {
-    if (Instance && Instance != this) {
-        engine().destroy(gameObject());
-    } else {
-        Instance = this;
-    }
+    Instance.claim(*this);
     if (GameObject* music = engine().find("BackgroundMusic")) backgroundMusic = music->getComponent<platform::AudioSource>();
-}
-
-void MainMenuManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void MainMenuManager::start() { startUp(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 #include "platform/ui/Audio.h"
 #include "platform/ui/Ui.h"
 
@@ -15,7 +16,7 @@ namespace frontend {
 class MainMenuManager : public platform::Component {
     CAMPAIGN_COMPONENT(MainMenuManager)
 public:
-    static inline MainMenuManager* Instance = nullptr;
+    static inline platform::Singleton<MainMenuManager> Instance;
 
     enum class FreeReward { Cash, Gold, Energy };
     // What a watched free-reward video pays.
@@ -55,7 +56,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
     static void bindMembers(platform::Binder<MainMenuManager>& b);
 
     void ShowPanel(platform::GameObject* panelToShow);

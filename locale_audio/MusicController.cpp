@@ -7,23 +7,14 @@
 namespace locale_audio {
 
 namespace {
-platform::RunStatic resetInstance([] { MusicController::Instance = nullptr; });
 }  // namespace
 
 void MusicController::awake() {
-    if (Instance && Instance != this) {
-        engine().destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    if (!Instance.claim(*this)) return;
     engine().keepAcrossLoads(gameObject());
 }
 
 void MusicController::start() { _audioSource = gameObject().getComponent<platform::AudioSource>(); }
-
-void MusicController::onDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void MusicController::CheckVolume() {
     // A sound asked for in the frame the player was created comes before its start step.

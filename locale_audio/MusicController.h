@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 #include "platform/ui/Audio.h"
 
 namespace locale_audio {
@@ -9,7 +10,7 @@ namespace locale_audio {
 class MusicController : public platform::Component {
     CAMPAIGN_COMPONENT(MusicController)
 public:
-    static inline MusicController* Instance = nullptr;
+    static inline platform::Singleton<MusicController> Instance;
 
     platform::AudioClip buttonAudioClip{"button"};
     platform::AudioClip bonusAudioClip{"bonus"};
@@ -18,7 +19,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
     static void bindMembers(platform::Binder<MusicController>& b);
 
     void PlayButtonSound();

@@ -25,7 +25,6 @@ namespace keys = profile::keys;
 using profile::MissionCatalogue;
 
 namespace {
-platform::RunStatic resetInstance([] { GameManager::Instance = nullptr; });
 
 constexpr double kCompletionPanelDelay = 2;
 constexpr double kFailPanelDelay = 0.5;
@@ -46,17 +45,7 @@ using platform::setText;
 
 // ---- life
 
-void GameManager::MakeSingleton() {
-    if (Instance && Instance != this && !Instance->destroyed()) {
-        engine().destroy(gameObject());
-        return;
-    }
-    Instance = this;
-}
-
-void GameManager::onDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void GameManager::MakeSingleton() { Instance.claim(*this); }
 
 void GameManager::start() {
     InitTime();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 #include "platform/ui/Ui.h"
 
 namespace fps {
@@ -22,7 +23,7 @@ namespace mission {
 class GameManager : public platform::Component {
     CAMPAIGN_COMPONENT(GameManager)
 public:
-    static inline GameManager* Instance = nullptr;
+    static inline platform::Singleton<GameManager> Instance;
 
     // Set in the scene.
     platform::Ref<platform::GameObject> uiCanvas;
@@ -73,7 +74,6 @@ public:
     void awake() override { MakeSingleton(); }
     void start() override;
     void update() override;
-    void onDestroy() override;
     static void bindMembers(platform::Binder<GameManager>& b);
 
     void MakeSingleton();

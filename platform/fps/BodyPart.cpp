@@ -38,7 +38,7 @@ void BodyPart::CountHeadShot() {
         ++game->headShots;
         game->ShowHeadShotText();
     }
-    if (auto* sound = locale_audio::MusicController::Instance) sound->PlayHeadShotSound();
+    if (auto* sound = locale_audio::MusicController::Instance.get()) sound->PlayHeadShotSound();
 }
 
 void BodyPart::bindMembers(platform::Binder<BodyPart>& b) {

@@ -17,7 +17,7 @@ bool Enemy::ApplyDamage(float damage) {
     hitPoints -= damage;
     if (!isDead()) return false;
     // The mission hears of the death before anything of the framework's own reacts to it.
-    if (auto* game = mission::GameManager::Instance) game->OnEnemyKilled();
+    if (auto* game = mission::GameManager::Instance.get()) game->OnEnemyKilled();
     DeathEffects();
     return true;
 }

@@ -38,7 +38,7 @@ std::int32_t Player::currentWeaponNumber() const { return inventory ? inventory-
 void Player::update() {
     SyncCamera();
     if (currentWeaponNumber() < kFirstScopedWeapon) return;
-    if (auto* game = mission::GameManager::Instance) {
+    if (auto* game = mission::GameManager::Instance.get()) {
         if (zoomed)
             game->EnableScopeImage();
         else
@@ -60,7 +60,7 @@ void Player::SyncCamera() {
 void Player::ApplyDamage(float damage) {
     if (hitPoints < 1) return;
     if (!invulnerable) hitPoints -= damage;
-    if (auto* game = mission::GameManager::Instance) game->UpdatePlayerHealth(hitPoints);
+    if (auto* game = mission::GameManager::Instance.get()) game->UpdatePlayerHealth(hitPoints);
     if (hitPoints < 1) Die();
 }
 
@@ -70,7 +70,7 @@ void Player::Die() {
     if (slowMotion) slowMotion->End();
     if (voice) voice->playOneShot(deathSound);
     movementInput = false;
-    if (auto* game = mission::GameManager::Instance) game->startRoutine(game->ShowLevelFail());
+    if (auto* game = mission::GameManager::Instance.get()) game->startRoutine(game->ShowLevelFail());
 }
 
 void Player::SetZoom(bool on) {
