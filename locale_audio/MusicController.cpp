@@ -62,7 +62,7 @@ void MusicController::bindMembers(platform::Binder<MusicController>& b) {
     b.fieldAt("bonusAudioClip", [](MusicController& self) -> auto& { return self.bonusAudioClip.name; });
     b.fieldAt("powerUpAudioClip", [](MusicController& self) -> auto& { return self.powerUpAudioClip.name; });
     b.fieldAt("headShotClip", [](MusicController& self) -> auto& { return self.headShotClip.name; });
-    b.field("_audioSource", &MusicController::_audioSource);
+    b.optionalReference("_audioSource", &MusicController::_audioSource);
     b.method("PlayButtonSound", &MusicController::PlayButtonSound);
     b.method("PlayBonusSound", &MusicController::PlayBonusSound);
     b.method("PlayPowerUpSound", &MusicController::PlayPowerUpSound);

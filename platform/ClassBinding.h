@@ -172,7 +172,7 @@ void startRoutineOn(Component& owner, Routine routine);
 //   }
 //
 // Reference fields (scene objects, components, lists of them) are taken to be wired by the
-// scene's builder; `keptReference` names one the class sets for itself.
+// scene's builder; `optionalReference` names one the builder need not set.
 template <class C>
 class Binder {
 public:
@@ -184,8 +184,10 @@ public:
                                 detail::Reference<T> || isReferenceList<T>()));
         return *this;
     }
+    // A reference the scene's builder need not set: one the class sets for itself, or a list
+    // with unused entries.
     template <class T>
-    Binder& keptReference(std::string_view name, T C::*member) {
+    Binder& optionalReference(std::string_view name, T C::*member) {
         table_.addField(fieldOf(name, [member](Component& c) -> T& { return static_cast<C&>(c).*member; }, false));
         return *this;
     }

@@ -57,7 +57,7 @@ void Inventory::decideQuickThrow() {
 }
 
 void Inventory::bindMembers(platform::Binder<Inventory>& b) {
-    b.field("weapons", &Inventory::weapons);
+    b.optionalReference("weapons", &Inventory::weapons);
     b.field("carried", &Inventory::carried);
     b.field("startingWeapon", &Inventory::startingWeapon);
     b.field("currentWeapon", &Inventory::currentWeapon);
