@@ -69,9 +69,23 @@ void buildMainMenuScene(platform::Engine& e) {
     manager.spinWheelPanel = &spinWheel;
     manager.levelSelectionPanel = &levelSelection;
 
-    const MainMenuRefs refs{canvas,     mainMenu,         firstTime,   setting,  quit,      cashShop,
-                            goldShop,   energyShop,       weaponShop,  weaponUpgrade, missionSelection,
-                            dailyReward, spinWheel,       levelSelection, loading, manager};
+    // Named, so that no panel can be handed over in another's place.
+    const MainMenuRefs refs{.canvas = canvas,
+                            .mainMenuPanel = mainMenu,
+                            .firstTimePanel = firstTime,
+                            .settingPanel = setting,
+                            .quitPanel = quit,
+                            .cashShopPanel = cashShop,
+                            .goldShopPanel = goldShop,
+                            .energyShopPanel = energyShop,
+                            .weaponShopPanel = weaponShop,
+                            .weaponUpgradePanel = weaponUpgrade,
+                            .missionSelectionPanel = missionSelection,
+                            .dailyRewardPanel = dailyReward,
+                            .spinWheelPanel = spinWheel,
+                            .levelSelectionPanel = levelSelection,
+                            .loadingPanel = loading,
+                            .manager = manager};
     fillMainMenuPanel(e, mainMenu, refs);
     fillFirstTimePanel(e, firstTime, refs);
     fillSettingPanel(e, setting, refs);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/KeyValueStore.h"
+#include "platform/store/StoredValues.h"
 
 namespace platform {
 
@@ -52,11 +53,8 @@ public:
     }
 
 private:
-    using Map = std::map<std::string, StoredValue, std::less<>>;
-    static std::vector<StoredEntry> toEntries(const Map& map);
-
-    Map values_;
-    Map committed_;
+    StoredValues values_;
+    StoredValues committed_;
     std::vector<StoreWrite> writeLog_;
     std::optional<std::string> commitFault_;
     std::size_t successfulCommits_ = 0;

@@ -193,50 +193,30 @@ int SqliteStore::countCommit(void* self) {
     return 0;
 }
 
-std::int32_t SqliteStore::getInt(std::string_view key) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) return 0;
-    const auto* number = std::get_if<std::int32_t>(&found->second);
-    return number ? *number : 0;
-}
+std::int32_t SqliteStore::getInt(std::string_view key) const { return values_.getInt(key); }
 
 void SqliteStore::setInt(std::string_view key, std::int32_t value) {
-    values_.insert_or_assign(std::string(key), StoredValue(value));
+    values_.set(key, StoredValue(value));
     markPending(key, StoredValue(value));
 }
 
-std::string SqliteStore::getText(std::string_view key) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) return {};
-    const auto* text = std::get_if<std::string>(&found->second);
-    return text ? *text : std::string();
-}
+std::string SqliteStore::getText(std::string_view key) const { return values_.getText(key); }
 
 void SqliteStore::setText(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), StoredValue(std::string(value)));
+    values_.set(key, StoredValue(std::string(value)));
     markPending(key, StoredValue(std::string(value)));
 }
 
-bool SqliteStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool SqliteStore::hasKey(std::string_view key) const { return values_.has(key); }
 
 void SqliteStore::deleteKey(std::string_view key) {
-    auto found = values_.find(key);
-    if (found != values_.end()) values_.erase(found);
+    values_.erase(key);
     markPending(key, std::nullopt);
 }
 
-std::optional<StoredValue> SqliteStore::get(std::string_view key) const {
-    auto found = values_.find(key);
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
-}
+std::optional<StoredValue> SqliteStore::get(std::string_view key) const { return values_.get(key); }
 
-std::vector<StoredEntry> SqliteStore::entries() const {
-    std::vector<StoredEntry> result;
-    result.reserve(values_.size());
-    for (const auto& [key, value] : values_) result.push_back({key, value});
-    return result;
-}
+std::vector<StoredEntry> SqliteStore::entries() const { return values_.entries(); }
 
 void SqliteStore::markPending(std::string_view key, std::optional<StoredValue> value) {
     auto found = pending_.find(key);

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "platform/KeyValueStore.h"
+#include "platform/store/StoredValues.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -99,7 +100,7 @@ public:
     void injectCommitFault(std::optional<std::size_t> afterWrites) { commitFault_ = afterWrites; }
 
 private:
-    using Map = std::map<std::string, StoredValue, std::less<>>;
+    using Map = StoredValues::Map;
     using PendingMap = std::map<std::string, std::optional<StoredValue>, std::less<>>;
 
     SqliteStore(std::filesystem::path path, sqlite3* db, Map values);
@@ -111,7 +112,7 @@ private:
     sqlite3* db_;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
-    Map values_;
+    StoredValues values_;
     PendingMap pending_;
     std::optional<std::size_t> commitFault_;
     std::size_t transactionsCommitted_ = 0;
