@@ -10,6 +10,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/WeaponCatalogue.h"
+#include "profile/WeaponTrials.h"
 
 namespace armoury {
 
@@ -23,17 +24,15 @@ constexpr std::string_view kFleshTag = "Flesh";
 // The two trial weapons that fire on their own from their own slot: "MK16" and "DragonOv".
 constexpr std::int32_t kAutoFirePrimary = 5;
 constexpr std::int32_t kAutoFireSecondary = 9;
-constexpr std::int32_t kSniperTrialMission = 5;
-constexpr std::int32_t kTrialTaken = 2;
 }  // namespace
 
 void LoadoutHooks::atInventoryStart(fps::Inventory& inventory) {
     const platform::KeyValueStore& store = inventory.engine().store();
     inventory.primaryWeapon = store.getInt(keys::kPrimaryWeapon);
     inventory.secondaryWeapon = store.getInt(keys::kSecondaryWeapon);
-    if (store.getInt(keys::kSelectedLevelIndex) != kSniperTrialMission)
+    if (store.getInt(keys::kSelectedLevelIndex) != profile::kSniperTrial.mission)
         inventory.startingWeapon = inventory.primaryWeapon;
-    else if (store.getInt(keys::kSniperPromotion) == kTrialTaken)
+    else if (store.getInt(profile::kSniperTrial.promotionKey) == profile::trial::kTaken)
         inventory.startingWeapon = inventory.secondaryWeapon;
     for (std::int32_t i = 1; i <= WeaponCatalogue::kWeaponCount; ++i)
         if (i == inventory.primaryWeapon || i == inventory.secondaryWeapon) inventory.setCarried(i, true);

@@ -11,6 +11,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/WeaponCatalogue.h"
+#include "profile/WeaponTrials.h"
 
 namespace frontend {
 
@@ -83,18 +84,11 @@ void MissionSelectionManager::onDisable() {
 // the briefing waits for its free or close button.
 bool MissionSelectionManager::markDueOffer() {
     auto& store = engine().store();
-    const std::int32_t mission = store.getInt(keys::kSelectedLevelIndex);
-    if (mission == kAssaultPromotionMission && store.getInt(keys::kAssaultPromotion) == 0) {
-        store.setInt(keys::kAssaultPromotion, 1);
-        hideModels();
-        return true;
-    }
-    if (mission == kSniperPromotionMission && store.getInt(keys::kSniperPromotion) == 0) {
-        store.setInt(keys::kSniperPromotion, 1);
-        hideModels();
-        return true;
-    }
-    return false;
+    const auto due = profile::dueTrialOffer(store, store.getInt(keys::kSelectedLevelIndex));
+    if (!due) return false;
+    store.setInt(due->promotionKey, profile::trial::kOffered);
+    hideModels();
+    return true;
 }
 
 void MissionSelectionManager::refresh() {
@@ -238,7 +232,7 @@ void MissionSelectionManager::takeTrial(std::string_view nameKey, std::string_vi
     store.setInt(numberKey, WeaponCatalogue::byName(trialWeapon)->number);
     for (Track track : {Track::Damage, Track::Bullets, Track::Range})
         store.setInt(WeaponCatalogue::trackKey(trialWeapon, track), WeaponCatalogue::kHighestLevel);
-    store.setInt(promotionKey, 2);
+    store.setInt(promotionKey, profile::trial::kTaken);
 }
 
 void MissionSelectionManager::_CloseButton() {

@@ -22,9 +22,6 @@ public:
     static constexpr std::int32_t kHealthKitPriceInGold = 30;
     static constexpr std::int32_t kEnergyPerMission = 5;
     static constexpr double kEnergyAnimSeconds = 0.5;
-    // The missions whose first briefing offers a trial.
-    static constexpr std::int32_t kAssaultPromotionMission = 2;
-    static constexpr std::int32_t kSniperPromotionMission = 5;
 
     platform::Ref<platform::GameObject> levelSelectionPanel;
     platform::Ref<platform::GameObject> missionSelectionPanel;

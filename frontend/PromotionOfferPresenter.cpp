@@ -3,6 +3,7 @@
 #include "frontend/MissionSelectionManager.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
+#include "profile/WeaponTrials.h"
 
 namespace frontend {
 
@@ -13,12 +14,10 @@ namespace keys = profile::keys;
 void PromotionOfferPresenter::onEnable() {
     if (!briefing || !briefing->enabled()) return;
     const auto& store = engine().store();
-    const std::int32_t mission = store.getInt(keys::kSelectedLevelIndex);
-    platform::GameObject* offer = nullptr;
-    if (mission == MissionSelectionManager::kAssaultPromotionMission && store.getInt(keys::kAssaultPromotion) == 0)
-        offer = briefing->assualtPromotionPanel;
-    else if (mission == MissionSelectionManager::kSniperPromotionMission && store.getInt(keys::kSniperPromotion) == 0)
-        offer = briefing->sniperPromotionPanel;
+    const auto due = profile::dueTrialOffer(store, store.getInt(keys::kSelectedLevelIndex));
+    if (!due) return;
+    platform::GameObject* offer = due->mission == profile::kAssaultTrial.mission ? briefing->assualtPromotionPanel.get()
+                                                                                 : briefing->sniperPromotionPanel.get();
     if (offer) offer->setActive(true);
 }
 

@@ -16,6 +16,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "scenes/Scenes.h"
+#include "profile/WeaponTrials.h"
 
 namespace mission {
 
@@ -33,10 +34,6 @@ constexpr float kFullHealthForBar = 100;
 constexpr float kLossThatRaisesThePrompt = 10;
 constexpr std::int32_t kFirstScopedWeapon = 6;
 constexpr std::int32_t kLastScopedWeapon = 10;
-constexpr std::int32_t kAssaultTrialMission = 2;
-constexpr std::int32_t kSniperTrialMission = 5;
-constexpr std::int32_t kTrialTaken = 2;
-constexpr std::int32_t kTrialCompleted = 3;
 
 
 
@@ -190,11 +187,13 @@ void GameManager::UnlockNext(std::int32_t mission) {
 }
 
 void GameManager::EndPromotionTrial(std::int32_t mission) {
+    // At most one of the two: the assault trial is looked at first.
     platform::KeyValueStore& store = engine().store();
-    if (store.getInt(keys::kAssaultPromotion) == kTrialTaken && mission == kAssaultTrialMission)
-        store.setInt(keys::kAssaultPromotion, kTrialCompleted);
-    else if (store.getInt(keys::kSniperPromotion) == kTrialTaken && mission == kSniperTrialMission)
-        store.setInt(keys::kSniperPromotion, kTrialCompleted);
+    for (const profile::WeaponTrial& t : {profile::kAssaultTrial, profile::kSniperTrial})
+        if (store.getInt(t.promotionKey) == profile::trial::kTaken && mission == t.mission) {
+            store.setInt(t.promotionKey, profile::trial::kCompleted);
+            return;
+        }
 }
 
 platform::Routine GameManager::ShowLevelComplete() {
