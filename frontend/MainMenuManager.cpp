@@ -23,8 +23,6 @@ using platform::GameObject;
 
 namespace {
 
-constexpr std::int32_t kEnergyPriceInGold = 15;
-constexpr std::int32_t kEnergyBought = 50;
 
 struct FreeRewardTerms {
     std::string videoTag;
@@ -157,11 +155,11 @@ void MainMenuManager::_CollectFirstTimeRewardButton() {
     MusicController::bonus();
     ShowPanel(mainMenuPanel);
     auto& store = engine().store();
-    profile::addInt(store, keys::kCash, 200);
-    profile::addInt(store, keys::kGold, 20);
-    profile::addInt(store, keys::kGrenade, 5);
-    profile::addInt(store, keys::kHealthKit, 5);
-    profile::addInt(store, keys::kEnergy, 80);
+    profile::addInt(store, keys::kCash, kStartingCash);
+    profile::addInt(store, keys::kGold, kStartingGold);
+    profile::addInt(store, keys::kGrenade, kStartingGrenades);
+    profile::addInt(store, keys::kHealthKit, kStartingHealthKits);
+    profile::addInt(store, keys::kEnergy, kStartingEnergy);
     UpdateText();
 }
 

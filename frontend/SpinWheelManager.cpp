@@ -165,18 +165,23 @@ void SpinWheelManager::ShowPanel(GameObject* panelToShow) {
     setShown(panelToShow, true);
 }
 
+std::optional<SpinWheelManager::Payout> SpinWheelManager::payoutOf(Prize prize) {
+    switch (prize) {
+        case Prize::Energy: return Payout{keys::kEnergy, 5};
+        case Prize::Gold: return Payout{keys::kGold, 5};
+        case Prize::Cash: return Payout{keys::kCash, 200};
+        case Prize::Grenade: return Payout{keys::kGrenade, 1};
+        case Prize::Nothing: break;
+    }
+    return std::nullopt;
+}
+
 void SpinWheelManager::_CollectButton() {
     MusicController::click();
     // The prize belongs to the reward panel on screen; without it there is nothing to collect.
     if (!rewardPanel || !rewardPanel->activeSelf()) return;
     auto& store = engine().store();
-    switch (chosenPrize()) {
-        case Prize::Energy: profile::addInt(store, keys::kEnergy, 5); break;
-        case Prize::Gold: profile::addInt(store, keys::kGold, 5); break;
-        case Prize::Cash: profile::addInt(store, keys::kCash, 200); break;
-        case Prize::Grenade: profile::addInt(store, keys::kGrenade, 1); break;
-        case Prize::Nothing: break;
-    }
+    if (const auto payout = payoutOf(chosenPrize())) profile::addInt(store, payout->key, payout->amount);
     if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
     setShown(rewardPanel, false);
 }

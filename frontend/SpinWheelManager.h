@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -25,6 +27,12 @@ public:
     enum class Prize { Nothing, Energy, Gold, Cash, Grenade };
     // Codes 1 and 6 pay 5 energy, 2 and 4 pay 5 gold, 3 and 7 pay 200 cash, 5 and 8 one grenade.
     static Prize prizeOfCode(int code);
+    struct Payout {
+        std::string_view key;  // the profile key the prize raises
+        std::int32_t amount;
+    };
+    // What collecting the prize pays; nothing for no prize.
+    static std::optional<Payout> payoutOf(Prize prize);
 
     platform::Ref<platform::GameObject> rewardPanel;
     platform::Ref<platform::GameObject> grenadePanel;

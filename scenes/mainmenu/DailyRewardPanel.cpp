@@ -9,24 +9,6 @@
 
 namespace scenes {
 
-namespace {
-
-struct DaySlotTexts {
-    const char* english;
-    const char* chinese;
-};
-
-constexpr std::array<DaySlotTexts, frontend::DailyRewardManager::kDays> kRewardTexts{{
-    {"200 Cash", "钞票 200"},
-    {"300 Cash", "钞票 300"},
-    {"500 Cash", "钞票 500"},
-    {"50 Gold", "黄金 50"},
-    {"700 Gold", "黄金 700"},
-    {"1000 Gold", "黄金 1000"},
-}};
-
-}  // namespace
-
 // Six day slots, each with its reward, a received marker and a collect button; both are hidden
 // until the controller shows them from the stored day states.
 void fillDailyRewardPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
@@ -40,12 +22,14 @@ void fillDailyRewardPanel(platform::Engine& e, platform::GameObject& panel, cons
         &manager.day01ReceiveButton, &manager.day02ReceiveButton, &manager.day03ReceiveButton,
         &manager.day04ReceiveButton, &manager.day05ReceiveButton, &manager.day06ReceiveButton};
 
-    for (std::size_t i = 0; i < kRewardTexts.size(); ++i) {
+    for (std::size_t i = 0; i < frontend::DailyRewardManager::kDays; ++i) {
         const std::string day = std::to_string(i + 1);
         const std::string prefix = "Day" + day;
         platform::GameObject& slot = object(e, prefix + "Slot", &panel);
         localisedText(e, prefix + "Title", &slot, "Day " + day, "第" + day + "天");
-        localisedText(e, prefix + "RewardText", &slot, kRewardTexts[i].english, kRewardTexts[i].chinese);
+        const auto reward = frontend::DailyRewardManager::rewardOf(static_cast<int>(i) + 1);
+        const Wording label = amountOf(reward.currencyKey, reward.amount);
+        localisedText(e, prefix + "RewardText", &slot, label.english, label.chinese);
 
         platform::Button& collect = localisedButton(e, prefix + "ReceiveButton", &slot, manager,
                                                     "_ReceiveDailyRewardButton", "Collect", "领取");

@@ -1,4 +1,6 @@
 #include "frontend/MainMenuManager.h"
+#include "frontend/MissionSelectionManager.h"
+#include "profile/ProfileKeys.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/mainmenu/LocalisedLabels.h"
 
@@ -6,11 +8,18 @@ namespace scenes {
 
 void fillEnergyShopPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
     localisedText(e, "EnergyShopTitle", &panel, "Energy Shop", "能量商店");
-    localisedText(e, "EnergyShopHint", &panel, "Every mission costs 5 Energy", "每个任务消耗 5 能量");
+    using frontend::MainMenuManager;
+    namespace keys = profile::keys;
+    const Wording perMission = priceOf(keys::kEnergy, frontend::MissionSelectionManager::kEnergyPerMission);
+    localisedText(e, "EnergyShopHint", &panel, "Every mission costs " + perMission.english,
+                  "每个任务消耗 " + perMission.chinese);
+    const std::string free = std::to_string(MainMenuManager::kFreeEnergyAmount);
     localisedButton(e, "FreeEnergyButton", &panel, refs.manager, "_FreeEnergyButton",
-                    "Free Energy (video): +10 Energy", "免费能量(看视频):能量+10");
-    localisedButton(e, "BuyEnergyButton", &panel, refs.manager, "_BuyEnergyButton", "Buy 50 Energy for 15 Gold",
-                    "花 15 黄金购买 50 能量");
+                    "Free Energy (video): +" + free + " Energy", "免费能量(看视频):能量+" + free);
+    const Wording bought = priceOf(keys::kEnergy, MainMenuManager::kEnergyBought);
+    const Wording price = priceOf(keys::kGold, MainMenuManager::kEnergyPriceInGold);
+    localisedButton(e, "BuyEnergyButton", &panel, refs.manager, "_BuyEnergyButton",
+                    "Buy " + bought.english + " for " + price.english, "花 " + price.chinese + "购买 " + bought.chinese);
     localisedButton(e, "EnergyShopBackButton", &panel, refs.manager, "_BackFromEnergyShopButton", "Back", "返回");
 }
 

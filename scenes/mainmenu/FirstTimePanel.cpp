@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <string>
+
 #include "frontend/MainMenuManager.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/mainmenu/LocalisedLabels.h"
@@ -6,8 +9,17 @@ namespace scenes {
 
 void fillFirstTimePanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
     localisedText(e, "FirstTimeTitle", &panel, "Welcome, soldier!", "欢迎你，士兵！");
-    localisedText(e, "FirstTimeRewardText", &panel, "Your starting supplies:*200 Cash, 20 Gold, 80 Energy*5 Grenades, 5 Health Kits",
-                  "你的初始补给:*200 钞票, 20 黄金, 80 能量*5 手雷, 5 医疗包");
+    using frontend::MainMenuManager;
+    auto n = [](std::int32_t amount) { return std::to_string(amount); };
+    const std::string cash = n(MainMenuManager::kStartingCash), gold = n(MainMenuManager::kStartingGold),
+                      energy = n(MainMenuManager::kStartingEnergy), grenades = n(MainMenuManager::kStartingGrenades),
+                      kits = n(MainMenuManager::kStartingHealthKits);
+    // "*" starts a new line.
+    localisedText(e, "FirstTimeRewardText", &panel,
+                  "Your starting supplies:*" + cash + " Cash, " + gold + " Gold, " + energy + " Energy*" + grenades +
+                      " Grenades, " + kits + " Health Kits",
+                  "你的初始补给:*" + cash + " 钞票, " + gold + " 黄金, " + energy + " 能量*" + grenades + " 手雷, " + kits +
+                      " 医疗包");
     localisedButton(e, "CollectRewardButton", &panel, refs.manager, "_CollectFirstTimeRewardButton", "Collect", "领取");
 }
 

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <string>
+
 #include "frontend/MainMenuManager.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/mainmenu/LocalisedLabels.h"
@@ -6,8 +9,9 @@ namespace scenes {
 
 void fillGoldShopPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
     localisedText(e, "GoldShopTitle", &panel, "Gold Shop", "黄金商店");
-    localisedButton(e, "FreeGoldButton", &panel, refs.manager, "_FreeGoldButton", "Free Gold (video): +10 Gold",
-                    "免费黄金(看视频):黄金+10");
+    const std::string amount = std::to_string(frontend::MainMenuManager::kFreeGoldAmount);
+    localisedButton(e, "FreeGoldButton", &panel, refs.manager, "_FreeGoldButton",
+                    "Free Gold (video): +" + amount + " Gold", "免费黄金(看视频):黄金+" + amount);
     localisedButton(e, "GoldShopBackButton", &panel, refs.manager, "_BackFromGoldShopButton", "Back", "返回");
 }
 

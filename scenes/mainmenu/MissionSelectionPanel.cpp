@@ -6,6 +6,7 @@
 #include "frontend/PromotionOfferPresenter.h"
 #include "locale_audio/LanguageTextComponent.h"
 #include "profile/WeaponCatalogue.h"
+#include "profile/ProfileKeys.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/mainmenu/LocalisedLabels.h"
@@ -75,12 +76,14 @@ void fillMissionSelectionPanel(platform::Engine& e, platform::GameObject& panel,
 
     localisedText(e, "GrenadeLabel", &panel, "Grenades", "手雷");
     c.grenadeAmountText = &text(e, "GrenadeAmountText", &panel, "0");
-    localisedButton(e, "BuyGrenadeButton", &panel, c, "_BuyGrenadeButton", "Buy Grenade: 300 Cash",
-                    "购买手雷:300 钞票");
+    const Wording grenadePrice = priceOf(profile::keys::kCash, MissionSelectionManager::kGrenadePriceInCash);
+    localisedButton(e, "BuyGrenadeButton", &panel, c, "_BuyGrenadeButton", "Buy Grenade: " + grenadePrice.english,
+                    "购买手雷:" + grenadePrice.chinese);
     localisedText(e, "HealthKitLabel", &panel, "Health Kits", "医疗包");
     c.healthKitAmountText = &text(e, "HealthKitAmountText", &panel, "0");
-    localisedButton(e, "BuyHealthKitButton", &panel, c, "_BuyHealthKitButton", "Buy Health Kit: 30 Gold",
-                    "购买医疗包:30 黄金");
+    const Wording kitPrice = priceOf(profile::keys::kGold, MissionSelectionManager::kHealthKitPriceInGold);
+    localisedButton(e, "BuyHealthKitButton", &panel, c, "_BuyHealthKitButton", "Buy Health Kit: " + kitPrice.english,
+                    "购买医疗包:" + kitPrice.chinese);
 
     localisedButton(e, "StartButton", &panel, c, "_StartButton", "Start: 5 Energy", "开始:5 能量");
     localisedButton(e, "BackToLevelSelectionButton", &panel, c, "_BackToLevelSelection", "Back", "返回");

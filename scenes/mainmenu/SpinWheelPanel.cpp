@@ -3,6 +3,7 @@
 
 #include "frontend/MainMenuManager.h"
 #include "frontend/SpinWheelManager.h"
+#include "profile/ProfileKeys.h"
 #include "scenes/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/mainmenu/LocalisedLabels.h"
@@ -17,24 +18,14 @@ using frontend::SpinWheelManager;
 // by side. The artwork's sector i sits at i × 45 degrees.
 const std::vector<int> kWheelPrizes{3, 2, 5, 1, 7, 4, 8, 6};
 
-struct PrizeTexts {
-    std::string english, chinese;
-};
-
-PrizeTexts textsOf(SpinWheelManager::Prize p) {
-    switch (p) {
-        case SpinWheelManager::Prize::Energy: return {"5 Energy", "能量 5"};
-        case SpinWheelManager::Prize::Gold: return {"5 Gold", "黄金 5"};
-        case SpinWheelManager::Prize::Cash: return {"200 Cash", "钞票 200"};
-        case SpinWheelManager::Prize::Grenade: return {"1 Grenade", "手雷 1"};
-        case SpinWheelManager::Prize::Nothing: break;
-    }
+Wording textsOf(SpinWheelManager::Prize p) {
+    if (const auto payout = SpinWheelManager::payoutOf(p)) return amountOf(payout->key, payout->amount);
     return {"Nothing", "无"};
 }
 
 platform::GameObject& prizePicture(platform::Engine& e, const std::string& name, platform::GameObject& parent,
                                    const std::string& sprite, SpinWheelManager::Prize p) {
-    const PrizeTexts t = textsOf(p);
+    const Wording t = textsOf(p);
     platform::Text& caption = localisedText(e, name, &parent, t.english, t.chinese);
     caption.gameObject().addComponent<platform::Image>().sprite = sprite;
     caption.gameObject().setActive(false);
@@ -52,7 +43,7 @@ void fillSpinWheelPanel(platform::Engine& e, platform::GameObject& panel, const 
     manager.prize = kWheelPrizes;
     manager.animationCurve = platform::AnimationCurve::easeInOut(0, 0, 1, 1);
     for (std::size_t i = 0; i < kWheelPrizes.size(); ++i) {
-        const PrizeTexts t = textsOf(SpinWheelManager::prizeOfCode(kWheelPrizes[i]));
+        const Wording t = textsOf(SpinWheelManager::prizeOfCode(kWheelPrizes[i]));
         const std::string angle = std::to_string(i * 360 / kWheelPrizes.size());
         localisedText(e, "Sector" + std::to_string(i), &wheel, angle + "°: " + t.english, angle + "°: " + t.chinese);
     }
@@ -60,7 +51,8 @@ void fillSpinWheelPanel(platform::Engine& e, platform::GameObject& panel, const 
     localisedText(e, "FreeSpinLabel", &panel, "Next free spin in", "下次免费转动");
     manager.timeText = &text(e, "FreeSpinTimeText", &panel, "00:00:00");
     localisedButton(e, "FreeSpinButton", &panel, manager, "_FreeButton", "Free Spin", "免费转动");
-    localisedButton(e, "PaidSpinButton", &panel, manager, "_SpinButton", "Spin: 10 Gold", "转动:10 黄金");
+    const Wording spinPrice = priceOf(profile::keys::kGold, SpinWheelManager::kSpinPriceInGold);
+    localisedButton(e, "PaidSpinButton", &panel, manager, "_SpinButton", "Spin: " + spinPrice.english, "转动:" + spinPrice.chinese);
     localisedButton(e, "SpinWheelBackButton", &panel, refs.manager, "_BackToMainMenu", "Back", "返回");
 
     // Last, so it is drawn over the wheel and its buttons.
