@@ -14,7 +14,7 @@
 #include "profile/MissionCatalogue.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
-#include "scenes/Scenes.h"
+#include "profile/SceneNames.h"
 
 namespace mission {
 
