@@ -42,8 +42,9 @@ public:
     virtual void playerDied(Player&) {}
     // Every frame while a weapon with a scope is in hand: whether the player looks through it.
     virtual void showScope(bool /*zoomed*/) {}
-    // The readouts' labels, each followed by its numbers.
+    // The ammunition readout's label, put before its numbers.
     virtual std::string_view ammoLabel() { return "Ammo : "; }
+    // The health readout's label, put before its value.
     virtual std::string_view healthLabel() { return "Health : "; }
 };
 
