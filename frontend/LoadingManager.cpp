@@ -2,7 +2,7 @@
 
 #include "ads/AdShow.h"
 #include "platform/Engine.h"
-#include "scenes/Scenes.h"
+#include "profile/SceneNames.h"
 
 namespace frontend {
 

@@ -173,6 +173,9 @@ void MainMenuManager::_MusicButton(GameObject* offMarker) {
     if (backgroundMusic) backgroundMusic->mute = !wasOff;
 }
 
+// The switch written here is the one the sound-effect player reads.
+static_assert(MusicController::kSoundSwitchKey == keys::kSound);
+
 void MainMenuManager::_SoundButton(GameObject* offMarker) {
     if (offMarker) {
         const bool wasOff = offMarker->activeSelf();

@@ -2,7 +2,6 @@
 
 #include "platform/Engine.h"
 #include "platform/RunStatics.h"
-#include "profile/ProfileKeys.h"
 
 namespace locale_audio {
 
@@ -20,7 +19,7 @@ void MusicController::CheckVolume() {
     // A sound asked for in the frame the player was created comes before its start step.
     if (!_audioSource) _audioSource = gameObject().getComponent<platform::AudioSource>();
     if (!_audioSource) return;
-    _audioSource->mute = engine().store().getInt(profile::keys::kSound) == 0;
+    _audioSource->mute = engine().store().getInt(kSoundSwitchKey) == 0;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/Component.h"
 #include "platform/Singleton.h"
 #include "platform/ui/Audio.h"
@@ -11,6 +13,9 @@ class MusicController : public platform::Component {
     CAMPAIGN_COMPONENT(MusicController)
 public:
     static inline platform::Singleton<MusicController> Instance;
+    // The profile's sound switch (0 is off). locale_audio/ includes no other game folder, so the
+    // key is named here; the settings, which write it, check that it is the same one.
+    static constexpr std::string_view kSoundSwitchKey = "SOUND";
 
     platform::AudioClip buttonAudioClip{"button"};
     platform::AudioClip bonusAudioClip{"bonus"};

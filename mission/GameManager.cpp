@@ -15,7 +15,7 @@
 #include "profile/MissionCatalogue.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
-#include "scenes/Scenes.h"
+#include "profile/SceneNames.h"
 #include "profile/WeaponTrials.h"
 
 namespace mission {

@@ -1,4 +1,5 @@
 #include "mission/GameManager.h"
+#include "mission/LevelHooks.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/game/GameSceneParts.h"
@@ -12,6 +13,7 @@ void buildGameScene(platform::Engine& e) {
     addLocaleAudio(e);
 
     auto& manager = object(e, "GameManager", nullptr).addComponent<mission::GameManager>();
+    manager.gameObject().addComponent<mission::LevelHooks>();
     game::addWorld(e, manager);
     fps::Player& player = game::addPlayer(e, manager);
     platform::GameObject& ui = object(e, "UI", nullptr);

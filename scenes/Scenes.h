@@ -1,12 +1,9 @@
 #pragma once
 
 #include "platform/Engine.h"
+#include "profile/SceneNames.h"
 
 namespace scenes {
-
-inline constexpr const char* kBootScene = "Boot";
-inline constexpr const char* kMainMenuScene = "MainMenu";
-inline constexpr const char* kGameScene = "Game";
 
 // Registers the game's three scenes, the boot scene first (the platform loads it at app start).
 void registerScenes(platform::Engine& e);

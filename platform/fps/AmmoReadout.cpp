@@ -1,6 +1,6 @@
 #include "platform/fps/AmmoReadout.h"
 
-#include "locale_audio/LanguageManager.h"
+#include "platform/fps/GameHooks.h"
 #include "platform/fps/ReadoutText.h"
 
 namespace fps {
@@ -19,9 +19,8 @@ void AmmoReadout::Show(std::int32_t roundsLoaded, std::int32_t roundsInReserve, 
 void AmmoReadout::Refresh() {
     if (loaded == shownLoaded_ && reserve == shownReserve_) return;
     if (text) {
-        bool chinese = locale_audio::LanguageManager::mLanguage == locale_audio::Language::Chinese;
         ReadoutText line;
-        line.add(chinese ? "弹药 : " : "Ammo : ");
+        line.add(hooks().ammoLabel());
         if (reloads) line.add(loaded).add(" / ");
         line.add(reserve).writeTo(text->text);
     }

@@ -1,9 +1,8 @@
 #include "platform/fps/BodyPart.h"
 
-#include "locale_audio/MusicController.h"
-#include "mission/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/fps/Enemy.h"
+#include "platform/fps/GameHooks.h"
 #include "platform/fps/Player.h"
 #include "platform/fps/SlowMotion.h"
 
@@ -29,16 +28,13 @@ bool BodyPart::countsAsHeadShot(const Hit& hit) const {
 // Runs after the kill was reported: for the last enemy the stars are already judged, and the
 // bullet time the report switched on makes the slow motion certain.
 void BodyPart::CountHeadShot() {
-    mission::GameManager* game = mission::GameManager::Instance;
-    if (game && game->activateBulletTime) slowMotionChance = 1;
+    GameHooks& game = hooks();
+    if (game.bulletTime()) slowMotionChance = 1;
     if (engine().random().value01() <= slowMotionChance)
         if (Player* player = Player::Instance; player && player->slowMotion) player->slowMotion->Begin();
     headShotCounted = true;
-    if (game) {
-        ++game->headShots;
-        game->ShowHeadShotText();
-    }
-    if (auto* sound = locale_audio::MusicController::Instance.get()) sound->PlayHeadShotSound();
+    game.countHeadShot();
+    game.playHeadShotSound();
 }
 
 void BodyPart::bindMembers(platform::Binder<BodyPart>& b) {

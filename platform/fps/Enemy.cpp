@@ -1,8 +1,8 @@
 #include "platform/fps/Enemy.h"
 
-#include "mission/GameManager.h"
 #include "platform/Physics.h"
 #include "platform/fps/BodyPart.h"
+#include "platform/fps/GameHooks.h"
 
 namespace fps {
 
@@ -16,8 +16,8 @@ bool Enemy::ApplyDamage(float damage) {
     if (isDead()) return false;
     hitPoints -= damage;
     if (!isDead()) return false;
-    // The mission hears of the death before anything of the framework's own reacts to it.
-    if (auto* game = mission::GameManager::Instance.get()) game->OnEnemyKilled();
+    // The game hears of the death before anything of the framework's own reacts to it.
+    hooks().enemyKilled(*this);
     DeathEffects();
     return true;
 }

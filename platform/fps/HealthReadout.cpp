@@ -1,6 +1,6 @@
 #include "platform/fps/HealthReadout.h"
 
-#include "locale_audio/LanguageManager.h"
+#include "platform/fps/GameHooks.h"
 #include "platform/fps/ReadoutText.h"
 
 namespace fps {
@@ -17,12 +17,12 @@ void HealthReadout::Show(float hitPoints) {
 void HealthReadout::Refresh() {
     if (shownOnce_ && health == shown_) return;
     if (text) {
-        bool chinese = locale_audio::LanguageManager::mLanguage == locale_audio::Language::Chinese;
         ReadoutText line;
+        line.add(hooks().healthLabel());
         if (health >= 0 || allowNegative)
-            line.add(chinese ? "血量 : " : "Health : ").add(health);
+            line.add(health);
         else
-            line.add(chinese ? "血量 : 0" : "Health : 0");
+            line.add("0");
         line.writeTo(text->text);
     }
     shownOnce_ = true;

@@ -1,6 +1,6 @@
 #include "platform/fps/Inventory.h"
 
-#include "armoury/LoadoutHooks.h"
+#include "platform/fps/GameHooks.h"
 #include "platform/fps/Player.h"
 #include "platform/fps/Weapon.h"
 
@@ -26,7 +26,7 @@ void Inventory::setCarried(std::int32_t number, bool isCarried) {
 
 // The starting weapon goes in hand; when it is not carried, the lowest carried entry does.
 void Inventory::start() {
-    armoury::LoadoutHooks::atInventoryStart(*this);
+    hooks().atInventoryStart(*this);
     if (Select(startingWeapon)) return;
     for (std::int32_t n = 1; n < kEntries; ++n)
         if (Select(n)) return;
@@ -52,7 +52,7 @@ void Inventory::QuickThrow() {
 void Inventory::decideQuickThrow() {
     quickThrowRequested = false;
     bool ownConditions = grenade && inHand() && grenade->ammo >= 1;
-    if (!ownConditions || !armoury::LoadoutHooks::quickThrowAllowed(*this)) return;
+    if (!ownConditions || !hooks().quickThrowAllowed(*this)) return;
     grenade->Fire();
 }
 

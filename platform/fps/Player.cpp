@@ -1,9 +1,9 @@
 #include "platform/fps/Player.h"
 
-#include "mission/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/RunStatics.h"
 #include "platform/fps/AmmoReadout.h"
+#include "platform/fps/GameHooks.h"
 #include "platform/fps/HealthReadout.h"
 #include "platform/fps/Inventory.h"
 #include "platform/fps/SlowMotion.h"
@@ -38,12 +38,7 @@ std::int32_t Player::currentWeaponNumber() const { return inventory ? inventory-
 void Player::update() {
     SyncCamera();
     if (currentWeaponNumber() < kFirstScopedWeapon) return;
-    if (auto* game = mission::GameManager::Instance.get()) {
-        if (zoomed)
-            game->EnableScopeImage();
-        else
-            game->DiableScopeImage();
-    }
+    hooks().showScope(zoomed);
 }
 
 void Player::lateUpdate() {
@@ -60,7 +55,7 @@ void Player::SyncCamera() {
 void Player::ApplyDamage(float damage) {
     if (hitPoints < 1) return;
     if (!invulnerable) hitPoints -= damage;
-    if (auto* game = mission::GameManager::Instance.get()) game->UpdatePlayerHealth(hitPoints);
+    hooks().playerHurt(*this, hitPoints);
     if (hitPoints < 1) Die();
 }
 
@@ -70,7 +65,7 @@ void Player::Die() {
     if (slowMotion) slowMotion->End();
     if (voice) voice->playOneShot(deathSound);
     movementInput = false;
-    if (auto* game = mission::GameManager::Instance.get()) game->startRoutine(game->ShowLevelFail());
+    hooks().playerDied(*this);
 }
 
 void Player::SetZoom(bool on) {

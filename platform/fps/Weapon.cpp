@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "armoury/LoadoutHooks.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/fps/AmmoReadout.h"
 #include "platform/fps/BodyPart.h"
 #include "platform/fps/Enemy.h"
+#include "platform/fps/GameHooks.h"
 #include "platform/fps/Inventory.h"
 #include "platform/fps/Player.h"
 #include "platform/ui/Camera.h"
@@ -17,15 +17,15 @@ namespace fps {
 void Weapon::awake() { inventory_ = gameObject().getComponentInParent<Inventory>(); }
 
 void Weapon::start() {
-    armoury::LoadoutHooks::applyWeaponValues(*this);
+    hooks().applyWeaponValues(*this);
     ammo = std::clamp(ammo, 0, std::max(maxAmmo, 0));
     roundsInMagazine = std::clamp(roundsInMagazine, 0, std::max(magazineSize, 0));
-    armoury::LoadoutHooks::applyGrenadeCount(*this);
+    hooks().applyGrenadeCount(*this);
 }
 
 void Weapon::lateUpdate() {
     if (!inventory_ || inventory_->inHand() != this) return;
-    armoury::LoadoutHooks::autoFire(*this, *inventory_);
+    hooks().autoFire(*this, *inventory_);
     if (Player* player = inventory_->player(); player && player->ammoReadout)
         player->ammoReadout->Show(roundsInMagazine, ammo, reloads);
 }
@@ -39,7 +39,7 @@ bool Weapon::Fire() {
     if (!reloads) {
         if (ammo < 1) return false;
         --ammo;
-        armoury::LoadoutHooks::shotCounted(*this);
+        hooks().shotCounted(*this);
         nextShotTime_ = engine().time() + fireInterval;
         ++shotsFired;
         Explode();

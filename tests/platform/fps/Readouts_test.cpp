@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "locale_audio/LanguageManager.h"
 #include "platform/fps/AmmoReadout.h"
+#include "platform/fps/GameHooks.h"
 #include "platform/fps/HealthReadout.h"
 #include "tests/platform/EngineTestSupport.h"
 
 namespace {
-
-using locale_audio::Language;
-using locale_audio::LanguageManager;
 
 struct Hud {
     Hud() {
@@ -46,13 +43,6 @@ TEST(AmmoReadout, RebuildsOnlyWhenANumberChanges) {
     EXPECT_EQ(h.ammo.text->text, "Ammo : 8");
 }
 
-TEST(AmmoReadout, SpeaksChinese) {
-    Hud h;
-    LanguageManager::mLanguage = Language::Chinese;
-    h.ammo.Show(1, 2, true);
-    EXPECT_EQ(h.ammo.text->text, "弹药 : 1 / 2");
-}
-
 TEST(HealthReadout, ShowsTheHealthInItsShortestDecimalForm) {
     Hud h;
     struct Case {
@@ -73,16 +63,18 @@ TEST(HealthReadout, ShowsTheHealthInItsShortestDecimalForm) {
     }
 }
 
-TEST(HealthReadout, RebuildsOnlyWhenTheHealthChangesAndSpeaksChinese) {
+TEST(Readouts, TheLabelsAreTheInstalledHooksOnes) {
+    struct Labels : fps::GameHooks {
+        std::string_view ammoLabel() override { return "A: "; }
+        std::string_view healthLabel() override { return "H: "; }
+    } labels;
     Hud h;
-    LanguageManager::mLanguage = Language::Chinese;
+    fps::installHooks(labels);
+    h.ammo.Show(1, 2, true);
     h.health.Show(-3);
-    EXPECT_EQ(h.health.text->text, "血量 : 0");
-    h.health.text->text = "touched";
-    h.health.Show(-3);
-    EXPECT_EQ(h.health.text->text, "touched");
-    h.health.Show(42);
-    EXPECT_EQ(h.health.text->text, "血量 : 42");
+    EXPECT_EQ(h.ammo.text->text, "A: 1 / 2");
+    EXPECT_EQ(h.health.text->text, "H: 0");
+    fps::uninstallHooks(labels);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+# The layers the code is built in, lowest first. A layer is one static library, campaign_<name>,
+# that links only the layers after DEPENDS (and what they link); a file may include the headers of
+# its own layer and of the layers its library links, nothing else. The build reads this table for
+# the libraries and cmake/CheckLayers.cmake reads it for the includes, so the two cannot disagree.
+#
+#   campaign_layer(NAME TITLE "words" WHERE "folders" PATHS regex... [DEPENDS layer...] [CHECK_ONLY])
+#
+# PATHS match a file's path from the top of the tree; a file belongs to the first layer one of
+# whose paths it matches. CHECK_ONLY marks a group of files whose includes are checked but which
+# are no library of their own (tests; their executables link what the group depends on).
+
+set(CAMPAIGN_LAYERS)
+
+function(campaign_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CHECK_ONLY" "TITLE;WHERE" "PATHS;DEPENDS")
+  foreach(dep IN LISTS arg_DEPENDS)
+    if(NOT dep IN_LIST CAMPAIGN_LAYERS)
+      message(FATAL_ERROR "layer ${name} depends on ${dep}, which is not a layer below it")
+    endif()
+  endforeach()
+  set(CAMPAIGN_LAYERS ${CAMPAIGN_LAYERS} ${name} PARENT_SCOPE)
+  set(CAMPAIGN_LAYER_${name}_TITLE "${arg_TITLE}" PARENT_SCOPE)
+  set(CAMPAIGN_LAYER_${name}_WHERE "${arg_WHERE}" PARENT_SCOPE)
+  set(CAMPAIGN_LAYER_${name}_PATHS "${arg_PATHS}" PARENT_SCOPE)
+  set(CAMPAIGN_LAYER_${name}_DEPENDS "${arg_DEPENDS}" PARENT_SCOPE)
+  set(CAMPAIGN_LAYER_${name}_CHECK_ONLY ${arg_CHECK_ONLY} PARENT_SCOPE)
+endfunction()
+
+campaign_layer(platform TITLE "the platform runtime"
+  WHERE "platform/, platform/ui/, platform/store/MemoryStore, platform/store/StoredValues"
+  PATHS "^platform/[^/]+$" "^platform/ui/" "^platform/store/MemoryStore\\." "^platform/store/StoredValues\\.")
+# Native builds only: a binding without SQLite (a browser's) stores the profile its own way.
+campaign_layer(sqlite_store TITLE "the SQLite profile store" WHERE "platform/store/Sqlite*"
+  PATHS "^platform/store/Sqlite" DEPENDS platform)
+campaign_layer(headless TITLE "the headless platform" WHERE "platform/headless/"
+  PATHS "^platform/headless/" DEPENDS platform)
+campaign_layer(fps TITLE "the shooter framework" WHERE "platform/fps/"
+  PATHS "^platform/fps/" DEPENDS platform)
+campaign_layer(game TITLE "the game" WHERE "profile/, locale_audio/, ads/, frontend/, armoury/, mission/"
+  PATHS "^(profile|locale_audio|ads|frontend|armoury|mission)/" DEPENDS fps)
+campaign_layer(scenes TITLE "the scene builders" WHERE "scenes/"
+  PATHS "^scenes/" DEPENDS game)
+campaign_layer(app TITLE "the program" WHERE "app/"
+  PATHS "^app/" DEPENDS scenes headless sqlite_store)
+# The platform's tests build and run without the game.
+campaign_layer(platform_tests TITLE "the platform's tests" WHERE "tests/platform/"
+  PATHS "^tests/platform/" DEPENDS fps headless sqlite_store CHECK_ONLY)
+campaign_layer(tests TITLE "the game's tests" WHERE "tests/"
+  PATHS "^tests/" DEPENDS app platform_tests CHECK_ONLY)
+
+# What the rest of the game stands on: these folders of the game include no other of its folders.
+set(CAMPAIGN_GAME_FOUNDATIONS profile locale_audio)
+
+# The folders whose files belong to the layers above (tests/ holds more than its checked files).
+set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury mission scenes app tests)
+
+# The layer of a path from the top of the tree, or "" when no layer claims it.
+function(campaign_layer_of path out)
+  foreach(layer IN LISTS CAMPAIGN_LAYERS)
+    foreach(pattern IN LISTS CAMPAIGN_LAYER_${layer}_PATHS)
+      if(path MATCHES "${pattern}")
+        set(${out} ${layer} PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+# The layers a layer's files may include: itself and everything its library links, highest first.
+function(campaign_layer_reach layer out)
+  set(reach ${layer})
+  set(todo ${CAMPAIGN_LAYER_${layer}_DEPENDS})
+  while(todo)
+    list(POP_FRONT todo next)
+    if(NOT next IN_LIST reach)
+      list(APPEND reach ${next})
+      list(APPEND todo ${CAMPAIGN_LAYER_${next}_DEPENDS})
+    endif()
+  endwhile()
+  set(ordered)
+  foreach(candidate IN LISTS CAMPAIGN_LAYERS)
+    if(candidate IN_LIST reach)
+      list(PREPEND ordered ${candidate})
+    endif()
+  endforeach()
+  set(${out} ${ordered} PARENT_SCOPE)
+endfunction()

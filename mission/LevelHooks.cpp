@@ -1,0 +1,76 @@
+#include "mission/LevelHooks.h"
+
+#include "armoury/LoadoutHooks.h"
+#include "locale_audio/LanguageManager.h"
+#include "locale_audio/MusicController.h"
+#include "mission/GameManager.h"
+
+namespace mission {
+
+namespace {
+bool chinese() { return locale_audio::LanguageManager::mLanguage == locale_audio::Language::Chinese; }
+}  // namespace
+
+void LevelHooks::awake() { fps::installHooks(*this); }
+
+void LevelHooks::onDestroy() { fps::uninstallHooks(*this); }
+
+void LevelHooks::atInventoryStart(fps::Inventory& inventory) { armoury::LoadoutHooks::atInventoryStart(inventory); }
+
+void LevelHooks::applyWeaponValues(fps::Weapon& weapon) { armoury::LoadoutHooks::applyWeaponValues(weapon); }
+
+void LevelHooks::applyGrenadeCount(fps::Weapon& weapon) { armoury::LoadoutHooks::applyGrenadeCount(weapon); }
+
+void LevelHooks::autoFire(fps::Weapon& inHand, const fps::Inventory& inventory) {
+    armoury::LoadoutHooks::autoFire(inHand, inventory);
+}
+
+void LevelHooks::shotCounted(fps::Weapon& weapon) { armoury::LoadoutHooks::shotCounted(weapon); }
+
+bool LevelHooks::quickThrowAllowed(const fps::Inventory& inventory) {
+    return armoury::LoadoutHooks::quickThrowAllowed(inventory);
+}
+
+void LevelHooks::enemyKilled(fps::Enemy&) {
+    if (auto* game = GameManager::Instance.get()) game->OnEnemyKilled();
+}
+
+bool LevelHooks::bulletTime() {
+    auto* game = GameManager::Instance.get();
+    return game && game->activateBulletTime;
+}
+
+void LevelHooks::countHeadShot() {
+    if (auto* game = GameManager::Instance.get()) {
+        ++game->headShots;
+        game->ShowHeadShotText();
+    }
+}
+
+void LevelHooks::playHeadShotSound() {
+    if (auto* sound = locale_audio::MusicController::Instance.get()) sound->PlayHeadShotSound();
+}
+
+void LevelHooks::playerHurt(fps::Player&, float hitPoints) {
+    if (auto* game = GameManager::Instance.get()) game->UpdatePlayerHealth(hitPoints);
+}
+
+// The fail sequence belongs to the controller, so that leaving the level stops it.
+void LevelHooks::playerDied(fps::Player&) {
+    if (auto* game = GameManager::Instance.get()) game->startRoutine(game->ShowLevelFail());
+}
+
+void LevelHooks::showScope(bool zoomed) {
+    auto* game = GameManager::Instance.get();
+    if (!game) return;
+    if (zoomed)
+        game->EnableScopeImage();
+    else
+        game->DiableScopeImage();
+}
+
+std::string_view LevelHooks::ammoLabel() { return chinese() ? "弹药 : " : "Ammo : "; }
+
+std::string_view LevelHooks::healthLabel() { return chinese() ? "血量 : " : "Health : "; }
+
+}  // namespace mission
