@@ -8,8 +8,8 @@ class Weapon;
 namespace armoury {
 
 // What the profile's loadout and upgrade levels change in a mission. The shooter framework
-// calls each of these at a fixed point of its own inventory and weapon behaviour; they keep
-// no state of their own.
+// reaches each of these through its hooks (the level's mission::LevelHooks) at a fixed point of
+// its own inventory and weapon behaviour; they keep no state of their own.
 class LoadoutHooks {
 public:
     // Inventory start, before the framework puts the starting weapon in hand.
