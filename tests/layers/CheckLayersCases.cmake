@@ -25,7 +25,7 @@ tests/mission/GameRun.h|#include "scenes/Scenes.h"\n#include "tests/platform/fps
 
 # file | its text | what the check must say about it
 set(WRONG_INCLUDES [[
-platform/fps/Player.cpp|#include "mission/GameManager.h"|platform/fps/Player.cpp includes mission/GameManager.h, a header of the game, a layer above it: the shooter framework may include only its own headers and the platform runtime (platform/, platform/ui/, platform/store/MemoryStore)
+platform/fps/Player.cpp|#include "mission/GameManager.h"|platform/fps/Player.cpp includes mission/GameManager.h, a header of the game, a layer above it: the shooter framework may include only its own headers and the platform runtime (platform/, platform/ui/, platform/store/MemoryStore, platform/store/StoredValues)
 platform/fps/Range.cpp|#include "platform/headless/HeadlessPlatform.h"|platform/fps/Range.cpp includes platform/headless/HeadlessPlatform.h, a header of the headless platform, which its library does not link: the shooter framework may include only its own headers and the platform runtime
 platform/Device.cpp|  #  include "platform/fps/Enemy.h"|platform/Device.cpp includes platform/fps/Enemy.h, a header of the shooter framework, a layer above it: the platform runtime may include only its own headers
 platform/headless/Recorders.cpp|#include "platform/store/SqliteStore.h"|platform/headless/Recorders.cpp includes platform/store/SqliteStore.h, a header of the SQLite profile store, which its library does not link
