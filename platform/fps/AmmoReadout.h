@@ -16,7 +16,7 @@ public:
     std::int32_t loaded = 0;
     std::int32_t reserve = 0;
     bool reloads = true;  // the weapon works with magazines: show "loaded / reserve"
-    platform::Text* text = nullptr;
+    platform::Ref<platform::Text> text;
 
     void awake() override;
     static void bindMembers(platform::Binder<AmmoReadout>& b);

@@ -31,7 +31,7 @@ public:
 private:
     bool countsAsHeadShot(const Hit& hit) const;
     void CountHeadShot();
-    Enemy* enemy_ = nullptr;
+    platform::Ref<Enemy> enemy_;
 };
 
 }  // namespace fps

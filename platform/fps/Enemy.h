@@ -25,7 +25,7 @@ public:
     int deathEvents = 0;
 
     bool isDead() const { return hitPoints <= 0; }
-    const std::vector<BodyPart*>& parts() const { return parts_; }
+    const std::vector<platform::Ref<BodyPart>>& parts() const { return parts_; }
     // The first part that is (or is not) a head.
     BodyPart* part(bool head) const;
 
@@ -40,7 +40,7 @@ private:
     friend class BodyPart;
     void DeathEffects();
     void BecomeRagdoll();
-    std::vector<BodyPart*> parts_;
+    std::vector<platform::Ref<BodyPart>> parts_;
 };
 
 }  // namespace fps

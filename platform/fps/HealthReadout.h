@@ -13,7 +13,7 @@ class HealthReadout : public platform::Component {
 public:
     float health = 0;
     bool allowNegative = false;
-    platform::Text* text = nullptr;
+    platform::Ref<platform::Text> text;
 
     void awake() override;
     static void bindMembers(platform::Binder<HealthReadout>& b);

@@ -23,7 +23,7 @@ public:
     std::int32_t currentWeapon = 0;
     std::int32_t primaryWeapon = 0;
     std::int32_t secondaryWeapon = 0;
-    Weapon* grenade = nullptr;
+    platform::Ref<Weapon> grenade;
     bool quickThrowRequested = false;
 
     Player* player() const { return player_; }
@@ -45,7 +45,7 @@ public:
 private:
     static bool isEntry(std::int32_t number) { return number >= 1 && number < kEntries; }
     void decideQuickThrow();
-    Player* player_ = nullptr;
+    platform::Ref<Player> player_;
 };
 
 }  // namespace fps

@@ -13,12 +13,11 @@
 namespace fps {
 
 namespace {
-platform::RunStatic resetInstance([] { Player::Instance = nullptr; });
 constexpr std::int32_t kFirstScopedWeapon = 6;
 }  // namespace
 
 void Player::awake() {
-    Instance = this;
+    if (!Instance.claim(*this)) return;
     if (!inventory) inventory = gameObject().getComponent<Inventory>();
     if (!slowMotion) slowMotion = gameObject().getComponent<SlowMotion>();
     if (!voice) voice = gameObject().getComponent<platform::AudioSource>();
@@ -27,10 +26,6 @@ void Player::awake() {
 void Player::start() {
     if (!mainCamera) mainCamera = platform::Camera::main(engine());
     SyncCamera();
-}
-
-void Player::onDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 std::int32_t Player::currentWeaponNumber() const { return inventory ? inventory->currentWeapon : 0; }

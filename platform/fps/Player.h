@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Component.h"
+#include "platform/Singleton.h"
 #include "platform/Vec3.h"
 #include "platform/ui/Audio.h"
 
@@ -22,7 +23,7 @@ class SlowMotion;
 class Player : public platform::Component {
     CAMPAIGN_COMPONENT(Player)
 public:
-    static inline Player* Instance = nullptr;
+    static inline platform::Singleton<Player> Instance;
     static constexpr float kZoomedFieldOfView = 20;
     static constexpr float kNormalFieldOfView = 60;
 
@@ -33,13 +34,13 @@ public:
     bool movementInput = true;
     bool isDead = false;
     float eyeHeight = 1.6f;
-    platform::Camera* mainCamera = nullptr;
-    platform::Camera* weaponCamera = nullptr;
-    Inventory* inventory = nullptr;
-    SlowMotion* slowMotion = nullptr;
-    HealthReadout* healthReadout = nullptr;
-    AmmoReadout* ammoReadout = nullptr;
-    platform::AudioSource* voice = nullptr;
+    platform::Ref<platform::Camera> mainCamera;
+    platform::Ref<platform::Camera> weaponCamera;
+    platform::Ref<Inventory> inventory;
+    platform::Ref<SlowMotion> slowMotion;
+    platform::Ref<HealthReadout> healthReadout;
+    platform::Ref<AmmoReadout> ammoReadout;
+    platform::Ref<platform::AudioSource> voice;
     platform::AudioClip deathSound{"player-death"};
 
     // The catalogue number of the weapon in hand, 0 when none.
@@ -51,7 +52,6 @@ public:
     void start() override;
     void update() override;
     void lateUpdate() override;
-    void onDestroy() override;
     static void bindMembers(platform::Binder<Player>& b);
 
     // Damage from anywhere; applied unchanged unless the player is invulnerable.

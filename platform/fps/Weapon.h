@@ -48,7 +48,7 @@ private:
     void ShootAlongAim();
     void Explode();
     platform::Routine Reloading();
-    Inventory* inventory_ = nullptr;
+    platform::Ref<Inventory> inventory_;
     double nextShotTime_ = 0;
 };
 

@@ -129,7 +129,7 @@ TEST(EnemyDamage, ASpawnerBringsItsNumberOnceAndNoMore) {
     EXPECT_EQ(r.e.findObjectsOfType<fps::Enemy>(false).size(), 6u);
     for (auto* enemy : r.e.findObjectsOfType<fps::Enemy>(false)) {
         ASSERT_EQ(enemy->parts().size(), 2u);
-        for (auto* part : enemy->parts()) {
+        for (fps::BodyPart* part : enemy->parts()) {
             EXPECT_EQ(part->gameObject().tag(), "Flesh");
             EXPECT_EQ(part->gameObject().layer(), 13);
         }
