@@ -26,14 +26,14 @@ const std::vector<std::pair<int, std::string>>& channelNames() {
 }  // namespace
 
 void AdAndroidMessage::awake() {
-    if (!Instance.claim(*this)) {
+    if (!instance.claim(*this)) {
         engine().log().write("销毁自身");
         return;
     }
     engine().log().write("赋值自身instance");
     engine().keepAcrossLoads(gameObject());
     resetChannelFields();
-    AdvertisingSystem::Control(AD::Ready);
+    AdvertisingSystem::control(AD::Ready);
 }
 
 void AdAndroidMessage::resetChannelFields() {

@@ -20,7 +20,7 @@ namespace ads {
 class AdAndroidMessage : public platform::Component {
     CAMPAIGN_COMPONENT(AdAndroidMessage)
 public:
-    static inline platform::Singleton<AdAndroidMessage> Instance;
+    static inline platform::Singleton<AdAndroidMessage> instance;
 
     VideoCallback Action;
     ChannelCallback ActionCh;

@@ -11,7 +11,7 @@ namespace ads {
 
 void AdShowView::start() {
     std::weak_ptr<AdShowView*> view = alive_;
-    AdvertisingSystem::Control(AD::ChannelInfo, ChannelCallback([view](const ChannelObj& info) {
+    AdvertisingSystem::control(AD::ChannelInfo, ChannelCallback([view](const ChannelObj& info) {
         if (auto live = view.lock(); live && *live) (*live)->applyChannel(info);
     }));
 }
@@ -26,15 +26,15 @@ void AdShowView::applyChannel(const ChannelObj& info) {
     emailText->text = locale_audio::LanguageManager::pick("客服邮箱:", "Email:") + info.mail;
 }
 
-void AdShowView::OnClickPolicyButton() { AdShow::AdYscl(); }
-void AdShowView::OnClickMoreButton() { AdShow::AdMore(); }
+void AdShowView::onClickPolicyButton() { AdShow::adYscl(); }
+void AdShowView::onClickMoreButton() { AdShow::adMore(); }
 
 void AdShowView::bindMembers(platform::Binder<AdShowView>& b) {
     b.field("policyButton", &AdShowView::policyButton);
     b.field("moreButton", &AdShowView::moreButton);
     b.field("emailText", &AdShowView::emailText);
-    b.method("OnClickPolicyButton", &AdShowView::OnClickPolicyButton);
-    b.method("OnClickMoreButton", &AdShowView::OnClickMoreButton);
+    b.method("OnClickPolicyButton", &AdShowView::onClickPolicyButton);
+    b.method("OnClickMoreButton", &AdShowView::onClickMoreButton);
 }
 
 }  // namespace ads

@@ -25,8 +25,8 @@ public:
     void onDestroy() override;
     static void bindMembers(platform::Binder<AdShowView>& b);
 
-    void OnClickPolicyButton();
-    void OnClickMoreButton();
+    void onClickPolicyButton();
+    void onClickMoreButton();
 
     void applyChannel(const ChannelObj& info);
 

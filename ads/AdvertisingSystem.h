@@ -15,22 +15,22 @@ using ChannelCallback = std::function<void(const ChannelObj&)>;
 // Sends commands to the host's current activity. A failing call is dropped.
 class AdvertisingSystem {
 public:
-    static void Control(const std::string& name);
-    static void Control(const std::string& name, const std::string& parameter);
-    static void Control(const std::string& name, ChannelCallback callback);
-    static void Control(const std::string& name, const std::string& parameter, ChannelCallback callback);
-    static void Control(const std::string& name, const std::string& parameter, VideoCallback callback);
-    static void Control(const std::string& name, const std::string& parameter, bool test, VideoCallback callback);
+    static void control(const std::string& name);
+    static void control(const std::string& name, const std::string& parameter);
+    static void control(const std::string& name, ChannelCallback callback);
+    static void control(const std::string& name, const std::string& parameter, ChannelCallback callback);
+    static void control(const std::string& name, const std::string& parameter, VideoCallback callback);
+    static void control(const std::string& name, const std::string& parameter, bool test, VideoCallback callback);
     // Takes a bool and nothing that merely converts to one, so a lambda picks a callback overload.
     template <class Bool>
         requires std::same_as<Bool, bool>
-    static void Control(const std::string& name, const std::string& parameter, Bool test) {
+    static void control(const std::string& name, const std::string& parameter, Bool test) {
         IS_ANDROID(test ? "Test" + name : name, parameter, nullptr);
     }
 
     static void IS_ANDROID(const std::string& name, const std::string& parameter, VideoCallback callback);
     static void IS_ANDROID_CHANNEL(const std::string& name, const std::string& parameter, ChannelCallback callback);
-    static platform::HostCallResult AndroidCell(const std::string& name, const std::string& parameter);
+    static platform::HostCallResult androidCell(const std::string& name, const std::string& parameter);
 };
 
 }  // namespace ads

@@ -9,22 +9,22 @@ namespace ads {
 namespace {
 }  // namespace
 
-void BannerAdManager::awake() { MakeSingleton(); }
+void BannerAdManager::awake() { makeSingleton(); }
 
-void BannerAdManager::MakeSingleton() {
-    if (!Instance.claim(*this)) return;
+void BannerAdManager::makeSingleton() {
+    if (!instance.claim(*this)) return;
     engine().keepAcrossLoads(gameObject());
 }
 
-void BannerAdManager::ShowInterstitial() { AdShow::AdCom(); }
+void BannerAdManager::showInterstitial() { AdShow::adCom(); }
 
 void BannerAdManager::bindMembers(platform::Binder<BannerAdManager>& b) {
-    b.method("MakeSingleton", &BannerAdManager::MakeSingleton);
-    b.method("ShowBanner", &BannerAdManager::ShowBanner);
-    b.method("HideBanner", &BannerAdManager::HideBanner);
-    b.method("ShowLargeBanner", &BannerAdManager::ShowLargeBanner);
-    b.method("HideLargeBanner", &BannerAdManager::HideLargeBanner);
-    b.method("ShowInterstitial", &BannerAdManager::ShowInterstitial);
+    b.method("MakeSingleton", &BannerAdManager::makeSingleton);
+    b.method("ShowBanner", &BannerAdManager::showBanner);
+    b.method("HideBanner", &BannerAdManager::hideBanner);
+    b.method("ShowLargeBanner", &BannerAdManager::showLargeBanner);
+    b.method("HideLargeBanner", &BannerAdManager::hideLargeBanner);
+    b.method("ShowInterstitial", &BannerAdManager::showInterstitial);
 }
 
 }  // namespace ads

@@ -10,18 +10,18 @@ namespace ads {
 class BannerAdManager : public platform::Component {
     CAMPAIGN_COMPONENT(BannerAdManager)
 public:
-    static inline platform::Singleton<BannerAdManager> Instance;
+    static inline platform::Singleton<BannerAdManager> instance;
 
     void awake() override;
     void start() override {}
     static void bindMembers(platform::Binder<BannerAdManager>& b);
 
-    void MakeSingleton();
-    void ShowBanner() {}
-    void HideBanner() {}
-    void ShowLargeBanner() {}
-    void HideLargeBanner() {}
-    void ShowInterstitial();
+    void makeSingleton();
+    void showBanner() {}
+    void hideBanner() {}
+    void showLargeBanner() {}
+    void hideLargeBanner() {}
+    void showInterstitial();
 };
 
 }  // namespace ads

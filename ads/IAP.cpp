@@ -11,10 +11,10 @@ constexpr int kPromotedTitles = 3;
 
 void IAP::onEnable() {
     adIndex = 0;
-    startRoutine(RandomAd());
+    startRoutine(randomAd());
 }
 
-platform::Routine IAP::RandomAd() {
+platform::Routine IAP::randomAd() {
     for (;;) {
         // Real time: the banner keeps turning while the game is paused.
         co_await platform::waitRealSeconds(delayTime);
@@ -31,7 +31,7 @@ void IAP::showPicture() {
     image->sprite = ads[static_cast<std::size_t>(adIndex)];
 }
 
-void IAP::_IAPButton() {
+void IAP::onIAPButton() {
     if (auto url = storeLinks.promotedTitleURL(adIndex)) engine().device().openURL(*url);
 }
 
@@ -39,7 +39,7 @@ void IAP::bindMembers(platform::Binder<IAP>& b) {
     b.field("delayTime", &IAP::delayTime);
     b.field("ad", &IAP::ad);
     b.field("adIndex", &IAP::adIndex);
-    b.method("_IAPButton", &IAP::_IAPButton);
+    b.method("_IAPButton", &IAP::onIAPButton);
 }
 
 }  // namespace ads

@@ -21,10 +21,10 @@ public:
     void onEnable() override;
     static void bindMembers(platform::Binder<IAP>& b);
 
-    void _IAPButton();
+    void onIAPButton();
 
 private:
-    platform::Routine RandomAd();
+    platform::Routine randomAd();
     void showPicture();
 
     int adIndex = 0;

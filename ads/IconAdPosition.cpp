@@ -16,7 +16,7 @@ void reportIconAdPosition(platform::Vec3 anchorWorld, const platform::Camera& ca
     float fromTop = static_cast<float>(e.device().screenHeight()) - screen.y;
     std::string parameter = iconAdParameter(screen.x, fromTop);
     e.log().write("初始化图标广告:" + parameter);
-    AdvertisingSystem::Control(AD::iconNative, parameter);
+    AdvertisingSystem::control(AD::iconNative, parameter);
 }
 
 }  // namespace ads

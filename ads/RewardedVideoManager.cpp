@@ -12,21 +12,21 @@ namespace {
 }  // namespace
 
 void RewardedVideoManager::awake() {
-    if (!Instance.claim(*this)) return;
+    if (!instance.claim(*this)) return;
     engine().keepAcrossLoads(gameObject());
 }
 
-bool RewardedVideoManager::IsVideoReady() const {
+bool RewardedVideoManager::isVideoReady() const {
     return engine().device().networkReachability() != platform::NetworkReachability::NotReachable;
 }
 
-void RewardedVideoManager::ShowVideoAd() { (void)IsVideoReady(); }
+void RewardedVideoManager::showVideoAd() { (void)isVideoReady(); }
 
-void RewardedVideoManager::ShowRewardedVideoAd() { (void)IsVideoReady(); }
+void RewardedVideoManager::showRewardedVideoAd() { (void)isVideoReady(); }
 
-void RewardedVideoManager::VideoReward() {
+void RewardedVideoManager::videoReward() {
     engine().log().write("视频接受成功");
-    auto* menu = frontend::MainMenuManager::Instance.get();
+    auto* menu = frontend::MainMenuManager::instance.get();
     // The pending rewards belong to the main menu; outside it there is nothing to pay.
     if (!menu) return;
     auto& store = engine().store();
@@ -42,15 +42,15 @@ void RewardedVideoManager::VideoReward() {
         menu->freeEnergy = false;
         profile::addInt(store, profile::keys::kEnergy, frontend::MainMenuManager::kFreeEnergyAmount);
     }
-    menu->UpdateText();
-    menu->ShowPanel_S();
+    menu->updateText();
+    menu->showPanelS();
 }
 
 void RewardedVideoManager::bindMembers(platform::Binder<RewardedVideoManager>& b) {
-    b.call("IsVideoReady", [](RewardedVideoManager& self) { (void)self.IsVideoReady(); });
-    b.method("ShowVideoAd", &RewardedVideoManager::ShowVideoAd);
-    b.method("ShowRewardedVideoAd", &RewardedVideoManager::ShowRewardedVideoAd);
-    b.method("VideoReward", &RewardedVideoManager::VideoReward);
+    b.call("IsVideoReady", [](RewardedVideoManager& self) { (void)self.isVideoReady(); });
+    b.method("ShowVideoAd", &RewardedVideoManager::showVideoAd);
+    b.method("ShowRewardedVideoAd", &RewardedVideoManager::showRewardedVideoAd);
+    b.method("VideoReward", &RewardedVideoManager::videoReward);
 }
 
 }  // namespace ads

@@ -10,15 +10,15 @@ namespace ads {
 class RewardedVideoManager : public platform::Component {
     CAMPAIGN_COMPONENT(RewardedVideoManager)
 public:
-    static inline platform::Singleton<RewardedVideoManager> Instance;
+    static inline platform::Singleton<RewardedVideoManager> instance;
 
     void awake() override;
     static void bindMembers(platform::Binder<RewardedVideoManager>& b);
 
-    bool IsVideoReady() const;
-    void ShowVideoAd();
-    void ShowRewardedVideoAd();
-    void VideoReward();
+    bool isVideoReady() const;
+    void showVideoAd();
+    void showRewardedVideoAd();
+    void videoReward();
 };
 
 }  // namespace ads

@@ -19,14 +19,14 @@ void SocialNetworks::readAppIdentity() {
     gameURL = storeLinks.appDetailsURL(device.packageId());
 }
 
-void SocialNetworks::ShareURL() {
+void SocialNetworks::shareURL() {
     if (engine().device().networkReachability() == platform::NetworkReachability::NotReachable) return;
     // A press before the first frame has not run start yet.
     if (gameURL.empty()) readAppIdentity();
-    startRoutine(ShareAndroidText());
+    startRoutine(shareAndroidText());
 }
 
-platform::Routine SocialNetworks::ShareAndroidText() {
+platform::Routine SocialNetworks::shareAndroidText() {
     co_await platform::waitEndOfFrame();
     platform::AndroidBridge& android = engine().android();
 
@@ -50,7 +50,7 @@ platform::Routine SocialNetworks::ShareAndroidText() {
 void SocialNetworks::bindMembers(platform::Binder<SocialNetworks>& b) {
     b.field("gameName", &SocialNetworks::gameName);
     b.field("gameURL", &SocialNetworks::gameURL);
-    b.method("ShareURL", &SocialNetworks::ShareURL);
+    b.method("ShareURL", &SocialNetworks::shareURL);
 }
 
 }  // namespace ads

@@ -18,10 +18,10 @@ public:
     static void bindMembers(platform::Binder<SocialNetworks>& b);
 
     // Bound to the share button. Does nothing without a network connection.
-    void ShareURL();
+    void shareURL();
 
 private:
-    platform::Routine ShareAndroidText();
+    platform::Routine shareAndroidText();
     void readAppIdentity();
 
     std::string gameName;

@@ -70,14 +70,14 @@ void LoadoutHooks::autoFire(fps::Weapon& inHand, const fps::Inventory& inventory
     if (!camera) return;
     const platform::GameObject& eye = camera->gameObject();
     auto hit = inHand.engine().physics().raycast(eye.position, eye.forward, inHand.range);
-    if (hit && hit->collider->gameObject().tag() == kFleshTag) inHand.Fire();
+    if (hit && hit->collider->gameObject().tag() == kFleshTag) inHand.fire();
 }
 
 void LoadoutHooks::shotCounted(fps::Weapon& weapon) {
     if (weapon.weaponName() != kGrenadeName) return;
     platform::KeyValueStore& store = weapon.engine().store();
     profile::addInt(store, keys::kGrenade, -1);
-    if (auto* game = mission::GameManager::Instance.get()) game->UpdateText();
+    if (auto* game = mission::GameManager::instance.get()) game->updateText();
 }
 
 bool LoadoutHooks::quickThrowAllowed(const fps::Inventory& inventory) {

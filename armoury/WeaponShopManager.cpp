@@ -36,25 +36,25 @@ std::string_view equippedNameKey(Slot slot) {
 }
 
 void openShopOf(profile::Currency currency) {
-    if (!MainMenuManager::Instance) return;
+    if (!MainMenuManager::instance) return;
     if (currency == profile::Currency::Cash)
-        MainMenuManager::Instance->_CashShopButton();
+        MainMenuManager::instance->onCashShopButton();
     else
-        MainMenuManager::Instance->_GoldShopButton();
+        MainMenuManager::instance->onGoldShopButton();
 }
 
 void refreshCurrencyTexts() {
-    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+    if (MainMenuManager::instance) MainMenuManager::instance->updateText();
 }
 
 }  // namespace
 
 void WeaponShopManager::onEnable() {
-    ShowPanel(assualtGunPanel);
+    showPanel(assualtGunPanel);
     show(assualtGunPressedButton);
     hide(sniperGunPressedButton);
     hide(elitePackagePressedButton);
-    InitWeapons();
+    initWeapons();
 }
 
 void WeaponShopManager::onDisable() {
@@ -62,14 +62,14 @@ void WeaponShopManager::onDisable() {
     hide(sniperGunPanel);
 }
 
-void WeaponShopManager::ShowPanel(GameObject* panelToShow) {
+void WeaponShopManager::showPanel(GameObject* panelToShow) {
     hide(assualtGunPanel);
     hide(sniperGunPanel);
     hide(elitePackagePanel);
     show(panelToShow);
 }
 
-void WeaponShopManager::InitWeapons() {
+void WeaponShopManager::initWeapons() {
     refreshEquippedMarkers(Slot::Primary);
     refreshEquippedMarkers(Slot::Secondary);
     const auto& store = engine().store();
@@ -89,9 +89,9 @@ void WeaponShopManager::refreshEquippedMarkers(Slot slot) {
 
 void WeaponShopManager::showEquippedMarker(const WeaponInfo& weapon) {
     if (weapon.slot == Slot::Primary)
-        HideAllAssualtEquippedButtons();
+        hideAllAssualtEquippedButtons();
     else
-        HideAllSniperEquippedButtons();
+        hideAllSniperEquippedButtons();
     show(entryAt(equippedList(weapon.slot), cardIndex(weapon)));
 }
 
@@ -107,35 +107,35 @@ void WeaponShopManager::showCardAsOwned(const WeaponInfo& weapon, bool owned) {
     }
 }
 
-void WeaponShopManager::HideAllAssualtEquippedButtons() {
+void WeaponShopManager::hideAllAssualtEquippedButtons() {
     for (GameObject* marker : assualtEquippedButton) hide(marker);
 }
 
-void WeaponShopManager::HideAllSniperEquippedButtons() {
+void WeaponShopManager::hideAllSniperEquippedButtons() {
     for (GameObject* marker : sniperEquippedButton) hide(marker);
 }
 
 void WeaponShopManager::selectTab(GameObject* page, GameObject* highlight) {
     MusicController::click();
-    ShowPanel(page);
+    showPanel(page);
     for (GameObject* h : {assualtGunPressedButton, sniperGunPressedButton, elitePackagePressedButton})
         if (h != highlight) hide(h);
     show(highlight);
 }
 
-void WeaponShopManager::_AssualtButton() { selectTab(assualtGunPanel, assualtGunPressedButton); }
+void WeaponShopManager::onAssualtButton() { selectTab(assualtGunPanel, assualtGunPressedButton); }
 
-void WeaponShopManager::_SniperButton() {
-    ads::AdShow::AdCom();
+void WeaponShopManager::onSniperButton() {
+    ads::AdShow::adCom();
     selectTab(sniperGunPanel, sniperGunPressedButton);
 }
 
-void WeaponShopManager::_ElitePackageButton() {
-    ads::AdShow::AdCom();
+void WeaponShopManager::onElitePackageButton() {
+    ads::AdShow::adCom();
     selectTab(elitePackagePanel, elitePackagePressedButton);
 }
 
-void WeaponShopManager::_BuyButton(const std::string& weaponName) {
+void WeaponShopManager::onBuyButton(const std::string& weaponName) {
     MusicController::click();
     const auto weapon = WeaponCatalogue::byName(weaponName);
     if (!weapon || !weapon->price) return;
@@ -152,7 +152,7 @@ void WeaponShopManager::_BuyButton(const std::string& weaponName) {
     showCardAsOwned(*weapon, true);
 }
 
-void WeaponShopManager::_EquipButton(const std::string& weaponName) {
+void WeaponShopManager::onEquipButton(const std::string& weaponName) {
     MusicController::click();
     const auto weapon = WeaponCatalogue::byName(weaponName);
     if (!weapon) return;
@@ -160,22 +160,22 @@ void WeaponShopManager::_EquipButton(const std::string& weaponName) {
     engine().store().setText(equippedNameKey(weapon->slot), weapon->name);
 }
 
-void WeaponShopManager::_EquipButton(int weaponNumber) {
+void WeaponShopManager::onEquipButton(int weaponNumber) {
     const auto slot = WeaponCatalogue::slotOfNumber(weaponNumber);
     if (!slot) return;
     engine().store().setInt(*slot == Slot::Primary ? keys::kPrimaryWeapon : keys::kSecondaryWeapon, weaponNumber);
 }
 
-void WeaponShopManager::_UpgradeButton(const std::string& weaponName) {
-    ads::AdShow::AdCom();
+void WeaponShopManager::onUpgradeButton(const std::string& weaponName) {
+    ads::AdShow::adCom();
     MusicController::click();
     engine().store().setText(keys::kSelectedWeaponForUpgrade, weaponName);
     hide(weaponShopPanel);
     show(weaponUpgradePanel);
 }
 
-void WeaponShopManager::_BuyElitePackageButton() { buyPackage(profile::WeaponPackageKind::Elite); }
-void WeaponShopManager::_BuyLuxuryPackageButton() { buyPackage(profile::WeaponPackageKind::Luxury); }
+void WeaponShopManager::onBuyElitePackageButton() { buyPackage(profile::WeaponPackageKind::Elite); }
+void WeaponShopManager::onBuyLuxuryPackageButton() { buyPackage(profile::WeaponPackageKind::Luxury); }
 
 // Sold in full even when its weapons are owned already.
 void WeaponShopManager::buyPackage(profile::WeaponPackageKind kind) {
@@ -190,7 +190,7 @@ void WeaponShopManager::buyPackage(profile::WeaponPackageKind kind) {
     profile::addInt(store, keys::kGrenade, package.grenades);
     profile::addInt(store, keys::kHealthKit, package.healthKits);
     for (std::string_view weapon : package.weapons) store.setInt(weapon, 1);
-    InitWeapons();
+    initWeapons();
     profile::addInt(store, currencyKey, -package.price.amount);
     refreshCurrencyTexts();
 }
@@ -220,19 +220,19 @@ void WeaponShopManager::bindMembers(platform::Binder<WeaponShopManager>& b) {
     b.field("sniperBuyButton", &WeaponShopManager::sniperBuyButton);
     b.field("sniperEquipButton", &WeaponShopManager::sniperEquipButton);
     b.field("sniperEquippedButton", &WeaponShopManager::sniperEquippedButton);
-    b.method("_AssualtButton", &WeaponShopManager::_AssualtButton);
-    b.method("_SniperButton", &WeaponShopManager::_SniperButton);
-    b.method("_ElitePackageButton", &WeaponShopManager::_ElitePackageButton);
-    b.method("_BuyButton", &WeaponShopManager::_BuyButton);
-    b.methodWith<std::string>("_EquipButton", [](WeaponShopManager& self, std::string name) { self._EquipButton(name); });
-    b.methodWith<int>("_EquipButton", [](WeaponShopManager& self, int number) { self._EquipButton(number); });
-    b.method("_UpgradeButton", &WeaponShopManager::_UpgradeButton);
-    b.method("_BuyElitePackageButton", &WeaponShopManager::_BuyElitePackageButton);
-    b.method("_BuyLuxuryPackageButton", &WeaponShopManager::_BuyLuxuryPackageButton);
-    b.method("ShowPanel", &WeaponShopManager::ShowPanel);
-    b.method("InitWeapons", &WeaponShopManager::InitWeapons);
-    b.method("HideAllAssualtEquippedButtons", &WeaponShopManager::HideAllAssualtEquippedButtons);
-    b.method("HideAllSniperEquippedButtons", &WeaponShopManager::HideAllSniperEquippedButtons);
+    b.method("_AssualtButton", &WeaponShopManager::onAssualtButton);
+    b.method("_SniperButton", &WeaponShopManager::onSniperButton);
+    b.method("_ElitePackageButton", &WeaponShopManager::onElitePackageButton);
+    b.method("_BuyButton", &WeaponShopManager::onBuyButton);
+    b.methodWith<std::string>("_EquipButton", [](WeaponShopManager& self, std::string name) { self.onEquipButton(name); });
+    b.methodWith<int>("_EquipButton", [](WeaponShopManager& self, int number) { self.onEquipButton(number); });
+    b.method("_UpgradeButton", &WeaponShopManager::onUpgradeButton);
+    b.method("_BuyElitePackageButton", &WeaponShopManager::onBuyElitePackageButton);
+    b.method("_BuyLuxuryPackageButton", &WeaponShopManager::onBuyLuxuryPackageButton);
+    b.method("ShowPanel", &WeaponShopManager::showPanel);
+    b.method("InitWeapons", &WeaponShopManager::initWeapons);
+    b.method("HideAllAssualtEquippedButtons", &WeaponShopManager::hideAllAssualtEquippedButtons);
+    b.method("HideAllSniperEquippedButtons", &WeaponShopManager::hideAllSniperEquippedButtons);
 }
 
 }  // namespace armoury

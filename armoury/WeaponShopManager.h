@@ -37,20 +37,20 @@ public:
     void onDisable() override;
     static void bindMembers(platform::Binder<WeaponShopManager>& b);
 
-    void _AssualtButton();
-    void _SniperButton();
-    void _ElitePackageButton();
-    void _BuyButton(const std::string& weaponName);
-    void _EquipButton(const std::string& weaponName);
-    void _EquipButton(int weaponNumber);
-    void _UpgradeButton(const std::string& weaponName);
-    void _BuyElitePackageButton();
-    void _BuyLuxuryPackageButton();
+    void onAssualtButton();
+    void onSniperButton();
+    void onElitePackageButton();
+    void onBuyButton(const std::string& weaponName);
+    void onEquipButton(const std::string& weaponName);
+    void onEquipButton(int weaponNumber);
+    void onUpgradeButton(const std::string& weaponName);
+    void onBuyElitePackageButton();
+    void onBuyLuxuryPackageButton();
 
-    void ShowPanel(platform::GameObject* panelToShow);
-    void InitWeapons();
-    void HideAllAssualtEquippedButtons();
-    void HideAllSniperEquippedButtons();
+    void showPanel(platform::GameObject* panelToShow);
+    void initWeapons();
+    void hideAllAssualtEquippedButtons();
+    void hideAllSniperEquippedButtons();
 
 private:
     void selectTab(platform::GameObject* page, platform::GameObject* highlight);

@@ -38,11 +38,11 @@ std::string barNumber(float value) {
 }
 
 void openShopOf(profile::Currency currency) {
-    if (!MainMenuManager::Instance) return;
+    if (!MainMenuManager::instance) return;
     if (currency == profile::Currency::Cash)
-        MainMenuManager::Instance->_CashShopButton();
+        MainMenuManager::instance->onCashShopButton();
     else
-        MainMenuManager::Instance->_GoldShopButton();
+        MainMenuManager::instance->onGoldShopButton();
 }
 
 }  // namespace
@@ -51,15 +51,15 @@ void WeaponUpgradeManager::onEnable() {
     isShopButtonPressed = false;
     hide(burstParticleEffect);
     selectTrack(Track::Damage);
-    HideAllButtons();
+    hideAllButtons();
     show(entryAt(buttons, tabIndex(Track::Damage)));
-    InitWeapons();
-    UpdateText();
+    initWeapons();
+    updateText();
 }
 
 void WeaponUpgradeManager::onDisable() {
     isShopButtonPressed = true;
-    HideAllWeapons();
+    hideAllWeapons();
 }
 
 std::optional<Track> WeaponUpgradeManager::selectedTrack() const {
@@ -77,10 +77,10 @@ void WeaponUpgradeManager::selectTrack(Track track) {
     isRangeButtonPressed = track == Track::Range;
 }
 
-void WeaponUpgradeManager::InitWeapons() {
+void WeaponUpgradeManager::initWeapons() {
     const std::string name = engine().store().getText(keys::kSelectedWeaponForUpgrade);
     if (const auto weapon = WeaponCatalogue::byName(name)) {
-        HideAllWeapons();
+        hideAllWeapons();
         show(entryAt(weapons, static_cast<std::size_t>(weapon->cataloguePosition)));
     }
     if (weaponNameText) weaponNameText->text = name;
@@ -102,7 +102,7 @@ void WeaponUpgradeManager::fillBar(platform::Image* bar, Track track, const std:
     if (text) text->text = barNumber(bar->fillAmount() * maximum) + "/" + barNumber(maximum);
 }
 
-void WeaponUpgradeManager::UpdateText() {
+void WeaponUpgradeManager::updateText() {
     show(upgradeButton);
     hide(upgradedButton);
     const std::string name = engine().store().getText(keys::kSelectedWeaponForUpgrade);
@@ -126,22 +126,22 @@ void WeaponUpgradeManager::showMaximumReached() {
     show(upgradedButton);
 }
 
-void WeaponUpgradeManager::_DamageButton() { pressTab(Track::Damage); }
-void WeaponUpgradeManager::_BurstButton() { pressTab(Track::Burst); }
-void WeaponUpgradeManager::_BulletButton() { pressTab(Track::Bullets); }
-void WeaponUpgradeManager::_RangeButton() { pressTab(Track::Range); }
+void WeaponUpgradeManager::onDamageButton() { pressTab(Track::Damage); }
+void WeaponUpgradeManager::onBurstButton() { pressTab(Track::Burst); }
+void WeaponUpgradeManager::onBulletButton() { pressTab(Track::Bullets); }
+void WeaponUpgradeManager::onRangeButton() { pressTab(Track::Range); }
 
 void WeaponUpgradeManager::pressTab(Track track) {
     num = profile::saturatingAdd(num, 1);
-    if (num % kTabPressesPerAd == 0) ads::AdShow::AdCom();
+    if (num % kTabPressesPerAd == 0) ads::AdShow::adCom();
     MusicController::click();
-    HideAllButtons();
+    hideAllButtons();
     show(entryAt(buttons, tabIndex(track)));
     selectTrack(track);
-    UpdateText();
+    updateText();
 }
 
-void WeaponUpgradeManager::_UpgradeButton() {
+void WeaponUpgradeManager::onUpgradeButton() {
     auto& store = engine().store();
     const std::string name = store.getText(keys::kSelectedWeaponForUpgrade);
     const auto weapon = WeaponCatalogue::byName(name);
@@ -154,43 +154,43 @@ void WeaponUpgradeManager::_UpgradeButton() {
             if (store.getInt(currencyKey) < price->amount) {
                 openShopOf(price->currency);
             } else {
-                if (MusicController::Instance) MusicController::Instance->PlayPowerUpSound();
-                startRoutine(ShowBurstParticle());
+                if (MusicController::instance) MusicController::instance->playPowerUpSound();
+                startRoutine(showBurstParticle());
                 profile::addInt(store, levelKey, 1);
                 profile::addInt(store, currencyKey, -price->amount);
-                if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+                if (MainMenuManager::instance) MainMenuManager::instance->updateText();
             }
         }
     }
     // A currency shop opened above has disabled this controller: what it hid stays hidden.
     if (!isShopButtonPressed) {
-        InitWeapons();
-        UpdateText();
+        initWeapons();
+        updateText();
     }
 }
 
-platform::Routine WeaponUpgradeManager::ShowBurstParticle() {
+platform::Routine WeaponUpgradeManager::showBurstParticle() {
     show(burstParticleEffect);
     co_await platform::waitGameSeconds(kBurstParticleSeconds);
     hide(burstParticleEffect);
 }
 
-void WeaponUpgradeManager::_BackToWeaponShop() {
+void WeaponUpgradeManager::onBackToWeaponShop() {
     MusicController::click();
-    ShowPanel(weaponShopPanel);
+    showPanel(weaponShopPanel);
 }
 
-void WeaponUpgradeManager::ShowPanel(GameObject* panelToShow) {
+void WeaponUpgradeManager::showPanel(GameObject* panelToShow) {
     hide(weaponShopPanel);
     hide(weaponUpgradePanel);
     show(panelToShow);
 }
 
-void WeaponUpgradeManager::HideAllButtons() {
+void WeaponUpgradeManager::hideAllButtons() {
     for (GameObject* b : buttons) hide(b);
 }
 
-void WeaponUpgradeManager::HideAllWeapons() {
+void WeaponUpgradeManager::hideAllWeapons() {
     for (GameObject* w : weapons) hide(w);
 }
 
@@ -216,18 +216,18 @@ void WeaponUpgradeManager::bindMembers(platform::Binder<WeaponUpgradeManager>& b
     b.field("isRangeButtonPressed", &WeaponUpgradeManager::isRangeButtonPressed);
     b.field("isShopButtonPressed", &WeaponUpgradeManager::isShopButtonPressed);
     b.field("num", &WeaponUpgradeManager::num);
-    b.method("_DamageButton", &WeaponUpgradeManager::_DamageButton);
-    b.method("_BurstButton", &WeaponUpgradeManager::_BurstButton);
-    b.method("_BulletButton", &WeaponUpgradeManager::_BulletButton);
-    b.method("_RangeButton", &WeaponUpgradeManager::_RangeButton);
-    b.method("_UpgradeButton", &WeaponUpgradeManager::_UpgradeButton);
-    b.method("_BackToWeaponShop", &WeaponUpgradeManager::_BackToWeaponShop);
-    b.method("InitWeapons", &WeaponUpgradeManager::InitWeapons);
-    b.method("UpdateText", &WeaponUpgradeManager::UpdateText);
-    b.method("ShowPanel", &WeaponUpgradeManager::ShowPanel);
-    b.method("HideAllButtons", &WeaponUpgradeManager::HideAllButtons);
-    b.method("HideAllWeapons", &WeaponUpgradeManager::HideAllWeapons);
-    b.method("ShowBurstParticle", &WeaponUpgradeManager::ShowBurstParticle);
+    b.method("_DamageButton", &WeaponUpgradeManager::onDamageButton);
+    b.method("_BurstButton", &WeaponUpgradeManager::onBurstButton);
+    b.method("_BulletButton", &WeaponUpgradeManager::onBulletButton);
+    b.method("_RangeButton", &WeaponUpgradeManager::onRangeButton);
+    b.method("_UpgradeButton", &WeaponUpgradeManager::onUpgradeButton);
+    b.method("_BackToWeaponShop", &WeaponUpgradeManager::onBackToWeaponShop);
+    b.method("InitWeapons", &WeaponUpgradeManager::initWeapons);
+    b.method("UpdateText", &WeaponUpgradeManager::updateText);
+    b.method("ShowPanel", &WeaponUpgradeManager::showPanel);
+    b.method("HideAllButtons", &WeaponUpgradeManager::hideAllButtons);
+    b.method("HideAllWeapons", &WeaponUpgradeManager::hideAllWeapons);
+    b.method("ShowBurstParticle", &WeaponUpgradeManager::showBurstParticle);
 }
 
 }  // namespace armoury

@@ -51,19 +51,19 @@ public:
     void onDisable() override;
     static void bindMembers(platform::Binder<WeaponUpgradeManager>& b);
 
-    void _DamageButton();
-    void _BurstButton();
-    void _BulletButton();
-    void _RangeButton();
-    void _UpgradeButton();
-    void _BackToWeaponShop();
+    void onDamageButton();
+    void onBurstButton();
+    void onBulletButton();
+    void onRangeButton();
+    void onUpgradeButton();
+    void onBackToWeaponShop();
 
-    void InitWeapons();
-    void UpdateText();
-    void ShowPanel(platform::GameObject* panelToShow);
-    void HideAllButtons();
-    void HideAllWeapons();
-    platform::Routine ShowBurstParticle();
+    void initWeapons();
+    void updateText();
+    void showPanel(platform::GameObject* panelToShow);
+    void hideAllButtons();
+    void hideAllWeapons();
+    platform::Routine showBurstParticle();
 
     // The first selected track, if any is.
     std::optional<profile::Track> selectedTrack() const;

@@ -43,7 +43,7 @@ public:
         store.setInt("SOUND", 1);
         scenes::registerScenes(e);
         e.loadSceneNow(scenes::kGameScene);
-        mission::GameManager::Instance->enemySpawners[29]->getComponent<fps::EnemySpawner>()->enemyCount = kEnemies;
+        mission::GameManager::instance->enemySpawners[29]->getComponent<fps::EnemySpawner>()->enemyCount = kEnemies;
         e.runFrame();
         e.runFrame();
         fps::selectWeapon(e, 9);
@@ -57,7 +57,7 @@ public:
         std::filesystem::remove_all(folder_, ignored);
     }
     platform::Engine& engine() { return run_->engine(); }
-    fps::Player& player() { return *fps::Player::Instance; }
+    fps::Player& player() { return *fps::Player::instance; }
 
 private:
     std::filesystem::path folder_;
@@ -72,7 +72,7 @@ void reportAllocations(benchmark::State& state, std::uint64_t before) {
 // What the measured frame is made of, checked so that a change of the scene cannot quietly
 // measure less.
 bool inPlayAsIntended(platform::Engine& e, benchmark::State& state, bool countdownRunning = true) {
-    auto* manager = mission::GameManager::Instance.get();
+    auto* manager = mission::GameManager::instance.get();
     bool ok = e.findObjectsOfType<fps::Enemy>(false).size() == kEnemies && fps::weaponInHand(e) == 9 &&
               manager && manager->scopeImage->activeInHierarchy() && (!countdownRunning || manager->remainingTime > 0) &&
               fps::weaponValue(e, "DragonOv", "loaded") == fps::weaponValue(e, "DragonOv", "magazine");

@@ -34,11 +34,11 @@ void DailyRewardManager::awake() {
         store.setInt(keys::kFirstTimeReward, 1);
         store.setInt(*keys::dayKey(1), kReady);
     }
-    CheckDay();
-    ToggleDayObjects();
+    checkDay();
+    toggleDayObjects();
 }
 
-void DailyRewardManager::CheckDay() {
+void DailyRewardManager::checkDay() {
     auto& store = engine().store();
     const platform::LocalDateTime now = engine().device().now();
     // An unreadable date restarts the count from now, as a missing one does: nothing unlocks
@@ -55,7 +55,7 @@ void DailyRewardManager::CheckDay() {
     Timestamp::write(engine(), keys::kPlayDate, now);
 }
 
-void DailyRewardManager::ToggleDayObjects() {
+void DailyRewardManager::toggleDayObjects() {
     const auto received = receivedObjects();
     const auto buttons = receiveButtons();
     for (int day = 1; day <= kDays; ++day) {
@@ -73,15 +73,15 @@ void DailyRewardManager::ToggleDayObjects() {
     }
 }
 
-void DailyRewardManager::_ReceiveDailyRewardButton() {
+void DailyRewardManager::onReceiveDailyRewardButton() {
     locale_audio::MusicController::bonus();
     for (int day = 1; day <= kDays; ++day)
         if (engine().store().getInt(*keys::dayKey(day)) == kReady) {
             collect(day);
             break;
         }
-    ToggleDayObjects();
-    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+    toggleDayObjects();
+    if (MainMenuManager::instance) MainMenuManager::instance->updateText();
 }
 
 void DailyRewardManager::collect(int day) {
@@ -119,9 +119,9 @@ void DailyRewardManager::bindMembers(platform::Binder<DailyRewardManager>& b) {
     b.field("day04ReceiveButton", &DailyRewardManager::day04ReceiveButton);
     b.field("day05ReceiveButton", &DailyRewardManager::day05ReceiveButton);
     b.field("day06ReceiveButton", &DailyRewardManager::day06ReceiveButton);
-    b.method("CheckDay", &DailyRewardManager::CheckDay);
-    b.method("ToggleDayObjects", &DailyRewardManager::ToggleDayObjects);
-    b.method("_ReceiveDailyRewardButton", &DailyRewardManager::_ReceiveDailyRewardButton);
+    b.method("CheckDay", &DailyRewardManager::checkDay);
+    b.method("ToggleDayObjects", &DailyRewardManager::toggleDayObjects);
+    b.method("_ReceiveDailyRewardButton", &DailyRewardManager::onReceiveDailyRewardButton);
 }
 
 }  // namespace frontend

@@ -44,9 +44,9 @@ public:
     void awake() override;
     static void bindMembers(platform::Binder<DailyRewardManager>& b);
 
-    void CheckDay();
-    void ToggleDayObjects();
-    void _ReceiveDailyRewardButton();
+    void checkDay();
+    void toggleDayObjects();
+    void onReceiveDailyRewardButton();
 
 private:
     std::array<platform::GameObject*, kDays> receivedObjects() const;

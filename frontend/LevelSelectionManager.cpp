@@ -32,11 +32,11 @@ constexpr std::string_view kAwardedSuffix[] = {"", keys::kOneStarAwardedSuffix, 
 }  // namespace
 
 void LevelSelectionManager::onEnable() {
-    InitLevels();
-    InitStars();
+    initLevels();
+    initStars();
 }
 
-void LevelSelectionManager::InitLevels() {
+void LevelSelectionManager::initLevels() {
     auto& store = engine().store();
     // Every entry from the second up to and including the last: the last mission must be able
     // to show unlocked too.
@@ -48,7 +48,7 @@ void LevelSelectionManager::InitLevels() {
     store.setInt(keys::levelKey(1), 1);
 }
 
-void LevelSelectionManager::InitStars() {
+void LevelSelectionManager::initStars() {
     auto& store = engine().store();
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const auto mission = static_cast<std::int32_t>(i + 1);
@@ -77,49 +77,49 @@ void LevelSelectionManager::awardStarResult(std::int32_t mission, std::int32_t s
     store.setInt(marker, 1);
 }
 
-void LevelSelectionManager::ShowPanel(GameObject* panel) {
+void LevelSelectionManager::showPanel(GameObject* panel) {
     hide(levelSelectionPanel);
     hide(missionSelectionPanel);
     show(panel);
 }
 
-void LevelSelectionManager::_NextButton() {
+void LevelSelectionManager::onNextButton() {
     MusicController::click();
     const std::int32_t bigStar = engine().store().getInt(keys::kBigStar);
-    if (active(level1_10Panel)) {
-        hide(level1_10Panel);
-        show(level11_20Panel);
-        show(level11_20LockPanel);
-        if (bigStar > kStarsBeforePage2) hide(level11_20LockPanel);
+    if (active(level1To10Panel)) {
+        hide(level1To10Panel);
+        show(level11To20Panel);
+        show(level11To20LockPanel);
+        if (bigStar > kStarsBeforePage2) hide(level11To20LockPanel);
         show(nextButton);
         show(previousButton);
-    } else if (active(level11_20Panel)) {
-        hide(level11_20Panel);
-        hide(level11_20LockPanel);
-        show(level21_30Panel);
-        show(level21_30LockPanel);
-        if (bigStar > kStarsBeforePage3) hide(level21_30LockPanel);
+    } else if (active(level11To20Panel)) {
+        hide(level11To20Panel);
+        hide(level11To20LockPanel);
+        show(level21To30Panel);
+        show(level21To30LockPanel);
+        if (bigStar > kStarsBeforePage3) hide(level21To30LockPanel);
         hide(nextButton);
         show(previousButton);
     }
     countPagePress();
 }
 
-void LevelSelectionManager::_PreviousButton() {
+void LevelSelectionManager::onPreviousButton() {
     MusicController::click();
     const std::int32_t bigStar = engine().store().getInt(keys::kBigStar);
-    if (active(level11_20Panel)) {
-        hide(level11_20Panel);
-        hide(level11_20LockPanel);
-        show(level1_10Panel);
+    if (active(level11To20Panel)) {
+        hide(level11To20Panel);
+        hide(level11To20LockPanel);
+        show(level1To10Panel);
         show(nextButton);
         hide(previousButton);
-    } else if (active(level21_30Panel)) {
-        hide(level21_30Panel);
-        hide(level21_30LockPanel);
-        show(level11_20Panel);
-        show(level11_20LockPanel);
-        if (bigStar > kStarsBeforePage2) hide(level11_20LockPanel);
+    } else if (active(level21To30Panel)) {
+        hide(level21To30Panel);
+        hide(level21To30LockPanel);
+        show(level11To20Panel);
+        show(level11To20LockPanel);
+        if (bigStar > kStarsBeforePage2) hide(level11To20LockPanel);
         show(nextButton);
         show(previousButton);
     }
@@ -128,10 +128,10 @@ void LevelSelectionManager::_PreviousButton() {
 
 void LevelSelectionManager::countPagePress() {
     num = profile::saturatingAdd(num, 1);
-    if (num % kPagePressesPerAd == 0) ads::AdShow::AdCom();
+    if (num % kPagePressesPerAd == 0) ads::AdShow::adCom();
 }
 
-void LevelSelectionManager::_LevelButton(int index) {
+void LevelSelectionManager::onLevelButton(int index) {
     MusicController::click();
     // The press writes the mission before its lock test; during a paid start that would hand
     // the pending load another mission, a locked one included.
@@ -139,30 +139,30 @@ void LevelSelectionManager::_LevelButton(int index) {
     auto& store = engine().store();
     store.setInt(keys::kSelectedLevelIndex, index);
     if (store.getInt(keys::levelKey(index)) != 1) return;
-    ads::AdShow::AdLevelChoose();
-    ShowPanel(missionSelectionPanel);
+    ads::AdShow::adLevelChoose();
+    showPanel(missionSelectionPanel);
 }
 
 void LevelSelectionManager::bindMembers(platform::Binder<LevelSelectionManager>& b) {
     b.field("levelSelectionPanel", &LevelSelectionManager::levelSelectionPanel);
     b.field("missionSelectionPanel", &LevelSelectionManager::missionSelectionPanel);
-    b.field("level1_10Panel", &LevelSelectionManager::level1_10Panel);
-    b.field("level11_20Panel", &LevelSelectionManager::level11_20Panel);
-    b.field("level21_30Panel", &LevelSelectionManager::level21_30Panel);
-    b.field("level11_20LockPanel", &LevelSelectionManager::level11_20LockPanel);
-    b.field("level21_30LockPanel", &LevelSelectionManager::level21_30LockPanel);
+    b.field("level1_10Panel", &LevelSelectionManager::level1To10Panel);
+    b.field("level11_20Panel", &LevelSelectionManager::level11To20Panel);
+    b.field("level21_30Panel", &LevelSelectionManager::level21To30Panel);
+    b.field("level11_20LockPanel", &LevelSelectionManager::level11To20LockPanel);
+    b.field("level21_30LockPanel", &LevelSelectionManager::level21To30LockPanel);
     b.field("nextButton", &LevelSelectionManager::nextButton);
     b.field("previousButton", &LevelSelectionManager::previousButton);
     b.field("totalStarsText", &LevelSelectionManager::totalStarsText);
     b.field("levels", &LevelSelectionManager::levels);
     b.field("totalStars", &LevelSelectionManager::totalStars);
     b.field("num", &LevelSelectionManager::num);
-    b.method("InitLevels", &LevelSelectionManager::InitLevels);
-    b.method("InitStars", &LevelSelectionManager::InitStars);
-    b.method("ShowPanel", &LevelSelectionManager::ShowPanel);
-    b.method("_NextButton", &LevelSelectionManager::_NextButton);
-    b.method("_PreviousButton", &LevelSelectionManager::_PreviousButton);
-    b.method("_LevelButton", &LevelSelectionManager::_LevelButton);
+    b.method("InitLevels", &LevelSelectionManager::initLevels);
+    b.method("InitStars", &LevelSelectionManager::initStars);
+    b.method("ShowPanel", &LevelSelectionManager::showPanel);
+    b.method("_NextButton", &LevelSelectionManager::onNextButton);
+    b.method("_PreviousButton", &LevelSelectionManager::onPreviousButton);
+    b.method("_LevelButton", &LevelSelectionManager::onLevelButton);
 }
 
 }  // namespace frontend

@@ -22,11 +22,11 @@ public:
 
     platform::Ref<platform::GameObject> levelSelectionPanel;
     platform::Ref<platform::GameObject> missionSelectionPanel;
-    platform::Ref<platform::GameObject> level1_10Panel;
-    platform::Ref<platform::GameObject> level11_20Panel;
-    platform::Ref<platform::GameObject> level21_30Panel;
-    platform::Ref<platform::GameObject> level11_20LockPanel;
-    platform::Ref<platform::GameObject> level21_30LockPanel;
+    platform::Ref<platform::GameObject> level1To10Panel;
+    platform::Ref<platform::GameObject> level11To20Panel;
+    platform::Ref<platform::GameObject> level21To30Panel;
+    platform::Ref<platform::GameObject> level11To20LockPanel;
+    platform::Ref<platform::GameObject> level21To30LockPanel;
     platform::Ref<platform::GameObject> nextButton;
     platform::Ref<platform::GameObject> previousButton;
     platform::Ref<platform::Text> totalStarsText;
@@ -41,13 +41,13 @@ public:
     void onEnable() override;
     static void bindMembers(platform::Binder<LevelSelectionManager>& b);
 
-    void InitLevels();
-    void InitStars();
-    void ShowPanel(platform::GameObject* panel);
+    void initLevels();
+    void initStars();
+    void showPanel(platform::GameObject* panel);
 
-    void _NextButton();
-    void _PreviousButton();
-    void _LevelButton(int index);
+    void onNextButton();
+    void onPreviousButton();
+    void onLevelButton(int index);
 
 private:
     void countPagePress();

@@ -15,16 +15,16 @@ constexpr double kLoadingSeconds = 2;
 // new showing always starts from the beginning.
 void LoadingManager::onEnable() {
     stopAllRoutines();
-    startRoutine(LoadScene());
+    startRoutine(loadScene());
 }
 
 void LoadingManager::onDisable() { stopAllRoutines(); }
 
-platform::Routine LoadingManager::LoadScene() {
+platform::Routine LoadingManager::loadScene() {
     co_await platform::waitGameSeconds(kBeforeAnnounceSeconds);
-    ads::AdShow::AdLoad();
+    ads::AdShow::adLoad();
     co_await platform::waitGameSeconds(kLoadingSeconds);
-    ads::AdShow::AdLoadEnd();
+    ads::AdShow::adLoadEnd();
     engine().loadScene(scenes::kGameScene);
 }
 

@@ -14,7 +14,7 @@ public:
     static void bindMembers(platform::Binder<LoadingManager>& b);
 
 private:
-    platform::Routine LoadScene();
+    platform::Routine loadScene();
 };
 
 }  // namespace frontend

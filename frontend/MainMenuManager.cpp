@@ -53,7 +53,7 @@ bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
 void MainMenuManager::awake() {
-    Instance.claim(*this);
+    instance.claim(*this);
     if (GameObject* music = engine().find("BackgroundMusic")) backgroundMusic = music->getComponent<platform::AudioSource>();
 }
 
@@ -63,14 +63,14 @@ void MainMenuManager::startUp() {
     auto& store = engine().store();
     if (store.getInt(keys::kNextButtonPressed) == 1) {
         store.setInt(keys::kNextButtonPressed, 0);
-        ShowPanel(levelSelectionPanel);
+        showPanel(levelSelectionPanel);
     } else {
-        ShowPanel(mainMenuPanel);
+        showPanel(mainMenuPanel);
     }
-    UpdateText();
+    updateText();
     if (store.getInt(keys::kFirstTime) == 0) {
         profile::runFirstRunInitialisation(store);
-        ShowPanel(firstTimePanel);
+        showPanel(firstTimePanel);
     }
     const bool musicOn = store.getInt(keys::kMusic) == 1;
     if (musicOn)
@@ -82,7 +82,7 @@ void MainMenuManager::startUp() {
     profile::runTrialRestore(store);
 }
 
-void MainMenuManager::ShowPanel(GameObject* panelToShow) {
+void MainMenuManager::showPanel(GameObject* panelToShow) {
     for (GameObject* p : {mainMenuPanel, firstTimePanel, settingPanel, quitPanel, cashShopPanel, goldShopPanel,
                           energyShopPanel, weaponShopPanel, dailyRewardPanel, spinWheelPanel, levelSelectionPanel,
                           weaponUpgradePanel, missionSelectionPanel})
@@ -90,7 +90,7 @@ void MainMenuManager::ShowPanel(GameObject* panelToShow) {
     show(panelToShow);
 }
 
-void MainMenuManager::ShowPanel_S() {
+void MainMenuManager::showPanelS() {
     hide(cashShopPanel);
     hide(goldShopPanel);
     hide(energyShopPanel);
@@ -99,71 +99,71 @@ void MainMenuManager::ShowPanel_S() {
     show(character);
 }
 
-void MainMenuManager::UpdateText() {
+void MainMenuManager::updateText() {
     auto& store = engine().store();
     if (cashText) cashText->text = std::to_string(store.getInt(keys::kCash));
     if (goldText) goldText->text = std::to_string(store.getInt(keys::kGold));
     if (energyText) energyText->text = std::to_string(store.getInt(keys::kEnergy));
 }
 
-void MainMenuManager::_PlayButton() {
+void MainMenuManager::onPlayButton() {
     MusicController::click();
-    ShowPanel(levelSelectionPanel);
-    ads::AdShow::AdLevelChoose();
+    showPanel(levelSelectionPanel);
+    ads::AdShow::adLevelChoose();
 }
 
-void MainMenuManager::_WeaponShopButton() {
+void MainMenuManager::onWeaponShopButton() {
     MusicController::click();
-    ShowPanel(weaponShopPanel);
-    ads::AdShow::AdCom();
+    showPanel(weaponShopPanel);
+    ads::AdShow::adCom();
 }
 
-void MainMenuManager::_SpinWheelButton() {
+void MainMenuManager::onSpinWheelButton() {
     MusicController::click();
-    ShowPanel(spinWheelPanel);
-    ads::AdShow::AdCom();
+    showPanel(spinWheelPanel);
+    ads::AdShow::adCom();
 }
 
-void MainMenuManager::_DailyBonusButton() {
-    ads::AdShow::AdCom();
+void MainMenuManager::onDailyBonusButton() {
+    ads::AdShow::adCom();
     MusicController::click();
-    ShowPanel(dailyRewardPanel);
+    showPanel(dailyRewardPanel);
 }
 
-void MainMenuManager::_SettingButton() {
-    ads::AdShow::AdCom();
+void MainMenuManager::onSettingButton() {
+    ads::AdShow::adCom();
     MusicController::click();
-    ShowPanel(settingPanel);
+    showPanel(settingPanel);
 }
 
-void MainMenuManager::_QuitButton() {
-    ads::AdShow::AdCom();
+void MainMenuManager::onQuitButton() {
+    ads::AdShow::adCom();
     MusicController::click();
-    ShowPanel(quitPanel);
+    showPanel(quitPanel);
 }
 
-void MainMenuManager::_YesButton() { ads::AdShow::AdQuit(); }
+void MainMenuManager::onYesButton() { ads::AdShow::adQuit(); }
 
-void MainMenuManager::_BackToMainMenu() {
-    ads::AdShow::AdHome();
+void MainMenuManager::onBackToMainMenu() {
+    ads::AdShow::adHome();
     MusicController::click();
     show(character);
-    ShowPanel(mainMenuPanel);
+    showPanel(mainMenuPanel);
 }
 
-void MainMenuManager::_CollectFirstTimeRewardButton() {
+void MainMenuManager::onCollectFirstTimeRewardButton() {
     MusicController::bonus();
-    ShowPanel(mainMenuPanel);
+    showPanel(mainMenuPanel);
     auto& store = engine().store();
     profile::addInt(store, keys::kCash, kStartingCash);
     profile::addInt(store, keys::kGold, kStartingGold);
     profile::addInt(store, keys::kGrenade, kStartingGrenades);
     profile::addInt(store, keys::kHealthKit, kStartingHealthKits);
     profile::addInt(store, keys::kEnergy, kStartingEnergy);
-    UpdateText();
+    updateText();
 }
 
-void MainMenuManager::_MusicButton(GameObject* offMarker) {
+void MainMenuManager::onMusicButton(GameObject* offMarker) {
     MusicController::click();
     if (!offMarker) return;
     // The marker's own flag: the switch works wherever the settings panel stands.
@@ -176,7 +176,7 @@ void MainMenuManager::_MusicButton(GameObject* offMarker) {
 // The switch written here is the one the sound-effect player reads.
 static_assert(MusicController::kSoundSwitchKey == keys::kSound);
 
-void MainMenuManager::_SoundButton(GameObject* offMarker) {
+void MainMenuManager::onSoundButton(GameObject* offMarker) {
     if (offMarker) {
         const bool wasOff = offMarker->activeSelf();
         engine().store().setInt(keys::kSound, wasOff ? 1 : 0);
@@ -185,18 +185,18 @@ void MainMenuManager::_SoundButton(GameObject* offMarker) {
     MusicController::click();
 }
 
-void MainMenuManager::_CashShopButton() { openOverlay(cashShopPanel); }
-void MainMenuManager::_GoldShopButton() { openOverlay(goldShopPanel); }
-void MainMenuManager::_EnergyShopButton() { openOverlay(energyShopPanel); }
+void MainMenuManager::onCashShopButton() { openOverlay(cashShopPanel); }
+void MainMenuManager::onGoldShopButton() { openOverlay(goldShopPanel); }
+void MainMenuManager::onEnergyShopButton() { openOverlay(energyShopPanel); }
 
-void MainMenuManager::_BackFromCashShopButton() { closeOverlays(cashShopPanel, nullptr); }
+void MainMenuManager::onBackFromCashShopButton() { closeOverlays(cashShopPanel, nullptr); }
 // The gold shop may sit on top of the energy shop (buying energy without gold): close both.
-void MainMenuManager::_BackFromGoldShopButton() { closeOverlays(goldShopPanel, energyShopPanel); }
-void MainMenuManager::_BackFromEnergyShopButton() { closeOverlays(energyShopPanel, nullptr); }
+void MainMenuManager::onBackFromGoldShopButton() { closeOverlays(goldShopPanel, energyShopPanel); }
+void MainMenuManager::onBackFromEnergyShopButton() { closeOverlays(energyShopPanel, nullptr); }
 
 void MainMenuManager::openOverlay(GameObject* overlay) {
     if (missionStarting) return;
-    ads::AdShow::AdCom();
+    ads::AdShow::adCom();
     MusicController::click();
     setCoveredControllersEnabled(false);
     hide(character);
@@ -206,7 +206,7 @@ void MainMenuManager::openOverlay(GameObject* overlay) {
 void MainMenuManager::closeOverlays(GameObject* overlay, GameObject* alsoHide) {
     showCharacterOverMainMenu();
     setCoveredControllersEnabled(true);
-    ads::AdShow::AdHome();
+    ads::AdShow::adHome();
     hide(overlay);
     hide(alsoHide);
 }
@@ -228,9 +228,9 @@ void MainMenuManager::setCoveredControllersEnabled(bool enabled) {
     }
 }
 
-void MainMenuManager::_FreeCashButton() { askForVideo(FreeReward::Cash); }
-void MainMenuManager::_FreeGoldButton() { askForVideo(FreeReward::Gold); }
-void MainMenuManager::_FreeEnergyButton() { askForVideo(FreeReward::Energy); }
+void MainMenuManager::onFreeCashButton() { askForVideo(FreeReward::Cash); }
+void MainMenuManager::onFreeGoldButton() { askForVideo(FreeReward::Gold); }
+void MainMenuManager::onFreeEnergyButton() { askForVideo(FreeReward::Energy); }
 
 void MainMenuManager::askForVideo(FreeReward reward) {
     MusicController::click();
@@ -241,21 +241,21 @@ void MainMenuManager::askForVideo(FreeReward reward) {
     }
     // No pointer to this controller goes into the callback: the host may answer after the
     // main menu is gone.
-    ads::AdvertisingSystem::Control(ads::AD::Video, termsOf(reward).videoTag,
-                                    ads::VideoCallback([reward](bool watched) { FreeRewardVideoEnded(reward, watched); }));
+    ads::AdvertisingSystem::control(ads::AD::Video, termsOf(reward).videoTag,
+                                    ads::VideoCallback([reward](bool watched) { freeRewardVideoEnded(reward, watched); }));
 }
 
-void MainMenuManager::FreeRewardVideoEnded(FreeReward reward, bool watched) {
+void MainMenuManager::freeRewardVideoEnded(FreeReward reward, bool watched) {
     const FreeRewardTerms& terms = termsOf(reward);
     if (watched) {
-        if (Instance)
-            Instance->payFreeReward(reward);
+        if (instance)
+            instance->payFreeReward(reward);
         else
             profile::addInt(platform::Engine::current().store(), terms.key, terms.amount);
     }
     const std::string message = watched ? LanguageManager::pick(terms.paidChinese, terms.paidEnglish)
                                         : LanguageManager::pick(kVideoNotWatchedChinese, kVideoNotWatchedEnglish);
-    ads::AdvertisingSystem::Control(ads::AD::Alert, message);
+    ads::AdvertisingSystem::control(ads::AD::Alert, message);
 }
 
 void MainMenuManager::payFreeReward(FreeReward reward) {
@@ -276,26 +276,26 @@ void MainMenuManager::payFreeReward(FreeReward reward) {
             break;
     }
     profile::addInt(engine().store(), terms.key, terms.amount);
-    UpdateText();
+    updateText();
     showCharacterOverMainMenu();
     setCoveredControllersEnabled(true);
     hide(overlay);
 }
 
-void MainMenuManager::_BuyEnergyButton() {
+void MainMenuManager::onBuyEnergyButton() {
     auto& store = engine().store();
     if (store.getInt(keys::kGold) < kEnergyPriceInGold) {
-        _GoldShopButton();
+        onGoldShopButton();
         return;
     }
     MusicController::bonus();
     profile::addInt(store, keys::kGold, -kEnergyPriceInGold);
     profile::addInt(store, keys::kEnergy, kEnergyBought);
-    UpdateText();
+    updateText();
     // Going straight back to the main menu would leave a covered shop, upgrade or briefing
     // controller switched off, and its panel would no longer set itself up when shown.
     setCoveredControllersEnabled(true);
-    _BackToMainMenu();
+    onBackToMainMenu();
 }
 
 void MainMenuManager::bindMembers(platform::Binder<MainMenuManager>& b) {
@@ -323,34 +323,34 @@ void MainMenuManager::bindMembers(platform::Binder<MainMenuManager>& b) {
     b.field("freeGold", &MainMenuManager::freeGold);
     b.field("freeEnergy", &MainMenuManager::freeEnergy);
     b.field("missionStarting", &MainMenuManager::missionStarting);
-    b.method("ShowPanel", &MainMenuManager::ShowPanel);
-    b.method("ShowPanel_S", &MainMenuManager::ShowPanel_S);
-    b.method("UpdateText", &MainMenuManager::UpdateText);
-    b.method("_PlayButton", &MainMenuManager::_PlayButton);
-    b.method("_WeaponShopButton", &MainMenuManager::_WeaponShopButton);
-    b.method("_SpinWheelButton", &MainMenuManager::_SpinWheelButton);
-    b.method("_DailyBonusButton", &MainMenuManager::_DailyBonusButton);
-    b.method("_SettingButton", &MainMenuManager::_SettingButton);
-    b.method("_QuitButton", &MainMenuManager::_QuitButton);
-    b.method("_YesButton", &MainMenuManager::_YesButton);
-    b.method("_BackToMainMenu", &MainMenuManager::_BackToMainMenu);
-    b.method("_CollectFirstTimeRewardButton", &MainMenuManager::_CollectFirstTimeRewardButton);
-    b.method("_MusicButton", &MainMenuManager::_MusicButton);
-    b.method("_SoundButton", &MainMenuManager::_SoundButton);
-    b.method("_CashShopButton", &MainMenuManager::_CashShopButton);
-    b.method("_GoldShopButton", &MainMenuManager::_GoldShopButton);
-    b.method("_EnergyShopButton", &MainMenuManager::_EnergyShopButton);
-    b.method("_BackFromCashShopButton", &MainMenuManager::_BackFromCashShopButton);
-    b.method("_BackFromGoldShopButton", &MainMenuManager::_BackFromGoldShopButton);
-    b.method("_BackFromEnergyShopButton", &MainMenuManager::_BackFromEnergyShopButton);
-    b.method("_FreeCashButton", &MainMenuManager::_FreeCashButton);
-    b.method("_FreeGoldButton", &MainMenuManager::_FreeGoldButton);
-    b.method("_FreeEnergyButton", &MainMenuManager::_FreeEnergyButton);
-    b.method("_BuyEnergyButton", &MainMenuManager::_BuyEnergyButton);
-    b.method("_RateButton", &MainMenuManager::_RateButton);
-    b.method("_ShareButton", &MainMenuManager::_ShareButton);
-    b.method("_MoreButton", &MainMenuManager::_MoreButton);
-    b.method("_PrivacyButton", &MainMenuManager::_PrivacyButton);
+    b.method("ShowPanel", &MainMenuManager::showPanel);
+    b.method("ShowPanel_S", &MainMenuManager::showPanelS);
+    b.method("UpdateText", &MainMenuManager::updateText);
+    b.method("_PlayButton", &MainMenuManager::onPlayButton);
+    b.method("_WeaponShopButton", &MainMenuManager::onWeaponShopButton);
+    b.method("_SpinWheelButton", &MainMenuManager::onSpinWheelButton);
+    b.method("_DailyBonusButton", &MainMenuManager::onDailyBonusButton);
+    b.method("_SettingButton", &MainMenuManager::onSettingButton);
+    b.method("_QuitButton", &MainMenuManager::onQuitButton);
+    b.method("_YesButton", &MainMenuManager::onYesButton);
+    b.method("_BackToMainMenu", &MainMenuManager::onBackToMainMenu);
+    b.method("_CollectFirstTimeRewardButton", &MainMenuManager::onCollectFirstTimeRewardButton);
+    b.method("_MusicButton", &MainMenuManager::onMusicButton);
+    b.method("_SoundButton", &MainMenuManager::onSoundButton);
+    b.method("_CashShopButton", &MainMenuManager::onCashShopButton);
+    b.method("_GoldShopButton", &MainMenuManager::onGoldShopButton);
+    b.method("_EnergyShopButton", &MainMenuManager::onEnergyShopButton);
+    b.method("_BackFromCashShopButton", &MainMenuManager::onBackFromCashShopButton);
+    b.method("_BackFromGoldShopButton", &MainMenuManager::onBackFromGoldShopButton);
+    b.method("_BackFromEnergyShopButton", &MainMenuManager::onBackFromEnergyShopButton);
+    b.method("_FreeCashButton", &MainMenuManager::onFreeCashButton);
+    b.method("_FreeGoldButton", &MainMenuManager::onFreeGoldButton);
+    b.method("_FreeEnergyButton", &MainMenuManager::onFreeEnergyButton);
+    b.method("_BuyEnergyButton", &MainMenuManager::onBuyEnergyButton);
+    b.method("_RateButton", &MainMenuManager::onRateButton);
+    b.method("_ShareButton", &MainMenuManager::onShareButton);
+    b.method("_MoreButton", &MainMenuManager::onMoreButton);
+    b.method("_PrivacyButton", &MainMenuManager::onPrivacyButton);
 }
 
 }  // namespace frontend

@@ -16,7 +16,7 @@ namespace frontend {
 class MainMenuManager : public platform::Component {
     CAMPAIGN_COMPONENT(MainMenuManager)
 public:
-    static inline platform::Singleton<MainMenuManager> Instance;
+    static inline platform::Singleton<MainMenuManager> instance;
 
     enum class FreeReward { Cash, Gold, Energy };
     // What a watched free-reward video pays.
@@ -61,45 +61,45 @@ public:
     // Set from a paid mission start until the level scene replaces this one. A start that is
     // paid always loads its mission, so what would leave it or change the mission does nothing.
     bool missionStarting = false;
-    static bool missionStartUnderWay() { return Instance && Instance->missionStarting; }
+    static bool missionStartUnderWay() { return instance && instance->missionStarting; }
 
     void awake() override;
     void start() override;
     static void bindMembers(platform::Binder<MainMenuManager>& b);
 
-    void ShowPanel(platform::GameObject* panelToShow);
-    void ShowPanel_S();
-    void UpdateText();
+    void showPanel(platform::GameObject* panelToShow);
+    void showPanelS();
+    void updateText();
 
-    void _PlayButton();
-    void _WeaponShopButton();
-    void _SpinWheelButton();
-    void _DailyBonusButton();
-    void _SettingButton();
-    void _QuitButton();
-    void _YesButton();
-    void _BackToMainMenu();
-    void _CollectFirstTimeRewardButton();
-    void _MusicButton(platform::GameObject* offMarker);
-    void _SoundButton(platform::GameObject* offMarker);
-    void _CashShopButton();
-    void _GoldShopButton();
-    void _EnergyShopButton();
-    void _BackFromCashShopButton();
-    void _BackFromGoldShopButton();
-    void _BackFromEnergyShopButton();
-    void _FreeCashButton();
-    void _FreeGoldButton();
-    void _FreeEnergyButton();
-    void _BuyEnergyButton();
-    void _RateButton() {}
-    void _ShareButton() {}
-    void _MoreButton() {}
-    void _PrivacyButton() {}
+    void onPlayButton();
+    void onWeaponShopButton();
+    void onSpinWheelButton();
+    void onDailyBonusButton();
+    void onSettingButton();
+    void onQuitButton();
+    void onYesButton();
+    void onBackToMainMenu();
+    void onCollectFirstTimeRewardButton();
+    void onMusicButton(platform::GameObject* offMarker);
+    void onSoundButton(platform::GameObject* offMarker);
+    void onCashShopButton();
+    void onGoldShopButton();
+    void onEnergyShopButton();
+    void onBackFromCashShopButton();
+    void onBackFromGoldShopButton();
+    void onBackFromEnergyShopButton();
+    void onFreeCashButton();
+    void onFreeGoldButton();
+    void onFreeEnergyButton();
+    void onBuyEnergyButton();
+    void onRateButton() {}
+    void onShareButton() {}
+    void onMoreButton() {}
+    void onPrivacyButton() {}
 
     // The host's answer to a free-reward video. It reaches the live main menu, if any: the
     // answer may come after the scene that asked was left.
-    static void FreeRewardVideoEnded(FreeReward reward, bool watched);
+    static void freeRewardVideoEnded(FreeReward reward, bool watched);
 
     platform::AudioSource* backgroundMusicSource() const { return backgroundMusic; }
 

@@ -56,7 +56,7 @@ void showModelOf(const std::vector<platform::Ref<GameObject>>& models, const std
 }
 
 void refreshMainMenuCurrencies() {
-    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+    if (MainMenuManager::instance) MainMenuManager::instance->updateText();
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void MissionSelectionManager::onDisable() {
         hide(energyAnim);
         startPending = false;
         profile::addInt(engine().store(), keys::kEnergy, kEnergyPerMission);
-        if (MainMenuManager::Instance) MainMenuManager::Instance->missionStarting = false;
+        if (MainMenuManager::instance) MainMenuManager::instance->missionStarting = false;
         refreshMainMenuCurrencies();
     }
 }
@@ -92,9 +92,9 @@ bool MissionSelectionManager::markDueOffer() {
 }
 
 void MissionSelectionManager::refresh() {
-    InitMissions();
-    InitWeapons();
-    UpdateText();
+    initMissions();
+    initWeapons();
+    updateText();
 }
 
 void MissionSelectionManager::hideModels() {
@@ -102,7 +102,7 @@ void MissionSelectionManager::hideModels() {
     hideAll(secondaryWeapons);
 }
 
-void MissionSelectionManager::InitMissions() {
+void MissionSelectionManager::initMissions() {
     const std::int32_t mission = engine().store().getInt(keys::kSelectedLevelIndex);
     const bool zh = chinese();
     setText(missionNumberText, (zh ? kMissionChinese : kMissionEnglish) + std::to_string(mission));
@@ -113,19 +113,19 @@ void MissionSelectionManager::InitMissions() {
     if (third) setText(thirdObjectiveText, std::string(*third));
 }
 
-void MissionSelectionManager::InitWeapons() {
+void MissionSelectionManager::initWeapons() {
     auto& store = engine().store();
     showModelOf(primaryWeapons, store.getText(keys::kPrimaryEquippedWeapon));
     showModelOf(secondaryWeapons, store.getText(keys::kSecondaryEquippedWeapon));
 }
 
-void MissionSelectionManager::UpdateText() {
+void MissionSelectionManager::updateText() {
     auto& store = engine().store();
     setText(grenadeAmountText, std::to_string(store.getInt(keys::kGrenade)));
     setText(healthKitAmountText, std::to_string(store.getInt(keys::kHealthKit)));
 }
 
-void MissionSelectionManager::ShowPanel(GameObject* panel) {
+void MissionSelectionManager::showPanel(GameObject* panel) {
     hide(levelSelectionPanel);
     hide(missionSelectionPanel);
     hide(weaponShopPanel);
@@ -134,7 +134,7 @@ void MissionSelectionManager::ShowPanel(GameObject* panel) {
     show(panel);
 }
 
-void MissionSelectionManager::_SwitchButton() {
+void MissionSelectionManager::onSwitchButton() {
     MusicController::click();
     auto& store = engine().store();
     const std::string primaryName = store.getText(keys::kPrimaryEquippedWeapon);
@@ -150,30 +150,30 @@ void MissionSelectionManager::_SwitchButton() {
         isSwitched = true;
         setText(selectedWeaponText, LanguageManager::pick(kSecondaryChinese, kSecondaryEnglish));
     }
-    InitWeapons();
+    initWeapons();
 }
 
-void MissionSelectionManager::_UpgradePrimaryWeaponButton() {
+void MissionSelectionManager::onUpgradePrimaryWeaponButton() {
     if (startPending) return;
     MusicController::click();
     auto& store = engine().store();
     store.setText(keys::kSelectedWeaponForUpgrade, store.getText(keys::kPrimaryEquippedWeapon));
-    ShowPanel(weaponUpgradePanel);
+    showPanel(weaponUpgradePanel);
 }
 
-void MissionSelectionManager::_UpgradeSecondaryWeaponButton() {
+void MissionSelectionManager::onUpgradeSecondaryWeaponButton() {
     if (startPending) return;
     auto& store = engine().store();
     store.setText(keys::kSelectedWeaponForUpgrade, store.getText(keys::kSecondaryEquippedWeapon));
-    ShowPanel(weaponUpgradePanel);
+    showPanel(weaponUpgradePanel);
 }
 
-void MissionSelectionManager::_BuyGrenadeButton() {
-    buy(keys::kCash, kGrenadePriceInCash, keys::kGrenade, &MainMenuManager::_CashShopButton);
+void MissionSelectionManager::onBuyGrenadeButton() {
+    buy(keys::kCash, kGrenadePriceInCash, keys::kGrenade, &MainMenuManager::onCashShopButton);
 }
 
-void MissionSelectionManager::_BuyHealthKitButton() {
-    buy(keys::kGold, kHealthKitPriceInGold, keys::kHealthKit, &MainMenuManager::_GoldShopButton);
+void MissionSelectionManager::onBuyHealthKitButton() {
+    buy(keys::kGold, kHealthKitPriceInGold, keys::kHealthKit, &MainMenuManager::onGoldShopButton);
 }
 
 void MissionSelectionManager::buy(std::string_view currencyKey, std::int32_t price, std::string_view goodsKey,
@@ -181,32 +181,32 @@ void MissionSelectionManager::buy(std::string_view currencyKey, std::int32_t pri
     MusicController::click();
     auto& store = engine().store();
     if (store.getInt(currencyKey) < price) {
-        if (MainMenuManager::Instance) (MainMenuManager::Instance->*openShop)();
+        if (MainMenuManager::instance) (MainMenuManager::instance->*openShop)();
         return;
     }
     profile::addInt(store, goodsKey, 1);
     profile::addInt(store, currencyKey, -price);
     refreshMainMenuCurrencies();
-    UpdateText();
-    ads::AdvertisingSystem::Control(ads::AD::Alert,
+    updateText();
+    ads::AdvertisingSystem::control(ads::AD::Alert,
                                     LanguageManager::pick(kPurchaseSucceededChinese, kPurchaseSucceededEnglish));
 }
 
-void MissionSelectionManager::_WeaponShopButton() {
+void MissionSelectionManager::onWeaponShopButton() {
     if (startPending) return;
     MusicController::click();
-    ShowPanel(weaponShopPanel);
-    ads::AdShow::AdCom();
+    showPanel(weaponShopPanel);
+    ads::AdShow::adCom();
 }
 
-void MissionSelectionManager::_BackToLevelSelection() {
+void MissionSelectionManager::onBackToLevelSelection() {
     if (startPending) return;
-    ads::AdShow::AdCom();
+    ads::AdShow::adCom();
     MusicController::click();
-    ShowPanel(levelSelectionPanel);
+    showPanel(levelSelectionPanel);
 }
 
-void MissionSelectionManager::_FreeButton() {
+void MissionSelectionManager::onFreeButton() {
     MusicController::click();
     if (assualtPromotionPanel && assualtPromotionPanel->activeSelf()) {
         takeTrial(keys::kPrimaryEquippedWeapon, keys::kPrimaryWeapon, keys::kPreviousPrimaryEquippedWeapon,
@@ -235,7 +235,7 @@ void MissionSelectionManager::takeTrial(std::string_view nameKey, std::string_vi
     store.setInt(promotionKey, profile::trial::kTaken);
 }
 
-void MissionSelectionManager::_CloseButton() {
+void MissionSelectionManager::onCloseButton() {
     MusicController::click();
     if (assualtPromotionPanel && assualtPromotionPanel->activeSelf())
         hide(assualtPromotionPanel);
@@ -244,24 +244,24 @@ void MissionSelectionManager::_CloseButton() {
     refresh();
 }
 
-void MissionSelectionManager::_StartButton() {
+void MissionSelectionManager::onStartButton() {
     MusicController::click();
     if (startPending) return;
     auto& store = engine().store();
     if (store.getInt(keys::kEnergy) < kEnergyPerMission) return;
     profile::addInt(store, keys::kEnergy, -kEnergyPerMission);
     refreshMainMenuCurrencies();
-    if (MainMenuManager::Instance) MainMenuManager::Instance->missionStarting = true;
-    startRoutine(LoadLoadingPanel());
+    if (MainMenuManager::instance) MainMenuManager::instance->missionStarting = true;
+    startRoutine(loadLoadingPanel());
 }
 
-platform::Routine MissionSelectionManager::LoadLoadingPanel() {
+platform::Routine MissionSelectionManager::loadLoadingPanel() {
     startPending = true;
     show(energyAnim);
     co_await platform::waitGameSeconds(kEnergyAnimSeconds);
     hide(energyAnim);
     startPending = false;
-    ShowPanel(loadingPanel);
+    showPanel(loadingPanel);
 }
 
 void MissionSelectionManager::bindMembers(platform::Binder<MissionSelectionManager>& b) {
@@ -284,21 +284,21 @@ void MissionSelectionManager::bindMembers(platform::Binder<MissionSelectionManag
     b.field("secondaryWeapons", &MissionSelectionManager::secondaryWeapons);
     b.field("isSwitched", &MissionSelectionManager::isSwitched);
     b.field("startPending", &MissionSelectionManager::startPending);
-    b.method("InitMissions", &MissionSelectionManager::InitMissions);
-    b.method("InitWeapons", &MissionSelectionManager::InitWeapons);
-    b.method("UpdateText", &MissionSelectionManager::UpdateText);
-    b.method("ShowPanel", &MissionSelectionManager::ShowPanel);
-    b.method("_StartButton", &MissionSelectionManager::_StartButton);
-    b.method("_SwitchButton", &MissionSelectionManager::_SwitchButton);
-    b.method("_UpgradePrimaryWeaponButton", &MissionSelectionManager::_UpgradePrimaryWeaponButton);
-    b.method("_UpgradeSecondaryWeaponButton", &MissionSelectionManager::_UpgradeSecondaryWeaponButton);
-    b.method("_BuyGrenadeButton", &MissionSelectionManager::_BuyGrenadeButton);
-    b.method("_BuyHealthKitButton", &MissionSelectionManager::_BuyHealthKitButton);
-    b.method("_WeaponShopButton", &MissionSelectionManager::_WeaponShopButton);
-    b.method("_BackToLevelSelection", &MissionSelectionManager::_BackToLevelSelection);
-    b.method("_FreeButton", &MissionSelectionManager::_FreeButton);
-    b.method("_CloseButton", &MissionSelectionManager::_CloseButton);
-    b.method("LoadLoadingPanel", &MissionSelectionManager::LoadLoadingPanel);
+    b.method("InitMissions", &MissionSelectionManager::initMissions);
+    b.method("InitWeapons", &MissionSelectionManager::initWeapons);
+    b.method("UpdateText", &MissionSelectionManager::updateText);
+    b.method("ShowPanel", &MissionSelectionManager::showPanel);
+    b.method("_StartButton", &MissionSelectionManager::onStartButton);
+    b.method("_SwitchButton", &MissionSelectionManager::onSwitchButton);
+    b.method("_UpgradePrimaryWeaponButton", &MissionSelectionManager::onUpgradePrimaryWeaponButton);
+    b.method("_UpgradeSecondaryWeaponButton", &MissionSelectionManager::onUpgradeSecondaryWeaponButton);
+    b.method("_BuyGrenadeButton", &MissionSelectionManager::onBuyGrenadeButton);
+    b.method("_BuyHealthKitButton", &MissionSelectionManager::onBuyHealthKitButton);
+    b.method("_WeaponShopButton", &MissionSelectionManager::onWeaponShopButton);
+    b.method("_BackToLevelSelection", &MissionSelectionManager::onBackToLevelSelection);
+    b.method("_FreeButton", &MissionSelectionManager::onFreeButton);
+    b.method("_CloseButton", &MissionSelectionManager::onCloseButton);
+    b.method("LoadLoadingPanel", &MissionSelectionManager::loadLoadingPanel);
 }
 
 }  // namespace frontend

@@ -50,23 +50,23 @@ public:
     void onDisable() override;
     static void bindMembers(platform::Binder<MissionSelectionManager>& b);
 
-    void InitMissions();
-    void InitWeapons();
-    void UpdateText();
-    void ShowPanel(platform::GameObject* panel);
+    void initMissions();
+    void initWeapons();
+    void updateText();
+    void showPanel(platform::GameObject* panel);
 
-    void _StartButton();
-    void _SwitchButton();
-    void _UpgradePrimaryWeaponButton();
-    void _UpgradeSecondaryWeaponButton();
-    void _BuyGrenadeButton();
-    void _BuyHealthKitButton();
-    void _WeaponShopButton();
-    void _BackToLevelSelection();
-    void _FreeButton();
-    void _CloseButton();
+    void onStartButton();
+    void onSwitchButton();
+    void onUpgradePrimaryWeaponButton();
+    void onUpgradeSecondaryWeaponButton();
+    void onBuyGrenadeButton();
+    void onBuyHealthKitButton();
+    void onWeaponShopButton();
+    void onBackToLevelSelection();
+    void onFreeButton();
+    void onCloseButton();
 
-    platform::Routine LoadLoadingPanel();
+    platform::Routine loadLoadingPanel();
 
 private:
     // Marks a due trial offer and reports whether it did.

@@ -11,14 +11,14 @@ constexpr double kBootSeconds = 3;
 }  // namespace
 
 void Preloader::awake() {
-    ads::AdShow::AdLoad();
-    startRoutine(LoadMainMenu());
+    ads::AdShow::adLoad();
+    startRoutine(loadMainMenu());
 }
 
-platform::Routine Preloader::LoadMainMenu() {
+platform::Routine Preloader::loadMainMenu() {
     engine().device().startBusyIndicator();
     co_await platform::waitGameSeconds(kBootSeconds);
-    ads::AdShow::AdLoadEnd();
+    ads::AdShow::adLoadEnd();
     engine().loadScene(scenes::kMainMenuScene);
 }
 

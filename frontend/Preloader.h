@@ -12,7 +12,7 @@ public:
     static void bindMembers(platform::Binder<Preloader>& b);
 
 private:
-    platform::Routine LoadMainMenu();
+    platform::Routine loadMainMenu();
 };
 
 }  // namespace frontend

@@ -57,12 +57,12 @@ void SpinWheelManager::updateFreeSpinClock() {
         if (elapsed >= kFreeSpinWaitSeconds)
             store.setInt(keys::kFreeSpin, 1);
         else
-            shown = CountdownText(elapsed);
+            shown = countdownText(elapsed);
     }
     if (timeText) timeText->text = shown;
 }
 
-std::string SpinWheelManager::CountdownText(std::int64_t elapsedSeconds) {
+std::string SpinWheelManager::countdownText(std::int64_t elapsedSeconds) {
     const std::int64_t elapsed = std::clamp<std::int64_t>(elapsedSeconds, 0, kFreeSpinWaitSeconds - 1);
     char out[16];
     std::snprintf(out, sizeof out, "%02d:%02d:%02d", static_cast<int>(11 - elapsed / 3600),
@@ -98,7 +98,7 @@ SpinWheelManager::Prize SpinWheelManager::chosenPrize() const {
     return prizeOfCode(prize[static_cast<std::size_t>(itemNumber)]);
 }
 
-void SpinWheelManager::_FreeButton() {
+void SpinWheelManager::onFreeButton() {
     MusicController::click();
     auto& store = engine().store();
     if (store.getInt(keys::kFreeSpin) != 1 || spinning || !canTurn()) return;
@@ -108,26 +108,26 @@ void SpinWheelManager::_FreeButton() {
     turnOntoChosenSector();
 }
 
-void SpinWheelManager::_SpinButton() {
+void SpinWheelManager::onSpinButton() {
     MusicController::click();
     if (!canTurn()) return;
     auto& store = engine().store();
     if (store.getInt(keys::kGold) < kSpinPriceInGold) {
-        if (MainMenuManager::Instance) MainMenuManager::Instance->_GoldShopButton();
+        if (MainMenuManager::instance) MainMenuManager::instance->onGoldShopButton();
         return;
     }
     if (spinning) return;
     profile::addInt(store, keys::kGold, -kSpinPriceInGold);
-    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+    if (MainMenuManager::instance) MainMenuManager::instance->updateText();
     drawSector();
     turnOntoChosenSector();
 }
 
 void SpinWheelManager::turnOntoChosenSector() {
-    startRoutine(SpinWheel(kSpinSeconds, static_cast<float>(itemNumber * anglePerItem + kFullTurnsDegrees)));
+    startRoutine(spinWheel(kSpinSeconds, static_cast<float>(itemNumber * anglePerItem + kFullTurnsDegrees)));
 }
 
-platform::Routine SpinWheelManager::SpinWheel(float time, float maxAngle) {
+platform::Routine SpinWheelManager::spinWheel(float time, float maxAngle) {
     spinning = true;
     restingAngle = maxAngle;
     double elapsed = 0;
@@ -154,10 +154,10 @@ void SpinWheelManager::showReward() {
         case Prize::Nothing: break;
     }
     // A sector that pays nothing shows no picture, rather than the one of an earlier spin.
-    ShowPanel(picture);
+    showPanel(picture);
 }
 
-void SpinWheelManager::ShowPanel(GameObject* panelToShow) {
+void SpinWheelManager::showPanel(GameObject* panelToShow) {
     setShown(grenadePanel, false);
     setShown(cashPanel, false);
     setShown(goldPanel, false);
@@ -176,13 +176,13 @@ std::optional<SpinWheelManager::Payout> SpinWheelManager::payoutOf(Prize prize) 
     return std::nullopt;
 }
 
-void SpinWheelManager::_CollectButton() {
+void SpinWheelManager::onCollectButton() {
     MusicController::click();
     // The prize belongs to the reward panel on screen; without it there is nothing to collect.
     if (!rewardPanel || !rewardPanel->activeSelf()) return;
     auto& store = engine().store();
     if (const auto payout = payoutOf(chosenPrize())) profile::addInt(store, payout->key, payout->amount);
-    if (MainMenuManager::Instance) MainMenuManager::Instance->UpdateText();
+    if (MainMenuManager::instance) MainMenuManager::instance->updateText();
     setShown(rewardPanel, false);
 }
 
@@ -219,10 +219,10 @@ void SpinWheelManager::bindMembers(platform::Binder<SpinWheelManager>& b) {
     b.field("anglePerItem", &SpinWheelManager::anglePerItem);
     b.field("itemNumber", &SpinWheelManager::itemNumber);
     b.field("rewardOwed", &SpinWheelManager::rewardOwed);
-    b.method("_FreeButton", &SpinWheelManager::_FreeButton);
-    b.method("_SpinButton", &SpinWheelManager::_SpinButton);
-    b.method("_CollectButton", &SpinWheelManager::_CollectButton);
-    b.method("ShowPanel", &SpinWheelManager::ShowPanel);
+    b.method("_FreeButton", &SpinWheelManager::onFreeButton);
+    b.method("_SpinButton", &SpinWheelManager::onSpinButton);
+    b.method("_CollectButton", &SpinWheelManager::onCollectButton);
+    b.method("ShowPanel", &SpinWheelManager::showPanel);
 }
 
 }  // namespace frontend

@@ -49,16 +49,16 @@ public:
     void onDisable() override;
     static void bindMembers(platform::Binder<SpinWheelManager>& b);
 
-    void _FreeButton();
-    void _SpinButton();
-    void _CollectButton();
-    void ShowPanel(platform::GameObject* panelToShow);
-    platform::Routine SpinWheel(float time, float maxAngle);
+    void onFreeButton();
+    void onSpinButton();
+    void onCollectButton();
+    void showPanel(platform::GameObject* panelToShow);
+    platform::Routine spinWheel(float time, float maxAngle);
 
     // The free-spin countdown for that many seconds since the last free spin: 11:59:59 right
     // after it, 00:00:00 from its last second on. A clock set before the spin reads as no time
     // passed.
-    static std::string CountdownText(std::int64_t elapsedSeconds);
+    static std::string countdownText(std::int64_t elapsedSeconds);
 
     bool isSpinning() const { return spinning; }
     int sectorAngle() const { return anglePerItem; }

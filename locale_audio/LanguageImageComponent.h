@@ -17,7 +17,7 @@ public:
     std::string EnglishSprite;
 
     static void bindMembers(platform::Binder<LanguageImageComponent>& b);
-    void ChangLanguage(Language language);
+    void changLanguage(Language language);
 };
 
 }  // namespace locale_audio

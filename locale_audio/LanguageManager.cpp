@@ -31,19 +31,19 @@ void LanguageManager::awake() {
     engine().onSceneLoaded(*this, [this](const std::string& scene) { loadedEve(scene); });
 }
 
-void LanguageManager::loadedEve(const std::string&) { ChangLanguge(); }
+void LanguageManager::loadedEve(const std::string&) { changLanguge(); }
 
-void LanguageManager::ChangLanguge() {
+void LanguageManager::changLanguge() {
     engine().log().write(std::string(languageName(mLanguage)) + "=======================");
-    for (auto* c : engine().findObjectsOfType<LanguageImageComponent>(true)) c->ChangLanguage(mLanguage);
-    for (auto* c : engine().findObjectsOfType<LanguageTextComponent>(true)) c->ChangLanguage(mLanguage);
-    for (auto* c : engine().findObjectsOfType<LanguageTextMeshComponent>(true)) c->ChangLanguage(mLanguage);
+    for (auto* c : engine().findObjectsOfType<LanguageImageComponent>(true)) c->changLanguage(mLanguage);
+    for (auto* c : engine().findObjectsOfType<LanguageTextComponent>(true)) c->changLanguage(mLanguage);
+    for (auto* c : engine().findObjectsOfType<LanguageTextMeshComponent>(true)) c->changLanguage(mLanguage);
 }
 
 void LanguageManager::bindMembers(platform::Binder<LanguageManager>& b) {
     b.field("mLanguage", &LanguageManager::mLanguage, {{0, "English"}, {1, "Chinese"}});
     b.field("isLoad", &LanguageManager::isLoad);
-    b.method("ChangLanguge", &LanguageManager::ChangLanguge);
+    b.method("ChangLanguge", &LanguageManager::changLanguge);
 }
 
 }  // namespace locale_audio

@@ -22,7 +22,7 @@ public:
 
     void awake() override;
     static void bindMembers(platform::Binder<LanguageManager>& b);
-    void ChangLanguge();
+    void changLanguge();
     void loadedEve(const std::string& scene);
 };
 

@@ -22,7 +22,7 @@ public:
 
     void onEnable() override;
     static void bindMembers(platform::Binder<LanguageTextComponent>& b);
-    void ChangLanguage(Language language);
+    void changLanguage(Language language);
 };
 
 }  // namespace locale_audio

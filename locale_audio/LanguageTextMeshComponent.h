@@ -18,7 +18,7 @@ public:
 
     void onEnable() override;
     static void bindMembers(platform::Binder<LanguageTextMeshComponent>& b);
-    void ChangLanguage(Language language);
+    void changLanguage(Language language);
 };
 
 }  // namespace locale_audio

@@ -9,17 +9,17 @@ namespace {
 }  // namespace
 
 void MusicController::awake() {
-    if (!Instance.claim(*this)) return;
+    if (!instance.claim(*this)) return;
     engine().keepAcrossLoads(gameObject());
 }
 
-void MusicController::start() { _audioSource = gameObject().getComponent<platform::AudioSource>(); }
+void MusicController::start() { audioSource = gameObject().getComponent<platform::AudioSource>(); }
 
-void MusicController::CheckVolume() {
+void MusicController::checkVolume() {
     // A sound asked for in the frame the player was created comes before its start step.
-    if (!_audioSource) _audioSource = gameObject().getComponent<platform::AudioSource>();
-    if (!_audioSource) return;
-    _audioSource->mute = engine().store().getInt(kSoundSwitchKey) == 0;
+    if (!audioSource) audioSource = gameObject().getComponent<platform::AudioSource>();
+    if (!audioSource) return;
+    audioSource->mute = engine().store().getInt(kSoundSwitchKey) == 0;
 }
 
 namespace {
@@ -28,32 +28,32 @@ void playOnce(platform::AudioSource* source, const platform::AudioClip& clip) {
 }
 }  // namespace
 
-void MusicController::PlayButtonSound() {
-    CheckVolume();
-    playOnce(_audioSource, buttonAudioClip);
+void MusicController::playButtonSound() {
+    checkVolume();
+    playOnce(audioSource, buttonAudioClip);
 }
 
-void MusicController::PlayBonusSound() {
-    CheckVolume();
-    playOnce(_audioSource, bonusAudioClip);
+void MusicController::playBonusSound() {
+    checkVolume();
+    playOnce(audioSource, bonusAudioClip);
 }
 
-void MusicController::PlayPowerUpSound() {
-    CheckVolume();
-    playOnce(_audioSource, powerUpAudioClip);
+void MusicController::playPowerUpSound() {
+    checkVolume();
+    playOnce(audioSource, powerUpAudioClip);
 }
 
-void MusicController::PlayHeadShotSound() {
-    CheckVolume();
-    playOnce(_audioSource, headShotClip);
+void MusicController::playHeadShotSound() {
+    checkVolume();
+    playOnce(audioSource, headShotClip);
 }
 
 void MusicController::click() {
-    if (Instance) Instance->PlayButtonSound();
+    if (instance) instance->playButtonSound();
 }
 
 void MusicController::bonus() {
-    if (Instance) Instance->PlayBonusSound();
+    if (instance) instance->playBonusSound();
 }
 
 void MusicController::bindMembers(platform::Binder<MusicController>& b) {
@@ -61,12 +61,12 @@ void MusicController::bindMembers(platform::Binder<MusicController>& b) {
     b.fieldAt("bonusAudioClip", [](MusicController& self) -> auto& { return self.bonusAudioClip.name; });
     b.fieldAt("powerUpAudioClip", [](MusicController& self) -> auto& { return self.powerUpAudioClip.name; });
     b.fieldAt("headShotClip", [](MusicController& self) -> auto& { return self.headShotClip.name; });
-    b.optionalReference("_audioSource", &MusicController::_audioSource);
-    b.method("PlayButtonSound", &MusicController::PlayButtonSound);
-    b.method("PlayBonusSound", &MusicController::PlayBonusSound);
-    b.method("PlayPowerUpSound", &MusicController::PlayPowerUpSound);
-    b.method("PlayHeadShotSound", &MusicController::PlayHeadShotSound);
-    b.method("CheckVolume", &MusicController::CheckVolume);
+    b.optionalReference("_audioSource", &MusicController::audioSource);
+    b.method("PlayButtonSound", &MusicController::playButtonSound);
+    b.method("PlayBonusSound", &MusicController::playBonusSound);
+    b.method("PlayPowerUpSound", &MusicController::playPowerUpSound);
+    b.method("PlayHeadShotSound", &MusicController::playHeadShotSound);
+    b.method("CheckVolume", &MusicController::checkVolume);
 }
 
 }  // namespace locale_audio

@@ -12,7 +12,7 @@ namespace locale_audio {
 class MusicController : public platform::Component {
     CAMPAIGN_COMPONENT(MusicController)
 public:
-    static inline platform::Singleton<MusicController> Instance;
+    static inline platform::Singleton<MusicController> instance;
     // The profile's sound switch (0 is off). locale_audio/ includes no other game folder, so the
     // key is named here; the settings, which write it, check that it is the same one.
     static constexpr std::string_view kSoundSwitchKey = "SOUND";
@@ -26,18 +26,18 @@ public:
     void start() override;
     static void bindMembers(platform::Binder<MusicController>& b);
 
-    void PlayButtonSound();
-    void PlayBonusSound();
-    void PlayPowerUpSound();
-    void PlayHeadShotSound();
-    void CheckVolume();
+    void playButtonSound();
+    void playBonusSound();
+    void playPowerUpSound();
+    void playHeadShotSound();
+    void checkVolume();
 
     // The sound helpers every controller uses; they do nothing when no player exists.
     static void click();
     static void bonus();
 
 private:
-    platform::Ref<platform::AudioSource> _audioSource;
+    platform::Ref<platform::AudioSource> audioSource;
 };
 
 }  // namespace locale_audio

@@ -15,20 +15,20 @@ constexpr double kBeforeCleanUp = 2;
 
 void Bullet::awake() {
     audioSource = gameObject().getComponent<platform::AudioSource>();
-    SetWeaponCamera(false);
+    setWeaponCamera(false);
     if (bulletCam) bulletCam->setActive(true);
     if (audioSource) audioSource->playOneShot(fire);
-    invoke([this] { _Destroy(); }, kSafetyNetSeconds);
-    FaceTarget();
+    invoke([this] { onDestroyRequested(); }, kSafetyNetSeconds);
+    faceTarget();
     engine().setTimeScale(kFlightTimeScale);
 }
 
-void Bullet::SetWeaponCamera(bool on) {
+void Bullet::setWeaponCamera(bool on) {
     if (platform::GameObject* o = engine().findWithTag("WeaponCam"))
         if (auto* camera = o->getComponent<platform::Camera>()) camera->setEnabled(on);
 }
 
-void Bullet::FaceTarget() {
+void Bullet::faceTarget() {
     if (hitTransfrom) gameObject().lookAt(hitTransfrom->position);
 }
 
@@ -37,10 +37,10 @@ void Bullet::update() {
     platform::GameObject& self = gameObject();
     self.position = self.position + self.forward * (speed * static_cast<float>(engine().deltaTime()));
     bulletBody->position = self.position;
-    FaceTarget();
+    faceTarget();
 }
 
-void Bullet::OnContact(const platform::Collision& c) {
+void Bullet::onContact(const platform::Collision& c) {
     if (!c.gameObject || c.gameObject->layer() != kEnemyLayer || !once) return;
     once = false;
     if (auto* body = gameObject().getComponent<platform::Rigidbody>()) body->isKinematic = true;
@@ -48,18 +48,18 @@ void Bullet::OnContact(const platform::Collision& c) {
     if (bulletBody) bulletBody->setActive(false);
     if (audioSource) audioSource->playOneShot(hit);
     if (auto* enemy = c.gameObject->getComponentInParent<fps::Enemy>())
-        enemy->KillAsRagdoll(c.gameObject->getComponent<fps::BodyPart>(), c.rigidbody,
+        enemy->killAsRagdoll(c.gameObject->getComponent<fps::BodyPart>(), c.rigidbody,
                              gameObject().forward.normalized() * kPushForce);
     startRoutine(Wait());
 }
 
-void Bullet::_Destroy() { startRoutine(Wait()); }
+void Bullet::onDestroyRequested() { startRoutine(Wait()); }
 
 platform::Routine Bullet::Wait() {
     co_await platform::waitGameSeconds(kBeforeNormalSpeed);
     engine().setTimeScale(1);
     co_await platform::waitGameSeconds(kBeforeCleanUp);
-    SetWeaponCamera(true);
+    setWeaponCamera(true);
     engine().destroy(gameObject());
 }
 
@@ -72,7 +72,7 @@ void Bullet::bindMembers(platform::Binder<Bullet>& b) {
     b.fieldAt("fire", [](Bullet& self) -> auto& { return self.fire.name; });
     b.field("audioSource", &Bullet::audioSource);
     b.field("once", &Bullet::once);
-    b.method("_Destroy", &Bullet::_Destroy);
+    b.method("_Destroy", &Bullet::onDestroyRequested);
     b.method("Wait", &Bullet::Wait);
 }
 

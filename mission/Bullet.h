@@ -26,17 +26,17 @@ public:
 
     void awake() override;
     void update() override;
-    void onCollisionEnter(const platform::Collision& c) override { OnContact(c); }
-    void onCollisionStay(const platform::Collision& c) override { OnContact(c); }
+    void onCollisionEnter(const platform::Collision& c) override { onContact(c); }
+    void onCollisionStay(const platform::Collision& c) override { onContact(c); }
     static void bindMembers(platform::Binder<Bullet>& b);
 
-    void _Destroy();
+    void onDestroyRequested();
     platform::Routine Wait();
 
 private:
-    void OnContact(const platform::Collision& c);
-    void FaceTarget();
-    void SetWeaponCamera(bool on);
+    void onContact(const platform::Collision& c);
+    void faceTarget();
+    void setWeaponCamera(bool on);
 };
 
 }  // namespace mission

@@ -5,13 +5,13 @@
 namespace mission {
 
 void DestroyAfterTime::onEnable() {
-    invoke([this] { Hide(); }, kShownSeconds);
+    invoke([this] { hide(); }, kShownSeconds);
 }
 
-void DestroyAfterTime::Hide() { gameObject().setActive(false); }
+void DestroyAfterTime::hide() { gameObject().setActive(false); }
 
 void DestroyAfterTime::bindMembers(platform::Binder<DestroyAfterTime>& b) {
-    b.method("Hide", &DestroyAfterTime::Hide);
+    b.method("Hide", &DestroyAfterTime::hide);
 }
 
 }  // namespace mission

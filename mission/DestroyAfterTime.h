@@ -13,7 +13,7 @@ public:
     void onEnable() override;
     static void bindMembers(platform::Binder<DestroyAfterTime>& b);
 
-    void Hide();
+    void hide();
 };
 
 }  // namespace mission

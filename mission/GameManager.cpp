@@ -42,24 +42,24 @@ using platform::setText;
 
 // ---- life
 
-void GameManager::MakeSingleton() { Instance.claim(*this); }
+void GameManager::makeSingleton() { instance.claim(*this); }
 
 void GameManager::start() {
-    InitTime();
-    InitLevel();
-    InitMissions();
-    UpdateText();
-    LevelEvent("LevelStart");
+    initTime();
+    initLevel();
+    initMissions();
+    updateText();
+    levelEvent("LevelStart");
 }
 
 std::int32_t GameManager::selectedMission() const { return engine().store().getInt(keys::kSelectedLevelIndex); }
 
-void GameManager::InitTime() {
+void GameManager::initTime() {
     if (auto mission = MissionCatalogue::byNumber(selectedMission())) totalTime = mission->timeLimit;
     remainingTime = totalTime;
 }
 
-void GameManager::InitLevel() {
+void GameManager::initLevel() {
     std::int32_t n = selectedMission();
     auto place = LevelArrangement::forMission(n);
     auto mission = MissionCatalogue::byNumber(n);
@@ -73,7 +73,7 @@ void GameManager::InitLevel() {
     setShown(platform::entryAt(environments, place->environment), true);
 }
 
-void GameManager::InitMissions() {
+void GameManager::initMissions() {
     bool chinese = locale_audio::LanguageManager::mLanguage == locale_audio::Language::Chinese;
     setText(firstObjectiveText, std::string(MissionCatalogue::kFirstObjective.in(chinese)));
     std::int32_t n = selectedMission();
@@ -84,18 +84,18 @@ void GameManager::InitMissions() {
     setText(thirdObjectiveText, std::string(*third));
 }
 
-void GameManager::UpdateText() {
+void GameManager::updateText() {
     const platform::KeyValueStore& store = engine().store();
     setText(enemyKilledText, std::to_string(enemyKilled) + "/" + std::to_string(totalEnemies));
     setText(healthKitAmountText, std::to_string(store.getInt(keys::kHealthKit)));
     setText(grenadeAmountText, std::to_string(store.getInt(keys::kGrenade)));
 }
 
-void GameManager::LevelEvent(const std::string& value) {
+void GameManager::levelEvent(const std::string& value) {
     engine().analytics().event(engine().device().appVersion() + "_" + value + "_" + std::to_string(selectedMission()));
 }
 
-void GameManager::ShowPanel(platform::GameObject* panelToShow) {
+void GameManager::showPanel(platform::GameObject* panelToShow) {
     setShown(uiCanvas, false);
     setShown(pausePanel, false);
     setShown(levelCompletePanel, false);
@@ -111,23 +111,23 @@ void GameManager::update() {
         remainingTime -= static_cast<float>(engine().deltaTime());
 }
 
-void GameManager::OnEnemyKilled() {
+void GameManager::onEnemyKilled() {
     // A kill after completion would judge and pay the mission a second time.
     if (isLevelComplete) return;
     if (static_cast<std::int64_t>(totalEnemies) - enemyKilled == 1) activateBulletTime = true;
     enemyKilled = profile::saturatingAdd(enemyKilled, 1);
-    UpdateText();
-    if (enemyKilled >= totalEnemies) startRoutine(ShowLevelComplete());
+    updateText();
+    if (enemyKilled >= totalEnemies) startRoutine(showLevelComplete());
 }
 
-void GameManager::ShowHeadShotText() { setShown(headShotText, true); }
+void GameManager::showHeadShotText() { setShown(headShotText, true); }
 
-void GameManager::UpdatePlayerHealth(float hitPoints) {
+void GameManager::updatePlayerHealth(float hitPoints) {
     if (healthFillImage) healthFillImage->setFillAmount(hitPoints / kFullHealthForBar);
     // A prompt raised while the level is being left would carry time scale 0 into the next scene.
     if (isLeaving) return;
     if (num - hitPoints > kLossThatRaisesThePrompt) {
-        ads::AdShow::AdCom();
+        ads::AdShow::adCom();
         setShown(tig, true);
         num = hitPoints;
         engine().setTimeScale(0);
@@ -145,32 +145,32 @@ bool GameManager::objectiveMet(const profile::Objective& objective) const {
     return false;
 }
 
-void GameManager::JudgeStars(std::int32_t mission) {
+void GameManager::judgeStars(std::int32_t mission) {
     auto info = MissionCatalogue::byNumber(mission);
     if (!info) return;
     std::int32_t stored = engine().store().getInt(keys::levelKey(mission, keys::kStarSuffix));
     std::int32_t stars =
         StarJudgement::stars(objectiveMet(info->secondObjective), objectiveMet(info->thirdObjective), stored);
     if (stars == 3)
-        SetThreeStars();
+        setThreeStars();
     else if (stars == 2)
-        SetTwoStars();
+        setTwoStars();
     else
-        SetOneStar();
+        setOneStar();
 }
 
-void GameManager::SetOneStar() { SetStars(1); }
-void GameManager::SetTwoStars() { SetStars(2); }
-void GameManager::SetThreeStars() { SetStars(3); }
+void GameManager::setOneStar() { setStars(1); }
+void GameManager::setTwoStars() { setStars(2); }
+void GameManager::setThreeStars() { setStars(3); }
 
-void GameManager::SetStars(std::int32_t stars) {
+void GameManager::setStars(std::int32_t stars) {
     engine().store().setInt(keys::levelKey(selectedMission(), keys::kStarSuffix), stars);
-    setShown(star_1, true);
-    if (stars >= 2) setShown(star_2, true);
-    if (stars >= 3) setShown(star_3, true);
+    setShown(star1, true);
+    if (stars >= 2) setShown(star2, true);
+    if (stars >= 3) setShown(star3, true);
 }
 
-void GameManager::PayRewards(std::int32_t mission) {
+void GameManager::payRewards(std::int32_t mission) {
     auto info = MissionCatalogue::byNumber(mission);
     if (!info) return;
     platform::KeyValueStore& store = engine().store();
@@ -181,12 +181,12 @@ void GameManager::PayRewards(std::int32_t mission) {
 }
 
 // Composed in 64 bits: the mission after the largest stored number still has a key.
-void GameManager::UnlockNext(std::int32_t mission) {
+void GameManager::unlockNext(std::int32_t mission) {
     std::string key = std::string(keys::kLevelPrefix) + std::to_string(static_cast<std::int64_t>(mission) + 1);
     engine().store().setInt(key, 1);
 }
 
-void GameManager::EndPromotionTrial(std::int32_t mission) {
+void GameManager::endPromotionTrial(std::int32_t mission) {
     // At most one of the two: the assault trial is looked at first.
     platform::KeyValueStore& store = engine().store();
     for (const profile::WeaponTrial& t : {profile::kAssaultTrial, profile::kSniperTrial})
@@ -196,39 +196,39 @@ void GameManager::EndPromotionTrial(std::int32_t mission) {
         }
 }
 
-platform::Routine GameManager::ShowLevelComplete() {
+platform::Routine GameManager::showLevelComplete() {
     if (isLeaving) co_return;
-    LevelEvent("LevelComplete");
+    levelEvent("LevelComplete");
     isLevelComplete = true;
     std::int32_t n = selectedMission();
     if (MissionCatalogue::byNumber(n)) {
-        JudgeStars(n);
-        PayRewards(n);
+        judgeStars(n);
+        payRewards(n);
     }
-    UnlockNext(n);
+    unlockNext(n);
     co_await platform::waitGameSeconds(kCompletionPanelDelay);
     if (endPanelShown_) co_return;
     endPanelShown_ = true;
-    ads::AdShow::AdWin();
-    ShowPanel(levelCompletePanel);
-    EndPromotionTrial(n);
+    ads::AdShow::adWin();
+    showPanel(levelCompletePanel);
+    endPromotionTrial(n);
     engine().setTimeScale(0);
 }
 
-platform::Routine GameManager::ShowLevelFail() {
+platform::Routine GameManager::showLevelFail() {
     if (isLeaving) co_return;
     isLevelFail = true;
     co_await platform::waitGameSeconds(kFailPanelDelay);
     if (endPanelShown_) co_return;
     endPanelShown_ = true;
-    ShowPanel(levelFailPanel);
-    ads::AdShow::AdLost();
+    showPanel(levelFailPanel);
+    ads::AdShow::adLost();
     engine().setTimeScale(0);
 }
 
 // ---- scope
 
-void GameManager::EnableScopeImage() {
+void GameManager::enableScopeImage() {
     setShown(scopeImage, true);
     for (platform::GameObject* o : scopes) setShown(o, false);
     std::int32_t n = player ? player->currentWeaponNumber() : 0;
@@ -238,29 +238,29 @@ void GameManager::EnableScopeImage() {
     if (picture && scopeSprite->sprite != picture->sprite) scopeSprite->sprite = picture->sprite;
 }
 
-void GameManager::DiableScopeImage() {
+void GameManager::diableScopeImage() {
     setShown(scopeImage, false);
     for (platform::GameObject* o : scopes) setShown(o, true);
 }
 
 // ---- buttons
 
-void GameManager::_PauseButton() {
+void GameManager::onPauseButton() {
     if (isLeaving) return;
-    ads::AdShow::AdCom();
+    ads::AdShow::adCom();
     isLevelPause = true;
-    ShowPanel(pausePanel);
+    showPanel(pausePanel);
     engine().setTimeScale(0);
 }
 
-void GameManager::_ResumeButton() {
+void GameManager::onResumeButton() {
     // Resuming while leaving would bring the HUD and its pause button back over the loading.
     if (isLeaving) return;
     engine().setTimeScale(1);
     locale_audio::MusicController::click();
-    ads::AdShow::AdCom();
+    ads::AdShow::adCom();
     isLevelPause = false;
-    ShowPanel(gamePlayPanel);
+    showPanel(gamePlayPanel);
     setShown(uiCanvas, true);
 }
 
@@ -275,42 +275,42 @@ bool GameManager::beginLeaving() {
     return true;
 }
 
-void GameManager::leaveFor(std::string sceneName) { startRoutine(ShowLoading(std::move(sceneName))); }
+void GameManager::leaveFor(std::string sceneName) { startRoutine(showLoading(std::move(sceneName))); }
 
-void GameManager::_RestartButton() {
+void GameManager::onRestartButton() {
     if (!beginLeaving()) return;
-    ads::AdShow::AdLoad();
+    ads::AdShow::adLoad();
     engine().setTimeScale(1);
     leaveFor(engine().activeSceneName());
 }
 
-void GameManager::_QuitButton() {
+void GameManager::onQuitButton() {
     if (!beginLeaving()) return;
     engine().setTimeScale(1);
     locale_audio::MusicController::click();
-    ads::AdShow::AdHome();
+    ads::AdShow::adHome();
     leaveFor(std::string(scenes::kMainMenuScene));
 }
 
-void GameManager::_NextButton() {
+void GameManager::onNextButton() {
     if (!beginLeaving()) return;
-    ads::AdShow::AdLoad();
+    ads::AdShow::adLoad();
     engine().setTimeScale(1);
     locale_audio::MusicController::click();
     engine().store().setInt(keys::kNextButtonPressed, 1);
     leaveFor(std::string(scenes::kMainMenuScene));
 }
 
-void GameManager::_HealthKitButton() {
+void GameManager::onHealthKitButton() {
     locale_audio::MusicController::click();
     platform::KeyValueStore& store = engine().store();
     if (store.getInt(keys::kHealthKit) < 1) return;
     profile::addInt(store, keys::kHealthKit, -1);
     if (player) {
         player->hitPoints = player->maxHitPoints;
-        UpdatePlayerHealth(player->hitPoints);
+        updatePlayerHealth(player->hitPoints);
     }
-    UpdateText();
+    updateText();
 }
 
 void GameManager::hideTIg() {
@@ -318,11 +318,11 @@ void GameManager::hideTIg() {
     engine().setTimeScale(1);
 }
 
-platform::Routine GameManager::ShowLoading(std::string sceneName) {
+platform::Routine GameManager::showLoading(std::string sceneName) {
     auto load = engine().loadSceneAsync(sceneName);
     co_await platform::waitGameSeconds(kLoadingPanelDelay);
-    ads::AdShow::AdLoadEnd();
-    ShowPanel(loadingPanel);
+    ads::AdShow::adLoadEnd();
+    showPanel(loadingPanel);
     while (!load->isDone()) co_await platform::waitNextFrame();
 }
 
@@ -335,9 +335,9 @@ void GameManager::bindMembers(platform::Binder<GameManager>& b) {
     b.field("levelCompletePanel", &GameManager::levelCompletePanel);
     b.field("levelFailPanel", &GameManager::levelFailPanel);
     b.field("loadingPanel", &GameManager::loadingPanel);
-    b.field("star_1", &GameManager::star_1);
-    b.field("star_2", &GameManager::star_2);
-    b.field("star_3", &GameManager::star_3);
+    b.field("star_1", &GameManager::star1);
+    b.field("star_2", &GameManager::star2);
+    b.field("star_3", &GameManager::star3);
     b.field("headShotText", &GameManager::headShotText);
     b.field("player", &GameManager::player);
     b.field("enemyKilledText", &GameManager::enemyKilledText);
@@ -369,32 +369,32 @@ void GameManager::bindMembers(platform::Binder<GameManager>& b) {
     b.field("activateBulletTime", &GameManager::activateBulletTime);
     b.field("num", &GameManager::num);
     b.field("isLeaving", &GameManager::isLeaving);
-    b.method("MakeSingleton", &GameManager::MakeSingleton);
-    b.method("InitTime", &GameManager::InitTime);
-    b.method("InitLevel", &GameManager::InitLevel);
-    b.method("InitMissions", &GameManager::InitMissions);
-    b.method("UpdateText", &GameManager::UpdateText);
-    b.method("LevelEvent", &GameManager::LevelEvent);
-    b.method("ShowPanel", &GameManager::ShowPanel);
-    b.method("OnEnemyKilled", &GameManager::OnEnemyKilled);
-    b.method("ShowHeadShotText", &GameManager::ShowHeadShotText);
-    b.methodWith<float>("UpdatePlayerHealth", [](GameManager& self, float hp) { self.UpdatePlayerHealth(hp); });
-    b.methodWith<int>("UpdatePlayerHealth", [](GameManager& self, int hp) { self.UpdatePlayerHealth(static_cast<float>(hp)); });
-    b.method("ShowLevelComplete", &GameManager::ShowLevelComplete);
-    b.method("ShowLevelFail", &GameManager::ShowLevelFail);
-    b.method("SetOneStar", &GameManager::SetOneStar);
-    b.method("SetTwoStars", &GameManager::SetTwoStars);
-    b.method("SetThreeStars", &GameManager::SetThreeStars);
-    b.method("EnableScopeImage", &GameManager::EnableScopeImage);
-    b.method("DiableScopeImage", &GameManager::DiableScopeImage);
-    b.method("_PauseButton", &GameManager::_PauseButton);
-    b.method("_ResumeButton", &GameManager::_ResumeButton);
-    b.method("_RestartButton", &GameManager::_RestartButton);
-    b.method("_QuitButton", &GameManager::_QuitButton);
-    b.method("_NextButton", &GameManager::_NextButton);
-    b.method("_HealthKitButton", &GameManager::_HealthKitButton);
+    b.method("MakeSingleton", &GameManager::makeSingleton);
+    b.method("InitTime", &GameManager::initTime);
+    b.method("InitLevel", &GameManager::initLevel);
+    b.method("InitMissions", &GameManager::initMissions);
+    b.method("UpdateText", &GameManager::updateText);
+    b.method("LevelEvent", &GameManager::levelEvent);
+    b.method("ShowPanel", &GameManager::showPanel);
+    b.method("OnEnemyKilled", &GameManager::onEnemyKilled);
+    b.method("ShowHeadShotText", &GameManager::showHeadShotText);
+    b.methodWith<float>("UpdatePlayerHealth", [](GameManager& self, float hp) { self.updatePlayerHealth(hp); });
+    b.methodWith<int>("UpdatePlayerHealth", [](GameManager& self, int hp) { self.updatePlayerHealth(static_cast<float>(hp)); });
+    b.method("ShowLevelComplete", &GameManager::showLevelComplete);
+    b.method("ShowLevelFail", &GameManager::showLevelFail);
+    b.method("SetOneStar", &GameManager::setOneStar);
+    b.method("SetTwoStars", &GameManager::setTwoStars);
+    b.method("SetThreeStars", &GameManager::setThreeStars);
+    b.method("EnableScopeImage", &GameManager::enableScopeImage);
+    b.method("DiableScopeImage", &GameManager::diableScopeImage);
+    b.method("_PauseButton", &GameManager::onPauseButton);
+    b.method("_ResumeButton", &GameManager::onResumeButton);
+    b.method("_RestartButton", &GameManager::onRestartButton);
+    b.method("_QuitButton", &GameManager::onQuitButton);
+    b.method("_NextButton", &GameManager::onNextButton);
+    b.method("_HealthKitButton", &GameManager::onHealthKitButton);
     b.method("hideTIg", &GameManager::hideTIg);
-    b.methodWith<std::string>("ShowLoading", [](GameManager& self, std::string s) { self.startRoutine(self.ShowLoading(std::move(s))); });
+    b.methodWith<std::string>("ShowLoading", [](GameManager& self, std::string s) { self.startRoutine(self.showLoading(std::move(s))); });
 }
 
 }  // namespace mission

@@ -23,7 +23,7 @@ namespace mission {
 class GameManager : public platform::Component {
     CAMPAIGN_COMPONENT(GameManager)
 public:
-    static inline platform::Singleton<GameManager> Instance;
+    static inline platform::Singleton<GameManager> instance;
 
     // Set in the scene.
     platform::Ref<platform::GameObject> uiCanvas;
@@ -32,9 +32,9 @@ public:
     platform::Ref<platform::GameObject> levelCompletePanel;
     platform::Ref<platform::GameObject> levelFailPanel;
     platform::Ref<platform::GameObject> loadingPanel;
-    platform::Ref<platform::GameObject> star_1;
-    platform::Ref<platform::GameObject> star_2;
-    platform::Ref<platform::GameObject> star_3;
+    platform::Ref<platform::GameObject> star1;
+    platform::Ref<platform::GameObject> star2;
+    platform::Ref<platform::GameObject> star3;
     platform::Ref<platform::GameObject> headShotText;
     platform::Ref<fps::Player> player;
     platform::Ref<platform::Text> enemyKilledText;
@@ -71,49 +71,49 @@ public:
     // runs and nothing freezes the game, so the next scene starts at normal speed.
     bool isLeaving = false;
 
-    void awake() override { MakeSingleton(); }
+    void awake() override { makeSingleton(); }
     void start() override;
     void update() override;
     static void bindMembers(platform::Binder<GameManager>& b);
 
-    void MakeSingleton();
-    void InitTime();
-    void InitLevel();
-    void InitMissions();
-    void UpdateText();
-    void LevelEvent(const std::string& value);
-    void ShowPanel(platform::GameObject* panelToShow);
+    void makeSingleton();
+    void initTime();
+    void initLevel();
+    void initMissions();
+    void updateText();
+    void levelEvent(const std::string& value);
+    void showPanel(platform::GameObject* panelToShow);
 
-    void OnEnemyKilled();
-    void ShowHeadShotText();
-    void UpdatePlayerHealth(float hitPoints);
+    void onEnemyKilled();
+    void showHeadShotText();
+    void updatePlayerHealth(float hitPoints);
 
-    platform::Routine ShowLevelComplete();
-    platform::Routine ShowLevelFail();
-    void SetOneStar();
-    void SetTwoStars();
-    void SetThreeStars();
+    platform::Routine showLevelComplete();
+    platform::Routine showLevelFail();
+    void setOneStar();
+    void setTwoStars();
+    void setThreeStars();
 
-    void EnableScopeImage();
-    void DiableScopeImage();
+    void enableScopeImage();
+    void diableScopeImage();
 
-    void _PauseButton();
-    void _ResumeButton();
-    void _RestartButton();
-    void _QuitButton();
-    void _NextButton();
-    void _HealthKitButton();
+    void onPauseButton();
+    void onResumeButton();
+    void onRestartButton();
+    void onQuitButton();
+    void onNextButton();
+    void onHealthKitButton();
     void hideTIg();
-    platform::Routine ShowLoading(std::string sceneName);
+    platform::Routine showLoading(std::string sceneName);
 
 private:
     std::int32_t selectedMission() const;
     bool objectiveMet(const profile::Objective& objective) const;
-    void JudgeStars(std::int32_t mission);
-    void SetStars(std::int32_t stars);
-    void PayRewards(std::int32_t mission);
-    void UnlockNext(std::int32_t mission);
-    void EndPromotionTrial(std::int32_t mission);
+    void judgeStars(std::int32_t mission);
+    void setStars(std::int32_t stars);
+    void payRewards(std::int32_t mission);
+    void unlockNext(std::int32_t mission);
+    void endPromotionTrial(std::int32_t mission);
     // Stops both end sequences and starts the loading sequence; false when already leaving.
     bool beginLeaving();
     void leaveFor(std::string sceneName);

@@ -12,7 +12,7 @@ void GamePlayController::awake() {
     setShown(crossHair, true);
 }
 
-void GamePlayController::_SkipButton() {
+void GamePlayController::onSkipButton() {
     setShown(gamePlay, true);
     setShown(crossHair, true);
     setShown(cutScene, false);
@@ -22,7 +22,7 @@ void GamePlayController::bindMembers(platform::Binder<GamePlayController>& b) {
     b.field("crossHair", &GamePlayController::crossHair);
     b.field("cutScene", &GamePlayController::cutScene);
     b.field("gamePlay", &GamePlayController::gamePlay);
-    b.method("_SkipButton", &GamePlayController::_SkipButton);
+    b.method("_SkipButton", &GamePlayController::onSkipButton);
 }
 
 }  // namespace mission

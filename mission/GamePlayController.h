@@ -15,7 +15,7 @@ public:
     void awake() override;
     static void bindMembers(platform::Binder<GamePlayController>& b);
 
-    void _SkipButton();
+    void onSkipButton();
 };
 
 }  // namespace mission

@@ -32,41 +32,41 @@ bool LevelHooks::quickThrowAllowed(const fps::Inventory& inventory) {
 }
 
 void LevelHooks::enemyKilled(fps::Enemy&) {
-    if (auto* game = GameManager::Instance.get()) game->OnEnemyKilled();
+    if (auto* game = GameManager::instance.get()) game->onEnemyKilled();
 }
 
 bool LevelHooks::bulletTime() {
-    auto* game = GameManager::Instance.get();
+    auto* game = GameManager::instance.get();
     return game && game->activateBulletTime;
 }
 
 void LevelHooks::countHeadShot() {
-    if (auto* game = GameManager::Instance.get()) {
+    if (auto* game = GameManager::instance.get()) {
         ++game->headShots;
-        game->ShowHeadShotText();
+        game->showHeadShotText();
     }
 }
 
 void LevelHooks::playHeadShotSound() {
-    if (auto* sound = locale_audio::MusicController::Instance.get()) sound->PlayHeadShotSound();
+    if (auto* sound = locale_audio::MusicController::instance.get()) sound->playHeadShotSound();
 }
 
 void LevelHooks::playerHurt(fps::Player&, float hitPoints) {
-    if (auto* game = GameManager::Instance.get()) game->UpdatePlayerHealth(hitPoints);
+    if (auto* game = GameManager::instance.get()) game->updatePlayerHealth(hitPoints);
 }
 
 // The fail sequence belongs to the controller, so that leaving the level stops it.
 void LevelHooks::playerDied(fps::Player&) {
-    if (auto* game = GameManager::Instance.get()) game->startRoutine(game->ShowLevelFail());
+    if (auto* game = GameManager::instance.get()) game->startRoutine(game->showLevelFail());
 }
 
 void LevelHooks::showScope(bool zoomed) {
-    auto* game = GameManager::Instance.get();
+    auto* game = GameManager::instance.get();
     if (!game) return;
     if (zoomed)
-        game->EnableScopeImage();
+        game->enableScopeImage();
     else
-        game->DiableScopeImage();
+        game->diableScopeImage();
 }
 
 std::string_view LevelHooks::ammoLabel() { return chinese() ? "弹药 : " : "Ammo : "; }

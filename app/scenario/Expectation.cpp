@@ -42,7 +42,7 @@ std::string_view toString(WeaponValue value) {
             return "magazine";
         case WeaponValue::Loaded:
             return "loaded";
-        case WeaponValue::Reload:
+        case WeaponValue::reload:
             return "reload";
         case WeaponValue::Range:
             return "range";

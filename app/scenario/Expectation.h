@@ -14,7 +14,7 @@ enum class CompareOp { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqu
 
 enum class Sound { Button, Bonus, PowerUp, HeadShot };
 
-enum class WeaponValue { Damage, Magazine, Loaded, Reload, Range, Ammo, MaxAmmo };
+enum class WeaponValue { Damage, Magazine, Loaded, reload, Range, Ammo, MaxAmmo };
 
 // One struct per form of `expect` (also the condition of `wait until`).
 namespace expect {

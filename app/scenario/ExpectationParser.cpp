@@ -135,7 +135,7 @@ constexpr std::array kFpsForms = {
              form.value = r.takeChoice<WeaponValue>("weapon value", {{"damage", WeaponValue::Damage},
                                                                      {"magazine", WeaponValue::Magazine},
                                                                      {"loaded", WeaponValue::Loaded},
-                                                                     {"reload", WeaponValue::Reload},
+                                                                     {"reload", WeaponValue::reload},
                                                                      {"range", WeaponValue::Range},
                                                                      {"ammo", WeaponValue::Ammo},
                                                                      {"max-ammo", WeaponValue::MaxAmmo}});

@@ -5,7 +5,7 @@ namespace scenario {
 
 namespace {
 
-enum class FpsVerb { Kill, Shoot, Hurt, Zoom, Select, Aim, Fire, Grenade };
+enum class FpsVerb { Kill, Shoot, Hurt, Zoom, select, Aim, fire, Grenade };
 
 struct ShotOptions {
     bool head = false;
@@ -68,9 +68,9 @@ Action parseFpsAction(ArgumentReader& reader) {
                        {"shoot", FpsVerb::Shoot},
                        {"hurt", FpsVerb::Hurt},
                        {"zoom", FpsVerb::Zoom},
-                       {"select", FpsVerb::Select},
+                       {"select", FpsVerb::select},
                        {"aim", FpsVerb::Aim},
-                       {"fire", FpsVerb::Fire},
+                       {"fire", FpsVerb::fire},
                        {"grenade", FpsVerb::Grenade}});
     switch (verb) {
         case FpsVerb::Kill: {
@@ -93,7 +93,7 @@ Action parseFpsAction(ArgumentReader& reader) {
             reader.finish();
             return command;
         }
-        case FpsVerb::Select: {
+        case FpsVerb::select: {
             reader.setUsage(usageOf("fps select"));
             FpsSelect command{reader.takeInt32("N")};
             reader.finish();
@@ -102,7 +102,7 @@ Action parseFpsAction(ArgumentReader& reader) {
         case FpsVerb::Aim:
             reader.setUsage(usageOf("fps aim"));
             return parseAim(reader);
-        case FpsVerb::Fire:
+        case FpsVerb::fire:
             reader.setUsage(usageOf("fps fire"));
             reader.finish();
             return FpsFire{};

@@ -13,10 +13,10 @@ void AmmoReadout::Show(std::int32_t roundsLoaded, std::int32_t roundsInReserve, 
     loaded = roundsLoaded;
     reserve = roundsInReserve;
     reloads = usesMagazine;
-    Refresh();
+    refresh();
 }
 
-void AmmoReadout::Refresh() {
+void AmmoReadout::refresh() {
     if (loaded == shownLoaded_ && reserve == shownReserve_) return;
     if (text) {
         ReadoutText line;

@@ -22,7 +22,7 @@ public:
     static void bindMembers(platform::Binder<AmmoReadout>& b);
 
     void Show(std::int32_t roundsLoaded, std::int32_t roundsInReserve, bool usesMagazine);
-    void Refresh();
+    void refresh();
 
 private:
     static constexpr std::int32_t kNothingShown = std::numeric_limits<std::int32_t>::min();

@@ -13,11 +13,11 @@ void BodyPart::awake() {
     if (enemy_) enemy_->parts_.push_back(this);
 }
 
-void BodyPart::TakeHit(const Hit& hit) {
+void BodyPart::takeHit(const Hit& hit) {
     // A corpse takes no hits at all, so shooting a dead enemy's head counts nothing.
     if (!enemy_ || enemy_->isDead()) return;
-    enemy_->ApplyDamage(hit.damage);
-    if (countsAsHeadShot(hit)) CountHeadShot();
+    enemy_->applyDamage(hit.damage);
+    if (countsAsHeadShot(hit)) countHeadShot();
 }
 
 bool BodyPart::countsAsHeadShot(const Hit& hit) const {
@@ -27,11 +27,11 @@ bool BodyPart::countsAsHeadShot(const Hit& hit) const {
 
 // Runs after the kill was reported: for the last enemy the stars are already judged, and the
 // bullet time the report switched on makes the slow motion certain.
-void BodyPart::CountHeadShot() {
+void BodyPart::countHeadShot() {
     GameHooks& game = hooks();
     if (game.bulletTime()) slowMotionChance = 1;
     if (engine().random().value01() <= slowMotionChance)
-        if (Player* player = Player::Instance; player && player->slowMotion) player->slowMotion->Begin();
+        if (Player* player = Player::instance; player && player->slowMotion) player->slowMotion->beginEffect();
     headShotCounted = true;
     game.countHeadShot();
     game.playHeadShotSound();

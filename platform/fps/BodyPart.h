@@ -26,11 +26,11 @@ public:
     static void bindMembers(platform::Binder<BodyPart>& b);
 
     // Damages the owning enemy, then counts a head shot when the hit qualifies.
-    void TakeHit(const Hit& hit);
+    void takeHit(const Hit& hit);
 
 private:
     bool countsAsHeadShot(const Hit& hit) const;
-    void CountHeadShot();
+    void countHeadShot();
     platform::Ref<Enemy> enemy_;
 };
 

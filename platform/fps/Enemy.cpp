@@ -12,30 +12,30 @@ BodyPart* Enemy::part(bool head) const {
     return nullptr;
 }
 
-bool Enemy::ApplyDamage(float damage) {
+bool Enemy::applyDamage(float damage) {
     if (isDead()) return false;
     hitPoints -= damage;
     if (!isDead()) return false;
     // The game hears of the death before anything of the framework's own reacts to it.
     hooks().enemyKilled(*this);
-    DeathEffects();
+    deathEffects();
     return true;
 }
 
-void Enemy::DeathEffects() {
+void Enemy::deathEffects() {
     ++deathEvents;
-    BecomeRagdoll();
+    becomeRagdoll();
 }
 
-void Enemy::BecomeRagdoll() {
+void Enemy::becomeRagdoll() {
     isRagdoll = true;
     for (BodyPart* p : parts_)
         if (auto* body = p->gameObject().getComponent<platform::Rigidbody>()) body->isKinematic = false;
 }
 
-void Enemy::KillAsRagdoll(BodyPart*, platform::Rigidbody* pushed, platform::Vec3 force) {
+void Enemy::killAsRagdoll(BodyPart*, platform::Rigidbody* pushed, platform::Vec3 force) {
     if (hitPoints > 0) hitPoints = 0;
-    BecomeRagdoll();
+    becomeRagdoll();
     if (pushed) pushed->addForce(force);
 }
 

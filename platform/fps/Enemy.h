@@ -32,14 +32,14 @@ public:
     static void bindMembers(platform::Binder<Enemy>& b);
 
     // Lowers the hit points; true when this damage killed the enemy. A dead enemy ignores it.
-    bool ApplyDamage(float damage);
+    bool applyDamage(float damage);
     // Kills at once as a rag doll, pushing the hit part's body; no kill is reported.
-    void KillAsRagdoll(BodyPart* hitPart, platform::Rigidbody* pushed, platform::Vec3 force);
+    void killAsRagdoll(BodyPart* hitPart, platform::Rigidbody* pushed, platform::Vec3 force);
 
 private:
     friend class BodyPart;
-    void DeathEffects();
-    void BecomeRagdoll();
+    void deathEffects();
+    void becomeRagdoll();
     std::vector<platform::Ref<BodyPart>> parts_;
 };
 

@@ -29,13 +29,13 @@ BodyPart& addPart(platform::Engine& e, platform::GameObject& enemy, const char* 
 }
 }  // namespace
 
-void EnemySpawner::start() { Spawn(); }
+void EnemySpawner::start() { spawn(); }
 
-void EnemySpawner::Spawn() {
-    for (; spawned < enemyCount; ++spawned) SpawnOne(spawned);
+void EnemySpawner::spawn() {
+    for (; spawned < enemyCount; ++spawned) spawnOne(spawned);
 }
 
-void EnemySpawner::SpawnOne(std::int32_t index) {
+void EnemySpawner::spawnOne(std::int32_t index) {
     platform::Engine& e = engine();
     platform::GameObject& enemy = e.createObject("Enemy" + std::to_string(index), &gameObject());
     float across = (static_cast<float>(index) - static_cast<float>(enemyCount - 1) / 2) * spacing;
@@ -55,7 +55,7 @@ void EnemySpawner::bindMembers(platform::Binder<EnemySpawner>& b) {
     b.field("spacing", &EnemySpawner::spacing);
     b.field("headSlowMotionChance", &EnemySpawner::headSlowMotionChance);
     b.field("spawned", &EnemySpawner::spawned);
-    b.method("Spawn", &EnemySpawner::Spawn);
+    b.method("Spawn", &EnemySpawner::spawn);
 }
 
 }  // namespace fps

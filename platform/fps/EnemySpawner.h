@@ -20,10 +20,10 @@ public:
     void start() override;
     static void bindMembers(platform::Binder<EnemySpawner>& b);
 
-    void Spawn();
+    void spawn();
 
 private:
-    void SpawnOne(std::int32_t index);
+    void spawnOne(std::int32_t index);
 };
 
 }  // namespace fps

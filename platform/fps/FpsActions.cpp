@@ -24,7 +24,7 @@ BodyPart& nextLivingPart(platform::Engine& e, BodyPartKind kind) {
 }
 
 Player& livePlayer(platform::Engine& e) {
-    Player* p = Player::Instance;
+    Player* p = Player::instance;
     if (!p || p->destroyed() || &p->engine() != &e) throw NoPlayer{};
     return *p;
 }
@@ -48,40 +48,40 @@ bool hasLivingEnemy(platform::Engine& e) { return nextLivingEnemy(e) != nullptr;
 
 void killNext(platform::Engine& e, BodyPartKind part, float distance, bool explosion) {
     BodyPart& target = nextLivingPart(e, part);
-    target.TakeHit(hitFrom(target, target.enemy()->hitPoints, distance, explosion));
+    target.takeHit(hitFrom(target, target.enemy()->hitPoints, distance, explosion));
 }
 
 void shootNext(platform::Engine& e, BodyPartKind part, float damage, float distance, bool explosion) {
     BodyPart& target = nextLivingPart(e, part);
-    target.TakeHit(hitFrom(target, damage, distance, explosion));
+    target.takeHit(hitFrom(target, damage, distance, explosion));
 }
 
-void hurtPlayer(platform::Engine& e, float amount) { livePlayer(e).ApplyDamage(amount); }
+void hurtPlayer(platform::Engine& e, float amount) { livePlayer(e).applyDamage(amount); }
 
-void setZoom(platform::Engine& e, bool zoomed) { livePlayer(e).SetZoom(zoomed); }
+void setZoom(platform::Engine& e, bool zoomed) { livePlayer(e).setZoom(zoomed); }
 
 bool selectWeapon(platform::Engine& e, int weaponNumber) {
     Player& p = livePlayer(e);
-    return p.inventory && p.inventory->Select(weaponNumber);
+    return p.inventory && p.inventory->select(weaponNumber);
 }
 
 void aimAt(platform::Engine& e, std::optional<BodyPartKind> part, float distance) {
     Player& p = livePlayer(e);
     if (!part) {
-        p.AimAtNothing();
+        p.aimAtNothing();
         return;
     }
-    p.AimAt(nextLivingPart(e, *part).gameObject().position, distance);
+    p.aimAt(nextLivingPart(e, *part).gameObject().position, distance);
 }
 
 void fireOnce(platform::Engine& e) {
     Player& p = livePlayer(e);
-    if (Weapon* w = p.inventory ? p.inventory->inHand() : nullptr) w->Fire();
+    if (Weapon* w = p.inventory ? p.inventory->inHand() : nullptr) w->fire();
 }
 
 void throwGrenade(platform::Engine& e) {
     Player& p = livePlayer(e);
-    if (p.inventory) p.inventory->QuickThrow();
+    if (p.inventory) p.inventory->quickThrow();
 }
 
 float playerHitPoints(platform::Engine& e) { return livePlayer(e).hitPoints; }

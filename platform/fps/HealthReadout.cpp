@@ -11,10 +11,10 @@ void HealthReadout::awake() {
 
 void HealthReadout::Show(float hitPoints) {
     health = hitPoints;
-    Refresh();
+    refresh();
 }
 
-void HealthReadout::Refresh() {
+void HealthReadout::refresh() {
     if (shownOnce_ && health == shown_) return;
     if (text) {
         ReadoutText line;

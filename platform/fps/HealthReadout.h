@@ -19,7 +19,7 @@ public:
     static void bindMembers(platform::Binder<HealthReadout>& b);
 
     void Show(float hitPoints);
-    void Refresh();
+    void refresh();
 
 private:
     bool shownOnce_ = false;

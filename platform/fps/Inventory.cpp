@@ -27,16 +27,16 @@ void Inventory::setCarried(std::int32_t number, bool isCarried) {
 // The starting weapon goes in hand; when it is not carried, the lowest carried entry does.
 void Inventory::start() {
     hooks().atInventoryStart(*this);
-    if (Select(startingWeapon)) return;
+    if (select(startingWeapon)) return;
     for (std::int32_t n = 1; n < kEntries; ++n)
-        if (Select(n)) return;
+        if (select(n)) return;
 }
 
 void Inventory::update() {
     if (quickThrowRequested) decideQuickThrow();
 }
 
-bool Inventory::Select(std::int32_t number) {
+bool Inventory::select(std::int32_t number) {
     if (!isCarried(number) || static_cast<std::size_t>(number) >= weapons.size() ||
         !weapons[static_cast<std::size_t>(number)])
         return false;
@@ -44,7 +44,7 @@ bool Inventory::Select(std::int32_t number) {
     return true;
 }
 
-void Inventory::QuickThrow() {
+void Inventory::quickThrow() {
     quickThrowRequested = true;
     decideQuickThrow();
 }
@@ -53,7 +53,7 @@ void Inventory::decideQuickThrow() {
     quickThrowRequested = false;
     bool ownConditions = grenade && inHand() && grenade->ammo >= 1;
     if (!ownConditions || !hooks().quickThrowAllowed(*this)) return;
-    grenade->Fire();
+    grenade->fire();
 }
 
 void Inventory::bindMembers(platform::Binder<Inventory>& b) {
@@ -65,8 +65,8 @@ void Inventory::bindMembers(platform::Binder<Inventory>& b) {
     b.field("secondaryWeapon", &Inventory::secondaryWeapon);
     b.field("grenade", &Inventory::grenade);
     b.field("quickThrowRequested", &Inventory::quickThrowRequested);
-    b.method("Select", &Inventory::Select);
-    b.method("QuickThrow", &Inventory::QuickThrow);
+    b.method("Select", &Inventory::select);
+    b.method("QuickThrow", &Inventory::quickThrow);
 }
 
 }  // namespace fps

@@ -38,9 +38,9 @@ public:
     static void bindMembers(platform::Binder<Inventory>& b);
 
     // Puts a carried weapon in hand; false when it is not carried.
-    bool Select(std::int32_t number);
+    bool select(std::int32_t number);
     // Asks for a quick throw and decides on it at once.
-    void QuickThrow();
+    void quickThrow();
 
 private:
     static bool isEntry(std::int32_t number) { return number >= 1 && number < kEntries; }

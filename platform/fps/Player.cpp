@@ -17,7 +17,7 @@ constexpr std::int32_t kFirstScopedWeapon = 6;
 }  // namespace
 
 void Player::awake() {
-    if (!Instance.claim(*this)) return;
+    if (!instance.claim(*this)) return;
     if (!inventory) inventory = gameObject().getComponent<Inventory>();
     if (!slowMotion) slowMotion = gameObject().getComponent<SlowMotion>();
     if (!voice) voice = gameObject().getComponent<platform::AudioSource>();
@@ -25,13 +25,13 @@ void Player::awake() {
 
 void Player::start() {
     if (!mainCamera) mainCamera = platform::Camera::main(engine());
-    SyncCamera();
+    syncCamera();
 }
 
 std::int32_t Player::currentWeaponNumber() const { return inventory ? inventory->currentWeapon : 0; }
 
 void Player::update() {
-    SyncCamera();
+    syncCamera();
     if (currentWeaponNumber() < kFirstScopedWeapon) return;
     hooks().showScope(zoomed);
 }
@@ -40,62 +40,62 @@ void Player::lateUpdate() {
     if (healthReadout) healthReadout->Show(hitPoints);
 }
 
-void Player::SyncCamera() {
+void Player::syncCamera() {
     if (!mainCamera) return;
     platform::GameObject& eye = mainCamera->gameObject();
     eye.position = gameObject().position + platform::Vec3{0, eyeHeight, 0};
     eye.forward = gameObject().forward;
 }
 
-void Player::ApplyDamage(float damage) {
+void Player::applyDamage(float damage) {
     if (hitPoints < 1) return;
     if (!invulnerable) hitPoints -= damage;
     hooks().playerHurt(*this, hitPoints);
-    if (hitPoints < 1) Die();
+    if (hitPoints < 1) die();
 }
 
-void Player::Die() {
+void Player::die() {
     if (isDead) return;
     isDead = true;
-    if (slowMotion) slowMotion->End();
+    if (slowMotion) slowMotion->endEffect();
     if (voice) voice->playOneShot(deathSound);
     movementInput = false;
     hooks().playerDied(*this);
 }
 
-void Player::SetZoom(bool on) {
+void Player::setZoom(bool on) {
     zoomed = on;
     if (mainCamera) mainCamera->verticalFieldOfView = on ? kZoomedFieldOfView : kNormalFieldOfView;
 }
 
-void Player::AimAt(platform::Vec3 point, float distance) {
+void Player::aimAt(platform::Vec3 point, float distance) {
     gameObject().forward = {0, 0, 1};
     gameObject().position = point - platform::Vec3{0, 0, distance} - platform::Vec3{0, eyeHeight, 0};
-    SyncCamera();
+    syncCamera();
 }
 
-void Player::AimAtNothing() {
+void Player::aimAtNothing() {
     gameObject().forward = {0, 1, 0};
-    SyncCamera();
+    syncCamera();
 }
 
-void Player::_FireButton() {
+void Player::onFireButton() {
     if (!inventory || !movementInput) return;
-    if (Weapon* w = inventory->inHand()) w->Fire();
+    if (Weapon* w = inventory->inHand()) w->fire();
 }
 
-void Player::_ZoomButton() { SetZoom(!zoomed); }
+void Player::onZoomButton() { setZoom(!zoomed); }
 
-void Player::_SwitchWeaponButton() {
+void Player::onSwitchWeaponButton() {
     if (!inventory) return;
     for (std::int32_t step = 1; step < Inventory::kEntries; ++step) {
         std::int32_t n = (inventory->currentWeapon - 1 + step) % (Inventory::kEntries - 1) + 1;
-        if (inventory->Select(n)) return;
+        if (inventory->select(n)) return;
     }
 }
 
-void Player::_GrenadeButton() {
-    if (inventory && movementInput) inventory->QuickThrow();
+void Player::onGrenadeButton() {
+    if (inventory && movementInput) inventory->quickThrow();
 }
 
 void Player::bindMembers(platform::Binder<Player>& b) {
@@ -114,11 +114,11 @@ void Player::bindMembers(platform::Binder<Player>& b) {
     b.field("ammoReadout", &Player::ammoReadout);
     b.field("voice", &Player::voice);
     b.fieldAt("deathSound", [](Player& self) -> auto& { return self.deathSound.name; });
-    b.method("ApplyDamage", &Player::ApplyDamage);
-    b.method("_FireButton", &Player::_FireButton);
-    b.method("_ZoomButton", &Player::_ZoomButton);
-    b.method("_SwitchWeaponButton", &Player::_SwitchWeaponButton);
-    b.method("_GrenadeButton", &Player::_GrenadeButton);
+    b.method("ApplyDamage", &Player::applyDamage);
+    b.method("_FireButton", &Player::onFireButton);
+    b.method("_ZoomButton", &Player::onZoomButton);
+    b.method("_SwitchWeaponButton", &Player::onSwitchWeaponButton);
+    b.method("_GrenadeButton", &Player::onGrenadeButton);
 }
 
 }  // namespace fps

@@ -23,7 +23,7 @@ class SlowMotion;
 class Player : public platform::Component {
     CAMPAIGN_COMPONENT(Player)
 public:
-    static inline platform::Singleton<Player> Instance;
+    static inline platform::Singleton<Player> instance;
     static constexpr float kZoomedFieldOfView = 20;
     static constexpr float kNormalFieldOfView = 60;
 
@@ -55,22 +55,22 @@ public:
     static void bindMembers(platform::Binder<Player>& b);
 
     // Damage from anywhere; applied unchanged unless the player is invulnerable.
-    void ApplyDamage(float damage);
-    void SetZoom(bool on);
+    void applyDamage(float damage);
+    void setZoom(bool on);
     // Stands so that the eye is that far from the point, looking at it along the world's z axis.
-    void AimAt(platform::Vec3 point, float distance);
+    void aimAt(platform::Vec3 point, float distance);
     // Looks up at the open sky, where nothing can be hit.
-    void AimAtNothing();
+    void aimAtNothing();
     // Keeps the main camera at the eye, facing where the player faces.
-    void SyncCamera();
+    void syncCamera();
 
-    void _FireButton();
-    void _ZoomButton();
-    void _SwitchWeaponButton();
-    void _GrenadeButton();
+    void onFireButton();
+    void onZoomButton();
+    void onSwitchWeaponButton();
+    void onGrenadeButton();
 
 private:
-    void Die();
+    void die();
 };
 
 }  // namespace fps

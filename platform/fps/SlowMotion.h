@@ -16,13 +16,13 @@ public:
     void onDisable() override;
 
     // Starts the effect, or starts its moment afresh when it is already on.
-    void Begin();
+    void beginEffect();
     // Ends it. Normal speed comes back only if nothing else has changed the time scale
     // meanwhile (a panel or the damage prompt freezing the game keeps it frozen).
-    void End();
+    void endEffect();
 
 private:
-    platform::Routine EndAfterRealTime();
+    platform::Routine endAfterRealTime();
 };
 
 }  // namespace fps

@@ -34,7 +34,7 @@ void Weapon::onDisable() { isReloading = false; }
 
 bool Weapon::readyToFire() const { return !isReloading && engine().time() >= nextShotTime_; }
 
-bool Weapon::Fire() {
+bool Weapon::fire() {
     if (!readyToFire()) return false;
     if (!reloads) {
         if (ammo < 1) return false;
@@ -42,33 +42,33 @@ bool Weapon::Fire() {
         hooks().shotCounted(*this);
         nextShotTime_ = engine().time() + fireInterval;
         ++shotsFired;
-        Explode();
+        explode();
         return true;
     }
     if (roundsInMagazine < 1) {
-        Reload();
+        reload();
         return false;
     }
     --roundsInMagazine;
     nextShotTime_ = engine().time() + fireInterval;
     ++shotsFired;
-    ShootAlongAim();
-    if (roundsInMagazine == 0) Reload();
+    shootAlongAim();
+    if (roundsInMagazine == 0) reload();
     return true;
 }
 
-void Weapon::ShootAlongAim() {
+void Weapon::shootAlongAim() {
     platform::Camera* aim = inventory_ && inventory_->player() ? inventory_->player()->aimCamera() : nullptr;
     if (!aim) return;
     const platform::GameObject& eye = aim->gameObject();
     auto hit = engine().physics().raycast(eye.position, eye.forward, range);
     if (!hit) return;
     if (auto* part = hit->collider->gameObject().getComponent<BodyPart>())
-        part->TakeHit({static_cast<float>(damage), eye.position, false});
+        part->takeHit({static_cast<float>(damage), eye.position, false});
 }
 
 // A thrown weapon lands where the player looks, at most its range away, and bursts at once.
-void Weapon::Explode() {
+void Weapon::explode() {
     platform::Camera* aim = inventory_ && inventory_->player() ? inventory_->player()->aimCamera() : nullptr;
     if (!aim) return;
     const platform::GameObject& eye = aim->gameObject();
@@ -77,18 +77,18 @@ void Weapon::Explode() {
     for (Enemy* enemy : engine().findObjectsOfType<Enemy>(false)) {
         BodyPart* body = enemy->part(false);
         if (body && platform::distance(body->gameObject().position, burst) <= blastRadius)
-            body->TakeHit({static_cast<float>(damage), eye.position, true});
+            body->takeHit({static_cast<float>(damage), eye.position, true});
     }
 }
 
-void Weapon::Reload() {
+void Weapon::reload() {
     if (!reloads || isReloading || ammo < 1 || roundsInMagazine >= magazineSize) return;
     if (!gameObject().activeInHierarchy()) return;
     isReloading = true;
-    startRoutine(Reloading());
+    startRoutine(reloading());
 }
 
-platform::Routine Weapon::Reloading() {
+platform::Routine Weapon::reloading() {
     co_await platform::waitGameSeconds(reloadSeconds);
     std::int32_t room = std::max(magazineSize - roundsInMagazine, 0);
     std::int32_t taken = std::min({roundsPerReload, room, ammo});
@@ -113,8 +113,8 @@ void Weapon::bindMembers(platform::Binder<Weapon>& b) {
     b.field("blastRadius", &Weapon::blastRadius);
     b.field("isReloading", &Weapon::isReloading);
     b.field("shotsFired", &Weapon::shotsFired);
-    b.method("Fire", &Weapon::Fire);
-    b.method("Reload", &Weapon::Reload);
+    b.method("Fire", &Weapon::fire);
+    b.method("Reload", &Weapon::reload);
 }
 
 }  // namespace fps

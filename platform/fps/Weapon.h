@@ -39,15 +39,15 @@ public:
     static void bindMembers(platform::Binder<Weapon>& b);
 
     // Fires one shot if the framework's rules let one leave now; true when it did.
-    bool Fire();
+    bool fire();
     // Starts a reload when the magazine is not full and ammo is left.
-    void Reload();
+    void reload();
 
 private:
     bool readyToFire() const;
-    void ShootAlongAim();
-    void Explode();
-    platform::Routine Reloading();
+    void shootAlongAim();
+    void explode();
+    platform::Routine reloading();
     platform::Ref<Inventory> inventory_;
     double nextShotTime_ = 0;
 };

@@ -18,9 +18,9 @@ void addLevelComplete(platform::Engine& e, platform::GameObject& ui, mission::Ga
     platform::GameObject& p = panel(e, "LevelCompletePanel", &ui);
     m.levelCompletePanel = &p;
     localisedText(e, "Title", &p, "Mission Complete", "任务完成");
-    m.star_1 = &addStar(e, "Star1", p);
-    m.star_2 = &addStar(e, "Star2", p);
-    m.star_3 = &addStar(e, "Star3", p);
+    m.star1 = &addStar(e, "Star1", p);
+    m.star2 = &addStar(e, "Star2", p);
+    m.star3 = &addStar(e, "Star3", p);
     localisedText(e, "CashLabel", &p, "Cash", "金钱");
     m.cashRewardText = &text(e, "CashRewardText", &p, "0");
     localisedText(e, "GoldLabel", &p, "Gold", "金币");

@@ -51,18 +51,18 @@ void fillLevelSelectionPanel(platform::Engine& e, platform::GameObject& panel, c
         &scenes::panel(e, "Level11_20Panel", &panel),
         &scenes::panel(e, "Level21_30Panel", &panel),
     };
-    c.level1_10Panel = pages[0];
-    c.level11_20Panel = pages[1];
-    c.level21_30Panel = pages[2];
+    c.level1To10Panel = pages[0];
+    c.level11To20Panel = pages[1];
+    c.level21To30Panel = pages[2];
     for (int mission = 1; mission <= 3 * kMissionsPerPage; ++mission)
         c.levels.push_back(&levelButton(e, *pages[(mission - 1) / kMissionsPerPage], c, mission));
 
     // Drawn over their pages; the controller shows them with the page.
-    c.level11_20LockPanel = &scenes::panel(e, "Level11_20LockPanel", &panel);
-    localisedText(e, "Level11_20LockText", c.level11_20LockPanel, "Locked: collect 22 stars to open missions 11-20",
+    c.level11To20LockPanel = &scenes::panel(e, "Level11_20LockPanel", &panel);
+    localisedText(e, "Level11_20LockText", c.level11To20LockPanel, "Locked: collect 22 stars to open missions 11-20",
                   "未解锁:收集 22 颗星星开启任务 11-20");
-    c.level21_30LockPanel = &scenes::panel(e, "Level21_30LockPanel", &panel);
-    localisedText(e, "Level21_30LockText", c.level21_30LockPanel, "Locked: collect 44 stars to open missions 21-30",
+    c.level21To30LockPanel = &scenes::panel(e, "Level21_30LockPanel", &panel);
+    localisedText(e, "Level21_30LockText", c.level21To30LockPanel, "Locked: collect 44 stars to open missions 21-30",
                   "未解锁:收集 44 颗星星开启任务 21-30");
 
     c.previousButton = &localisedButton(e, "PreviousButton", &panel, c, "_PreviousButton", "Previous", "上一页")

@@ -23,8 +23,8 @@ namespace {
 TEST(AdAndroidMessageCreation, FirstReceiverAnnouncesItselfOnceAndSurvivesLoads) {
     ads_test::AdRun run;
     run.loadScene();
-    ASSERT_NE(AdAndroidMessage::Instance, nullptr);
-    AdAndroidMessage* first = AdAndroidMessage::Instance;
+    ASSERT_NE(AdAndroidMessage::instance, nullptr);
+    AdAndroidMessage* first = AdAndroidMessage::instance;
     EXPECT_EQ(run.logged("赋值自身instance"), 1);
     EXPECT_EQ(run.sent("onReady", ""), 1);
     EXPECT_EQ(run.logged("============== Cell: onReadyparame:  ============"), 1);
@@ -35,7 +35,7 @@ TEST(AdAndroidMessageCreation, FirstReceiverAnnouncesItselfOnceAndSurvivesLoads)
     // The same scene again: its copy removes itself and sends nothing.
     run.engine.loadSceneNow("AdTest");
     run.frames(1);
-    EXPECT_EQ(AdAndroidMessage::Instance, first);
+    EXPECT_EQ(AdAndroidMessage::instance, first);
     EXPECT_EQ(run.logged("销毁自身"), 1);
     EXPECT_EQ(run.sent("onReady"), 1);
     EXPECT_EQ(run.engine.findObjectsOfType<AdAndroidMessage>(true).size(), 1u);
@@ -85,7 +85,7 @@ TEST_P(VideoAnswerTable, PendingVideoIsAnsweredAtMostOnce) {
     ads_test::AdRun run;
     run.loadScene();
     VideoAnswers answers;
-    AdvertisingSystem::Control(AD::Video, "Cash", answers.request(1));
+    AdvertisingSystem::control(AD::Video, "Cash", answers.request(1));
     for (const HostText& m : c.answers) deliver(run.receiver(), m);
     EXPECT_EQ(answers.calls, c.expectedCalls);
     EXPECT_EQ(static_cast<bool>(run.receiver().Action), c.stillPending);
@@ -107,8 +107,8 @@ TEST(AdAndroidMessageVideo, OnlyTheLatestOfTwoRequestsIsEverAnswered) {
     ads_test::AdRun run;
     run.loadScene();
     VideoAnswers answers;
-    AdvertisingSystem::Control(AD::Video, "Cash", answers.request(1));
-    AdvertisingSystem::Control(AD::Video, "Gold", answers.request(2));
+    AdvertisingSystem::control(AD::Video, "Cash", answers.request(1));
+    AdvertisingSystem::control(AD::Video, "Gold", answers.request(2));
     run.receiver().callMsg("done");
     run.receiver().callFail("again");
     EXPECT_EQ(answers.calls, (std::vector<std::pair<int, bool>>{{2, true}}));
@@ -119,9 +119,9 @@ TEST(AdAndroidMessageVideo, CallbackThatRequestsAnotherVideoKeepsTheNewOneAndRun
     run.loadScene();
     VideoAnswers answers;
     auto second = answers.request(2);
-    AdvertisingSystem::Control(AD::Video, "Cash", ads::VideoCallback([&](bool rewarded) {
+    AdvertisingSystem::control(AD::Video, "Cash", ads::VideoCallback([&](bool rewarded) {
         answers.calls.emplace_back(1, rewarded);
-        AdvertisingSystem::Control(AD::Video, "Gold", second);
+        AdvertisingSystem::control(AD::Video, "Gold", second);
     }));
     run.receiver().callMsg("first");
     ASSERT_TRUE(run.receiver().Action);
@@ -135,9 +135,9 @@ TEST(AdAndroidMessageVideo, OtherCommandsLeaveThePendingVideoAlone) {
     ads_test::AdRun run;
     run.loadScene();
     VideoAnswers answers;
-    AdvertisingSystem::Control(AD::Video, "Energy", answers.request(1));
-    AdvertisingSystem::Control(AD::Native, "101", ads::VideoCallback(answers.request(9)));
-    AdvertisingSystem::Control(AD::Alert, "Not enough gold");
+    AdvertisingSystem::control(AD::Video, "Energy", answers.request(1));
+    AdvertisingSystem::control(AD::Native, "101", ads::VideoCallback(answers.request(9)));
+    AdvertisingSystem::control(AD::Alert, "Not enough gold");
     run.receiver().callMsg("ok");
     EXPECT_EQ(answers.calls, (std::vector<std::pair<int, bool>>{{1, true}}));
 }
@@ -147,7 +147,7 @@ TEST(AdAndroidMessageVideo, HostAnswersReachTheReceiverByObjectNameOnTheNextFram
     run.loadScene();
     VideoAnswers answers;
     run.platform->host.answerVideos(platform::SimulatedHost::VideoAnswer::Watched);
-    AdvertisingSystem::Control(AD::Video, "Cash", answers.request(1));
+    AdvertisingSystem::control(AD::Video, "Cash", answers.request(1));
     EXPECT_TRUE(answers.calls.empty());
     run.frames(1);
     EXPECT_EQ(answers.calls, (std::vector<std::pair<int, bool>>{{1, true}}));
@@ -162,7 +162,7 @@ TEST(AdAndroidMessageVideo, TestPrefixedVideoIsAVideoRequest) {
     ads_test::AdRun run;
     run.loadScene();
     VideoAnswers answers;
-    AdvertisingSystem::Control(AD::Video, "Cash", true, answers.request(1));
+    AdvertisingSystem::control(AD::Video, "Cash", true, answers.request(1));
     EXPECT_EQ(run.sent("TestADShowVideo", "Cash"), 1);
     EXPECT_EQ(run.logged("============== Cell: TestADShowVideoparame: Cash ============"), 1);
     run.receiver().callFail("x");
@@ -174,7 +174,7 @@ TEST(AdAndroidMessageVideo, FailingHostCallIsDroppedAndTheCallbackStaysPending) 
     run.loadScene();
     run.platform->host.removeMethod("ADShowVideo");
     VideoAnswers answers;
-    AdvertisingSystem::Control(AD::Video, "Cash", answers.request(1));
+    AdvertisingSystem::control(AD::Video, "Cash", answers.request(1));
     ASSERT_EQ(run.commands().back().method, "ADShowVideo");
     EXPECT_TRUE(run.commands().back().failed);
     EXPECT_TRUE(run.receiver().Action);
@@ -185,8 +185,8 @@ TEST(AdAndroidMessageVideo, FailingHostCallIsDroppedAndTheCallbackStaysPending) 
 TEST(AdAndroidMessageVideo, CommandsWithoutAReceiverStillGoOut) {
     ads_test::AdRun run;
     bool called = false;
-    AdvertisingSystem::Control(AD::Video, "Cash", ads::VideoCallback([&](bool) { called = true; }));
-    AdvertisingSystem::Control(AD::ChannelInfo, ads::ChannelCallback([&](const ChannelObj&) { called = true; }));
+    AdvertisingSystem::control(AD::Video, "Cash", ads::VideoCallback([&](bool) { called = true; }));
+    AdvertisingSystem::control(AD::ChannelInfo, ads::ChannelCallback([&](const ChannelObj&) { called = true; }));
     EXPECT_EQ(run.sent("ADShowVideo", "Cash"), 1);
     EXPECT_EQ(run.sent("onChannelInfo", ""), 1);
     EXPECT_FALSE(called);
@@ -231,7 +231,7 @@ TEST_P(ChannelInfoTable, FieldsTakenInOrderUntilTheFirstBadKey) {
     ads_test::AdRun run;
     run.loadScene();
     ChannelAnswers answers;
-    AdvertisingSystem::Control(AD::ChannelInfo, answers.request());
+    AdvertisingSystem::control(AD::ChannelInfo, answers.request());
     run.receiver().callChannel(c.info);
     expectFields(fieldsOf(run.receiver()), c.expected);
     ASSERT_EQ(answers.calls.size(), c.callbackCalled ? 1u : 0u);
@@ -289,7 +289,7 @@ TEST(AdAndroidMessageChannel, EmptyInformationGivesTheLastValuesAndBadInformatio
     run.receiver().callChannel(kFull);
     run.receiver().callChannel("{not json");
     ChannelAnswers answers;
-    AdvertisingSystem::Control(AD::ChannelInfo, answers.request());
+    AdvertisingSystem::control(AD::ChannelInfo, answers.request());
     run.receiver().callChannel("");
     EXPECT_EQ(run.logged("使用默认参数"), 1);
     ASSERT_EQ(answers.calls.size(), 1u);
@@ -305,7 +305,7 @@ TEST(AdAndroidMessageChannel, BadInformationKeepsTheCallbackForTheNextAnswer) {
     ads_test::AdRun run;
     run.loadScene();
     ChannelAnswers answers;
-    AdvertisingSystem::Control(AD::ChannelInfo, answers.request());
+    AdvertisingSystem::control(AD::ChannelInfo, answers.request());
     run.receiver().callChannel("[]");
     EXPECT_TRUE(answers.calls.empty());
     run.receiver().callChannel(kFull);
@@ -317,9 +317,9 @@ TEST(AdAndroidMessageChannel, CallbackThatAsksAgainIsNotLostAndNotCalledTwice) {
     ads_test::AdRun run;
     run.loadScene();
     int first = 0, second = 0;
-    AdvertisingSystem::Control(AD::ChannelInfo, ads::ChannelCallback([&](const ChannelObj&) {
+    AdvertisingSystem::control(AD::ChannelInfo, ads::ChannelCallback([&](const ChannelObj&) {
         ++first;
-        AdvertisingSystem::Control(AD::ChannelInfo, ads::ChannelCallback([&](const ChannelObj&) { ++second; }));
+        AdvertisingSystem::control(AD::ChannelInfo, ads::ChannelCallback([&](const ChannelObj&) { ++second; }));
     }));
     run.receiver().callChannel("");
     EXPECT_EQ(first, 1);
@@ -335,8 +335,8 @@ TEST(AdAndroidMessageChannel, ChannelRequestWithParameterReplacesTheWaitingOne) 
     ads_test::AdRun run;
     run.loadScene();
     ChannelAnswers older, newer;
-    AdvertisingSystem::Control(AD::ChannelInfo, older.request());
-    AdvertisingSystem::Control(AD::ChannelInfo, "again", newer.request());
+    AdvertisingSystem::control(AD::ChannelInfo, older.request());
+    AdvertisingSystem::control(AD::ChannelInfo, "again", newer.request());
     run.receiver().callChannel("");
     EXPECT_TRUE(older.calls.empty());
     EXPECT_EQ(newer.calls.size(), 1u);

@@ -75,8 +75,8 @@ TEST(AdShowViewTest, HostAnsweringAfterTheViewIsGoneIsHarmless) {
 
 TEST(AdShowViewTest, ButtonsCallThePrivacyAndMoreGamesPlacements) {
     ViewRun run;
-    run.view->OnClickPolicyButton();
-    run.view->OnClickMoreButton();
+    run.view->onClickPolicyButton();
+    run.view->onClickMoreButton();
     EXPECT_EQ(run.sent("YinSiZhengCe", ""), 1);
     EXPECT_EQ(run.sent("ADShowMoreExciting", ""), 1);
 }

@@ -22,17 +22,17 @@ struct Placement {
 
 TEST(AdShowPlacements, EachSendsExactlyItsCommandAndCode) {
     const std::vector<Placement> table{
-        {"AdCom", AdShow::AdCom, "ADShowNative", "101"},
-        {"AdLoad", AdShow::AdLoad, "ADShowNative", "102"},
-        {"AdLoadEnd", AdShow::AdLoadEnd, "ADShowNative", "144"},
-        {"AdWin", AdShow::AdWin, "ADShowNative", "103"},
-        {"AdLost", AdShow::AdLost, "ADShowNative", "104"},
-        {"AdLevelChoose", AdShow::AdLevelChoose, "ADShowNative", "105"},
-        {"AdHome", AdShow::AdHome, "ADShowNative", "106"},
-        {"AdOther", AdShow::AdOther, "ADShowNative", "107"},
-        {"AdQuit", AdShow::AdQuit, "ADShowQuit", ""},
-        {"AdYscl", AdShow::AdYscl, "YinSiZhengCe", ""},
-        {"AdMore", AdShow::AdMore, "ADShowMoreExciting", ""},
+        {"AdCom", AdShow::adCom, "ADShowNative", "101"},
+        {"AdLoad", AdShow::adLoad, "ADShowNative", "102"},
+        {"AdLoadEnd", AdShow::adLoadEnd, "ADShowNative", "144"},
+        {"AdWin", AdShow::adWin, "ADShowNative", "103"},
+        {"AdLost", AdShow::adLost, "ADShowNative", "104"},
+        {"AdLevelChoose", AdShow::adLevelChoose, "ADShowNative", "105"},
+        {"AdHome", AdShow::adHome, "ADShowNative", "106"},
+        {"AdOther", AdShow::adOther, "ADShowNative", "107"},
+        {"AdQuit", AdShow::adQuit, "ADShowQuit", ""},
+        {"AdYscl", AdShow::adYscl, "YinSiZhengCe", ""},
+        {"AdMore", AdShow::adMore, "ADShowMoreExciting", ""},
     };
     for (const Placement& p : table) {
         ads_test::AdRun run;
@@ -51,9 +51,9 @@ TEST(AdShowPlacements, PlacementsLeaveAPendingVideoAlone) {
     ads_test::AdRun run;
     run.loadScene();
     int answered = 0;
-    ads::AdvertisingSystem::Control("ADShowVideo", "Cash", ads::VideoCallback([&](bool) { ++answered; }));
-    AdShow::AdCom();
-    AdShow::AdQuit();
+    ads::AdvertisingSystem::control("ADShowVideo", "Cash", ads::VideoCallback([&](bool) { ++answered; }));
+    AdShow::adCom();
+    AdShow::adQuit();
     run.receiver().callMsg("ok");
     EXPECT_EQ(answered, 1);
 }
@@ -62,35 +62,35 @@ TEST(AdShowPlacements, FailingHostIsNotTheCallersProblem) {
     ads_test::AdRun run;
     run.loadScene();
     run.platform->host.removeMethod("ADShowNative");
-    EXPECT_NO_THROW(AdShow::AdWin());
+    EXPECT_NO_THROW(AdShow::adWin());
     EXPECT_TRUE(run.commands().back().failed);
 }
 
 TEST(BannerAdManagerTest, FirstCopyLivesTheWholeRunAndLaterCopiesRemoveThemselves) {
     ads_test::AdRun run;
     run.loadScene();
-    BannerAdManager* first = BannerAdManager::Instance;
+    BannerAdManager* first = BannerAdManager::instance;
     ASSERT_NE(first, nullptr);
     run.engine.loadSceneNow("AdTest");
     run.frames(1);
-    EXPECT_EQ(BannerAdManager::Instance, first);
+    EXPECT_EQ(BannerAdManager::instance, first);
     EXPECT_EQ(run.engine.findObjectsOfType<BannerAdManager>(true).size(), 1u);
 }
 
 TEST(BannerAdManagerTest, BannerOperationsDoNothingAndInterstitialIsTheCommonPlacement) {
     ads_test::AdRun run;
     run.loadScene();
-    BannerAdManager& banner = *BannerAdManager::Instance;
+    BannerAdManager& banner = *BannerAdManager::instance;
     std::size_t objects = run.engine.objects().size();
     std::size_t before = run.commands().size();
-    banner.ShowBanner();
-    banner.HideBanner();
-    banner.ShowLargeBanner();
-    banner.HideLargeBanner();
+    banner.showBanner();
+    banner.hideBanner();
+    banner.showLargeBanner();
+    banner.hideLargeBanner();
     run.frames(1);
     EXPECT_EQ(run.commands().size(), before);
     EXPECT_EQ(run.engine.objects().size(), objects);
-    banner.ShowInterstitial();
+    banner.showInterstitial();
     ASSERT_EQ(run.commands().size(), before + 1);
     EXPECT_EQ(run.commands().back().method, "ADShowNative");
     EXPECT_EQ(run.commands().back().argument, "101");

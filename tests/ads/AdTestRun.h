@@ -27,7 +27,7 @@ struct AdRun {
         engine.loadSceneNow(name);
     }
 
-    ads::AdAndroidMessage& receiver() const { return *ads::AdAndroidMessage::Instance; }
+    ads::AdAndroidMessage& receiver() const { return *ads::AdAndroidMessage::instance; }
 
     const std::vector<platform::HostCommand>& commands() const { return platform->host.commands(); }
     int sent(const std::string& method, const std::string& argument) const {

@@ -14,15 +14,15 @@ bool gCaptureless = false;
 TEST(AdvertisingSystemTest, EveryOverloadSendsItsNameAndParameter) {
     ads_test::AdRun run;
     run.loadScene();
-    AdvertisingSystem::Control(AD::Quit);
-    AdvertisingSystem::Control(AD::Alert, "Not enough cash");
-    AdvertisingSystem::Control(AD::Native, "101", true);
-    AdvertisingSystem::Control(AD::Native, "102", false);
-    AdvertisingSystem::Control(AD::ChannelInfo, [](const ads::ChannelObj&) {});
-    AdvertisingSystem::Control(AD::ChannelInfo, "p", [](const ads::ChannelObj&) {});
+    AdvertisingSystem::control(AD::Quit);
+    AdvertisingSystem::control(AD::Alert, "Not enough cash");
+    AdvertisingSystem::control(AD::Native, "101", true);
+    AdvertisingSystem::control(AD::Native, "102", false);
+    AdvertisingSystem::control(AD::ChannelInfo, [](const ads::ChannelObj&) {});
+    AdvertisingSystem::control(AD::ChannelInfo, "p", [](const ads::ChannelObj&) {});
     // A lambda without captures picks the callback overload, not the bool one.
-    AdvertisingSystem::Control(AD::Video, "Cash", [](bool) { gCaptureless = true; });
-    AdvertisingSystem::Control(AD::Video, "Gold", false, [](bool) {});
+    AdvertisingSystem::control(AD::Video, "Cash", [](bool) { gCaptureless = true; });
+    AdvertisingSystem::control(AD::Video, "Gold", false, [](bool) {});
 
     std::vector<std::pair<std::string, std::string>> got;
     for (std::size_t i = 1; i < run.commands().size(); ++i)  // after "onReady"
@@ -43,15 +43,15 @@ TEST(AdvertisingSystemTest, VideoRequestWithoutCallbackDropsTheWaitingOne) {
     ads_test::AdRun run;
     run.loadScene();
     gCaptureless = false;
-    AdvertisingSystem::Control(AD::Video, "Cash", [](bool) { gCaptureless = true; });
-    AdvertisingSystem::Control(AD::Video, "Cash", true);
+    AdvertisingSystem::control(AD::Video, "Cash", [](bool) { gCaptureless = true; });
+    AdvertisingSystem::control(AD::Video, "Cash", true);
     EXPECT_FALSE(run.receiver().Action);
     run.receiver().callMsg("ok");
     EXPECT_FALSE(gCaptureless);
 }
 
 TEST(AdvertisingSystemTest, WithoutARunNothingHappens) {
-    EXPECT_NO_THROW(AdvertisingSystem::Control(AD::Native, "101"));
+    EXPECT_NO_THROW(AdvertisingSystem::control(AD::Native, "101"));
 }
 
 }  // namespace

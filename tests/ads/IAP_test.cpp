@@ -51,13 +51,13 @@ TEST(IAPBanner, TurnsEveryDelayOfRealTimeEvenWhenTheGameIsFrozen) {
 
 TEST(IAPBanner, TapOpensThePageOfTheTitleShown) {
     BannerRun run;
-    run.iap->_IAPButton();
+    run.iap->onIAPButton();
     EXPECT_EQ(run.opened(), kPage + "com.frontline.sniperstrike" + kReferrer);
     run.runFor(3);
-    run.iap->_IAPButton();
+    run.iap->onIAPButton();
     EXPECT_EQ(run.opened(), kPage + "com.frontline.desertops" + kReferrer);
     run.runFor(3);
-    run.iap->_IAPButton();
+    run.iap->onIAPButton();
     EXPECT_EQ(run.opened(), kPage + "com.frontline.zombiefront" + kReferrer);
     EXPECT_EQ(run.platform->device.opened().size(), 3u);
 }
@@ -70,7 +70,7 @@ TEST(IAPBanner, HidingStopsTheRotationAndShowingRestartsFromTheFirstTitle) {
     run.runFor(10);
     EXPECT_EQ(run.image->sprite, "p1");
     run.iap->gameObject().setActive(true);
-    run.iap->_IAPButton();
+    run.iap->onIAPButton();
     EXPECT_EQ(run.opened(), kPage + "com.frontline.sniperstrike" + kReferrer);
     run.runFor(3);
     EXPECT_EQ(run.image->sprite, "p1");
@@ -80,13 +80,13 @@ TEST(IAPBanner, MissingPicturesOrImageAreSurvived) {
     BannerRun shortList({"only"});
     shortList.runFor(6.5);
     EXPECT_EQ(shortList.image->sprite, "only");
-    shortList.iap->_IAPButton();
+    shortList.iap->onIAPButton();
     EXPECT_EQ(shortList.opened(), kPage + "com.frontline.zombiefront" + kReferrer);
 
     BannerRun noImage({"p0", "p1", "p2"}, false);
     noImage.iap->ad = nullptr;
     noImage.runFor(3.5);
-    noImage.iap->_IAPButton();
+    noImage.iap->onIAPButton();
     EXPECT_EQ(noImage.opened(), kPage + "com.frontline.desertops" + kReferrer);
 }
 

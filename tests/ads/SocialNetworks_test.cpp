@@ -16,7 +16,7 @@ struct ShareRun : ads_test::AdRun {
 
 TEST(SocialNetworksShare, OpensTheChooserAtTheEndOfTheFrameWithTheStoreAddress) {
     ShareRun run;
-    run.share->ShareURL();
+    run.share->shareURL();
     EXPECT_TRUE(run.shares().empty());
     run.frames(1);
     ASSERT_EQ(run.shares().size(), 1u);
@@ -29,13 +29,13 @@ TEST(SocialNetworksShare, OpensTheChooserAtTheEndOfTheFrameWithTheStoreAddress) 
 TEST(SocialNetworksShare, WorksOnMobileDataAndDoesNothingWithoutANetwork) {
     ShareRun run;
     run.platform->device.setNetwork(platform::NetworkReachability::NotReachable);
-    run.share->ShareURL();
+    run.share->shareURL();
     run.frames(3);
     EXPECT_TRUE(run.shares().empty());
     EXPECT_EQ(run.engine.runningRoutines(), 0u);
 
     run.platform->device.setNetwork(platform::NetworkReachability::ReachableViaCarrierData);
-    run.share->ShareURL();
+    run.share->shareURL();
     run.frames(1);
     EXPECT_EQ(run.shares().size(), 1u);
 }
@@ -44,7 +44,7 @@ TEST(SocialNetworksShare, StoreHostIsASetting) {
     ShareRun run;
     run.share->storeLinks.storeHost = "store.example";
     run.share->start();  // reads the app's identity again with the new store host
-    run.share->ShareURL();
+    run.share->shareURL();
     run.frames(1);
     ASSERT_EQ(run.shares().size(), 1u);
     EXPECT_EQ(run.shares()[0].text, "https://store.example/store/apps/details?id=com.frontline.campaign");

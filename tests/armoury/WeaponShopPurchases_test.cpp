@@ -29,7 +29,7 @@ class WeaponShopTest : public ::testing::Test {
 protected:
     WeaponShopTest() {
         profile::runFirstRunInitialisation(r.store());
-        r.open()._WeaponShopButton();
+        r.open().onWeaponShopButton();
         shop = r.e.findObjectOfType<WeaponShopManager>(true);
     }
     platform::MemoryStore& store() { return dynamic_cast<platform::MemoryStore&>(r.store()); }
@@ -72,13 +72,13 @@ const Sale kSales[] = {
 
 TEST_F(WeaponShopTest, ABalanceEqualToThePrintedPriceBuysTheWeaponGoodsFirst) {
     for (const Sale& s : kSales) {
-        if (s.sniper) shop->_SniperButton();
+        if (s.sniper) shop->onSniperButton();
         ASSERT_NE(card(s.weapon), nullptr) << s.weapon;
         EXPECT_EQ(childText(card(s.weapon), std::string(s.weapon) + "Price"), s.printed);
         r.store().setInt(s.currency, s.price);
         store().clearWriteLog();
 
-        shop->_BuyButton(s.weapon);
+        shop->onBuyButton(s.weapon);
 
         EXPECT_EQ(writesSince(), (Writes{setInt(s.weapon, 1), setInt(s.currency, 0)})) << s.weapon;
         platform::Text* shown = std::string(s.currency) == "CASH" ? r.menu().cashText : r.menu().goldText;
@@ -96,7 +96,7 @@ TEST_F(WeaponShopTest, OneShortOpensTheShopOfThatCurrencyAndWritesNothing) {
         r.store().setInt(s.currency, s.price - 1);
         store().clearWriteLog();
 
-        shop->_BuyButton(s.weapon);
+        shop->onBuyButton(s.weapon);
 
         EXPECT_TRUE(writesSince().empty()) << s.weapon;
         const bool cash = std::string(s.currency) == "CASH";
@@ -104,9 +104,9 @@ TEST_F(WeaponShopTest, OneShortOpensTheShopOfThatCurrencyAndWritesNothing) {
         EXPECT_EQ(r.menu().goldShopPanel->activeSelf(), !cash) << s.weapon;
         EXPECT_FALSE(shop->enabled()) << s.weapon;
         if (cash)
-            r.menu()._BackFromCashShopButton();
+            r.menu().onBackFromCashShopButton();
         else
-            r.menu()._BackFromGoldShopButton();
+            r.menu().onBackFromGoldShopButton();
         EXPECT_TRUE(shop->enabled()) << s.weapon;
     }
 }
@@ -118,8 +118,8 @@ TEST_F(WeaponShopTest, APackageWritesGrenadesKitsOwnershipThenTheLoweredGold) {
         std::string first, second;
     };
     const std::vector<Package> packages = {
-        {[](WeaponShopManager& m) { m._BuyElitePackageButton(); }, 120, 10, "AK47", "S32A"},
-        {[](WeaponShopManager& m) { m._BuyLuxuryPackageButton(); }, 300, 30, "C46", "MSR"},
+        {[](WeaponShopManager& m) { m.onBuyElitePackageButton(); }, 120, 10, "AK47", "S32A"},
+        {[](WeaponShopManager& m) { m.onBuyLuxuryPackageButton(); }, 300, 30, "C46", "MSR"},
     };
     for (const Package& p : packages) {
         r.store().setInt("GOLD", p.price + 7);
@@ -143,7 +143,7 @@ TEST_F(WeaponShopTest, PackageCountsSaturateInsteadOfWrapping) {
     r.store().setInt("GOLD", 120);
     r.store().setInt("GRENADE", INT32_MAX - 3);
     r.store().setInt("HEALTHKIT", INT32_MAX);
-    shop->_BuyElitePackageButton();
+    shop->onBuyElitePackageButton();
     EXPECT_EQ(r.store().getInt("GRENADE"), INT32_MAX);
     EXPECT_EQ(r.store().getInt("HEALTHKIT"), INT32_MAX);
     EXPECT_EQ(r.store().getInt("GOLD"), 0);
@@ -151,7 +151,7 @@ TEST_F(WeaponShopTest, PackageCountsSaturateInsteadOfWrapping) {
 
 TEST_F(WeaponShopTest, OneEquipPressWritesTheSlotsNameThenItsNumber) {
     r.store().setInt("KSR29", 1);
-    shop->_SniperButton();
+    shop->onSniperButton();
     store().clearWriteLog();
 
     shop->sniperEquipButton[2]->getComponent<platform::Button>()->click();
@@ -167,7 +167,7 @@ TEST_F(WeaponShopTest, EveryCardSitsAtItsListPlaceAndPassesItsOwnWeaponToEachCon
         const std::string name(weapon.name);
         GameObject* c = card(name);
         if (!c) {  // the other page's cards are hidden
-            shop->_SniperButton();
+            shop->onSniperButton();
             c = card(name);
         }
         ASSERT_NE(c, nullptr) << name;

@@ -29,14 +29,14 @@ class WeaponUpgradeTest : public ::testing::Test {
 protected:
     WeaponUpgradeTest() {
         profile::runFirstRunInitialisation(r.store());
-        r.open()._WeaponShopButton();
+        r.open().onWeaponShopButton();
         shop = r.e.findObjectOfType<WeaponShopManager>(true);
         upgrade = r.e.findObjectOfType<WeaponUpgradeManager>(true);
     }
     platform::MemoryStore& store() { return dynamic_cast<platform::MemoryStore&>(r.store()); }
     void open(const std::string& weapon) {
-        upgrade->_BackToWeaponShop();
-        shop->_UpgradeButton(weapon);
+        upgrade->onBackToWeaponShop();
+        shop->onUpgradeButton(weapon);
     }
     static std::string barText(platform::Image* bar) {
         return bar->gameObject().child("Text")->getComponent<platform::Text>()->text;
@@ -91,9 +91,9 @@ TEST_F(WeaponUpgradeTest, ThePriceShownIsThePriceTakenOnEveryStep) {
         std::function<void(WeaponUpgradeManager&)> press;
         std::string suffix;
     };
-    const std::vector<Tab> fiveStepTabs = {{[](WeaponUpgradeManager& m) { m._DamageButton(); }, "DAMAGELEVEL"},
-                                           {[](WeaponUpgradeManager& m) { m._BulletButton(); }, "BULLETSLEVEL"},
-                                           {[](WeaponUpgradeManager& m) { m._RangeButton(); }, "RANGELEVEL"}};
+    const std::vector<Tab> fiveStepTabs = {{[](WeaponUpgradeManager& m) { m.onDamageButton(); }, "DAMAGELEVEL"},
+                                           {[](WeaponUpgradeManager& m) { m.onBulletButton(); }, "BULLETSLEVEL"},
+                                           {[](WeaponUpgradeManager& m) { m.onRangeButton(); }, "RANGELEVEL"}};
     for (const PriceRow& row : kPriceRows)
         for (const char* weapon : row.weapons)
             for (const Tab& tab : fiveStepTabs)
@@ -110,7 +110,7 @@ TEST_F(WeaponUpgradeTest, ThePriceShownIsThePriceTakenOnEveryStep) {
                     EXPECT_EQ(upgrade->goldImage->activeSelf(), level >= 3) << key << " from " << level;
 
                     store().clearWriteLog();
-                    upgrade->_UpgradeButton();
+                    upgrade->onUpgradeButton();
                     EXPECT_EQ(store().writeLog(), (Writes{setInt(key, level + 1), setInt(currency, 0)}))
                         << key << " from " << level;
                 }
@@ -123,13 +123,13 @@ TEST_F(WeaponUpgradeTest, TheBurstStepIsPaidInGoldAndEndsAtTheMarker) {
             r.store().setInt(key, 0);
             r.store().setInt("GOLD", row.burst);
             open(weapon);
-            upgrade->_BurstButton();
+            upgrade->onBurstButton();
             EXPECT_EQ(upgrade->priceText->text, std::to_string(row.burst)) << weapon;
             EXPECT_TRUE(upgrade->goldImage->activeSelf()) << weapon;
             EXPECT_FALSE(upgrade->cashImage->activeSelf()) << weapon;
 
             store().clearWriteLog();
-            upgrade->_UpgradeButton();
+            upgrade->onUpgradeButton();
             EXPECT_EQ(store().writeLog(), (Writes{setInt(key, 1), setInt("GOLD", 0)})) << weapon;
             EXPECT_FALSE(upgrade->upgradeButton->activeSelf()) << weapon;
             EXPECT_TRUE(upgrade->upgradedButton->activeSelf()) << weapon;
@@ -143,7 +143,7 @@ TEST_F(WeaponUpgradeTest, AStepPlaysThePowerUpAndRefreshesTheCurrencyTexts) {
     r.store().setInt("CASH", 650);
     open("MP5");
     const auto before = r.heardSounds().size();
-    upgrade->_UpgradeButton();
+    upgrade->onUpgradeButton();
     const auto heard = r.heardSounds();
     ASSERT_EQ(heard.size(), before + 1);
     EXPECT_EQ(heard.back(), "powerup");
@@ -155,7 +155,7 @@ TEST_F(WeaponUpgradeTest, AStepPlaysThePowerUpAndRefreshesTheCurrencyTexts) {
 TEST_F(WeaponUpgradeTest, TheEffectLastsAQuarterSecondOfGameTimeAndFreezesWithIt) {
     r.store().setInt("CASH", 600);
     open("MP5");
-    upgrade->_UpgradeButton();
+    upgrade->onUpgradeButton();
     ASSERT_TRUE(upgrade->burstParticleEffect->activeSelf());
 
     r.e.setTimeScale(0);
@@ -175,7 +175,7 @@ TEST_F(WeaponUpgradeTest, WithNoTrackSelectedNothingIsPricedOrBought) {
     open("MP5");
     upgrade->isDamageButtonPressed = false;
     store().clearWriteLog();
-    upgrade->_UpgradeButton();
+    upgrade->onUpgradeButton();
     EXPECT_TRUE(store().writeLog().empty());
     EXPECT_TRUE(upgrade->upgradeButton->activeSelf());
 }

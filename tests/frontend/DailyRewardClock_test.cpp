@@ -16,7 +16,7 @@ protected:
 
     DailyRewardManager& visit() {
         r.open();
-        r.menu()._DailyBonusButton();
+        r.menu().onDailyBonusButton();
         return *r.menu().dailyRewardPanel->getComponent<DailyRewardManager>();
     }
     void clockAt(int y, int mo, int d, int h, int mi, int s, int offsetMinutes) {
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(DailyRewardClockTest, AFlightAcrossTimeZonesNeitherUnlocksEarlyNorHoldsBack) {
     clockAt(2026, 6, 1, 10, 0, 0, 0);
-    visit()._ReceiveDailyRewardButton();
+    visit().onReceiveDailyRewardButton();
     ASSERT_EQ(r.store().getInt("NEXTDAY"), 2);
 
     // Eastwards: the local clock reads a day and seven hours later, but 23 hours have passed.
@@ -75,7 +75,7 @@ TEST_F(DailyRewardClockTest, TheSetUpRunsWhenThePanelIsFirstShownNotAtSceneStart
     r.open();
     EXPECT_FALSE(r.store().hasKey("FIRSTTIMEREWARD"));
     EXPECT_FALSE(r.store().hasKey("PLAYDATE"));
-    r.menu()._DailyBonusButton();
+    r.menu().onDailyBonusButton();
     EXPECT_EQ(r.store().getInt("FIRSTTIMEREWARD"), 1);
     EXPECT_EQ(day(1), 1);
     EXPECT_EQ(r.store().getText("PLAYDATE"), "2026-06-01T10:00:00+00:00");
@@ -83,8 +83,8 @@ TEST_F(DailyRewardClockTest, TheSetUpRunsWhenThePanelIsFirstShownNotAtSceneStart
     // Shown again in the same scene: no second check, even a day later.
     r.store().setInt("NEXTDAY", 2);
     r.run->device.moveClock(2 * 86400);
-    r.menu()._BackToMainMenu();
-    r.menu()._DailyBonusButton();
+    r.menu().onBackToMainMenu();
+    r.menu().onDailyBonusButton();
     EXPECT_EQ(day(2), 0);
 }
 
@@ -96,7 +96,7 @@ TEST_F(DailyRewardClockTest, CollectingDaySixWritesInOrderAndRestartsTheCycle) {
     DailyRewardManager& d = visit();
     auto& memory = dynamic_cast<platform::MemoryStore&>(r.store());
     memory.clearWriteLog();
-    d._ReceiveDailyRewardButton();
+    d.onReceiveDailyRewardButton();
 
     std::vector<std::string> order;
     for (const auto& w : memory.writeLog()) order.push_back(w.key);
@@ -125,8 +125,8 @@ TEST(DailyRewardTable, PaysTheGrowingRewardOfEachDay) {
         r.store().setInt("DAY0" + std::to_string(c.day), 1);
         r.store().setInt(c.key, 7);
         r.open();
-        r.menu()._DailyBonusButton();
-        r.menu().dailyRewardPanel->getComponent<DailyRewardManager>()->_ReceiveDailyRewardButton();
+        r.menu().onDailyBonusButton();
+        r.menu().dailyRewardPanel->getComponent<DailyRewardManager>()->onReceiveDailyRewardButton();
         EXPECT_EQ(r.store().getInt(c.key), 7 + c.amount) << "day " << c.day;
         EXPECT_EQ(r.store().getInt("NEXTDAY"), c.day % 6 + 1) << "day " << c.day;
     }

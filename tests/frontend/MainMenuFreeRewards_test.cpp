@@ -36,10 +36,10 @@ protected:
 TEST_F(MainMenuFreeRewardsTest, AWatchedGoldVideoOverTheEnergyShopClosesOnlyTheGoldOverlay) {
     r.run->host.answerVideos(Answer::Watched);
     r.store().setInt("GOLD", 4);
-    m()._EnergyShopButton();
-    m()._BuyEnergyButton();  // short of gold: the gold shop opens on top
+    m().onEnergyShopButton();
+    m().onBuyEnergyButton();  // short of gold: the gold shop opens on top
     const std::size_t sent = r.commandCount();
-    m()._FreeGoldButton();
+    m().onFreeGoldButton();
     EXPECT_TRUE(m().freeGold);
     EXPECT_EQ(r.commandsSince(sent).front(), "ADShowVideo Gold");
     r.e.runFrame();  // the host's answer arrives
@@ -53,9 +53,9 @@ TEST_F(MainMenuFreeRewardsTest, AWatchedGoldVideoOverTheEnergyShopClosesOnlyTheG
 
 TEST_F(MainMenuFreeRewardsTest, AFailedVideoKeepsTheOverlayAndTheFlagAndSaysWhy) {
     r.run->host.answerVideos(Answer::Failed);
-    m()._CashShopButton();
+    m().onCashShopButton();
     const std::size_t sent = r.commandCount();
-    m()._FreeCashButton();
+    m().onFreeCashButton();
     r.e.runFrame();
     EXPECT_TRUE(m().freeCash);
     EXPECT_EQ(r.store().getInt("CASH"), 0);
@@ -65,11 +65,11 @@ TEST_F(MainMenuFreeRewardsTest, AFailedVideoKeepsTheOverlayAndTheFlagAndSaysWhy)
 }
 
 TEST_F(MainMenuFreeRewardsTest, ASilentHostLeavesTheRewardPendingAndTheShopCanStillBeClosed) {
-    m()._EnergyShopButton();
-    m()._FreeEnergyButton();
+    m().onEnergyShopButton();
+    m().onFreeEnergyButton();
     r.e.runFrame();
     EXPECT_TRUE(m().freeEnergy);
-    m()._BackFromEnergyShopButton();
+    m().onBackFromEnergyShopButton();
     EXPECT_EQ(shownPanels(m()), std::vector<GameObject*>{m().mainMenuPanel});
 }
 
@@ -96,7 +96,7 @@ TEST_F(MainMenuFreeRewardsTest, EachVideoOutcomeHasItsTextInBothLanguages) {
         for (const auto& c : cases) {
             const int before = r.store().getInt(c.key);
             const std::size_t sent = r.commandCount();
-            MainMenuManager::FreeRewardVideoEnded(c.reward, c.watched);
+            MainMenuManager::freeRewardVideoEnded(c.reward, c.watched);
             EXPECT_EQ(r.store().getInt(c.key), before + c.paid) << c.english;
             EXPECT_EQ(alertsSince(sent),
                       Strings{language == locale_audio::Language::Chinese ? c.chinese : c.english});
@@ -106,17 +106,17 @@ TEST_F(MainMenuFreeRewardsTest, EachVideoOutcomeHasItsTextInBothLanguages) {
 
 TEST_F(MainMenuFreeRewardsTest, AFreeRewardSaturatesNearTheLimit) {
     r.store().setInt("CASH", 2147483647 - 20);
-    MainMenuManager::FreeRewardVideoEnded(MainMenuManager::FreeReward::Cash, true);
+    MainMenuManager::freeRewardVideoEnded(MainMenuManager::FreeReward::Cash, true);
     EXPECT_EQ(r.store().getInt("CASH"), 2147483647);
     EXPECT_EQ(m().cashText->text, "2147483647");
 }
 
 TEST_F(MainMenuFreeRewardsTest, AWatchedVideoReportedAfterTheMainMenuWasLeftStillPays) {
     r.run->host.answerVideos(Answer::Silent);
-    m()._CashShopButton();
-    m()._FreeCashButton();
+    m().onCashShopButton();
+    m().onFreeCashButton();
     r.e.loadSceneNow(scenes::kGameScene);
-    ASSERT_EQ(MainMenuManager::Instance, nullptr);
+    ASSERT_EQ(MainMenuManager::instance, nullptr);
     const std::size_t sent = r.commandCount();
     r.e.postMessage("AdAndroidMessage", "callMsg", "reward");
     r.e.runFrame();
@@ -125,13 +125,13 @@ TEST_F(MainMenuFreeRewardsTest, AWatchedVideoReportedAfterTheMainMenuWasLeftStil
 }
 
 TEST_F(MainMenuFreeRewardsTest, VideoRewardWithOnlyFreeGoldSetPaysTenGoldAndClosesTheShops) {
-    ASSERT_NE(ads::RewardedVideoManager::Instance, nullptr);
-    m()._EnergyShopButton();
-    m()._GoldShopButton();
+    ASSERT_NE(ads::RewardedVideoManager::instance, nullptr);
+    m().onEnergyShopButton();
+    m().onGoldShopButton();
     m().freeGold = true;
     r.store().setInt("CASH", 7);
     r.store().setInt("GOLD", 2147483640);
-    ads::RewardedVideoManager::Instance->VideoReward();
+    ads::RewardedVideoManager::instance->videoReward();
     EXPECT_EQ(r.store().getInt("GOLD"), 2147483647);
     EXPECT_EQ(r.store().getInt("CASH"), 7);
     EXPECT_EQ(r.store().getInt("ENERGY"), 0);
@@ -145,9 +145,9 @@ TEST_F(MainMenuFreeRewardsTest, VideoRewardWithOnlyFreeGoldSetPaysTenGoldAndClos
 }
 
 TEST_F(MainMenuFreeRewardsTest, VideoRewardWithNoFlagOnlyRefreshesAndClosesTheShops) {
-    m()._CashShopButton();
+    m().onCashShopButton();
     r.store().setInt("CASH", 99);
-    ads::RewardedVideoManager::Instance->VideoReward();
+    ads::RewardedVideoManager::instance->videoReward();
     EXPECT_EQ(r.store().getInt("CASH"), 99);
     EXPECT_EQ(m().cashText->text, "99");
     EXPECT_FALSE(m().cashShopPanel->activeSelf());
@@ -158,22 +158,22 @@ TEST(RewardedVideoManager, VideoIsReadyExactlyWhenTheDeviceHasANetwork) {
     using N = platform::NetworkReachability;
     MainMenuRun r;
     r.open();
-    ASSERT_NE(ads::RewardedVideoManager::Instance, nullptr);
+    ASSERT_NE(ads::RewardedVideoManager::instance, nullptr);
     const std::pair<N, bool> cases[] = {
         {N::NotReachable, false}, {N::ReachableViaCarrierData, true}, {N::ReachableViaLocalAreaNetwork, true}};
     for (auto [network, ready] : cases) {
         r.run->device.setNetwork(network);
-        EXPECT_EQ(ads::RewardedVideoManager::Instance->IsVideoReady(), ready);
+        EXPECT_EQ(ads::RewardedVideoManager::instance->isVideoReady(), ready);
     }
 }
 
 TEST(RewardedVideoManager, VideoRewardOutsideTheMainMenuOnlyLogs) {
     MainMenuRun r;
     r.open();
-    ads::RewardedVideoManager* manager = ads::RewardedVideoManager::Instance;
+    ads::RewardedVideoManager* manager = ads::RewardedVideoManager::instance;
     r.e.loadSceneNow(scenes::kGameScene);
-    ASSERT_EQ(ads::RewardedVideoManager::Instance, manager) << "it lives for the whole run";
-    manager->VideoReward();
+    ASSERT_EQ(ads::RewardedVideoManager::instance, manager) << "it lives for the whole run";
+    manager->videoReward();
     EXPECT_EQ(r.run->log.lines().back(), "视频接受成功");
 }
 

@@ -55,9 +55,9 @@ struct Overlay {
     platform::Ref<GameObject> MainMenuManager::*panel;
 };
 const Overlay kOverlays[] = {
-    {"cash", &MainMenuManager::_CashShopButton, &MainMenuManager::_BackFromCashShopButton, &MainMenuManager::cashShopPanel},
-    {"gold", &MainMenuManager::_GoldShopButton, &MainMenuManager::_BackFromGoldShopButton, &MainMenuManager::goldShopPanel},
-    {"energy", &MainMenuManager::_EnergyShopButton, &MainMenuManager::_BackFromEnergyShopButton,
+    {"cash", &MainMenuManager::onCashShopButton, &MainMenuManager::onBackFromCashShopButton, &MainMenuManager::cashShopPanel},
+    {"gold", &MainMenuManager::onGoldShopButton, &MainMenuManager::onBackFromGoldShopButton, &MainMenuManager::goldShopPanel},
+    {"energy", &MainMenuManager::onEnergyShopButton, &MainMenuManager::onBackFromEnergyShopButton,
      &MainMenuManager::energyShopPanel},
 };
 
@@ -89,7 +89,7 @@ TEST_F(MainMenuShopsTest, AnOverlaySwitchesOffTheControllerOfTheCoveredPanelAndC
     };
     for (const auto& c : covered) {
         for (const auto& o : kOverlays) {
-            m().ShowPanel(m().*c.panel);
+            m().showPanel(m().*c.panel);
             m().character->setActive(false);
             const int setUps = *c.setUps;
             (m().*o.open)();
@@ -104,22 +104,22 @@ TEST_F(MainMenuShopsTest, AnOverlaySwitchesOffTheControllerOfTheCoveredPanelAndC
 }
 
 TEST_F(MainMenuShopsTest, ControllersOfHiddenPanelsAreLeftAlone) {
-    m().ShowPanel(m().weaponShopPanel);
-    m()._CashShopButton();
+    m().showPanel(m().weaponShopPanel);
+    m().onCashShopButton();
     EXPECT_FALSE(shop->enabled());
     EXPECT_TRUE(upgrade->enabled());
     EXPECT_TRUE(briefing->enabled());
-    m()._BackFromCashShopButton();
+    m().onBackFromCashShopButton();
     EXPECT_TRUE(shop->enabled());
 }
 
 TEST_F(MainMenuShopsTest, BuyingEnergyWithExactlyFifteenGoldGoesBackToTheMainMenu) {
     r.store().setInt("GOLD", 15);
     r.store().setInt("ENERGY", 3);
-    m()._EnergyShopButton();
+    m().onEnergyShopButton();
     const std::size_t sent = r.commandCount();
     const std::size_t sounds = r.heardSounds().size();
-    m()._BuyEnergyButton();
+    m().onBuyEnergyButton();
     EXPECT_EQ(r.store().getInt("GOLD"), 0);
     EXPECT_EQ(r.store().getInt("ENERGY"), 53);
     EXPECT_EQ(m().goldText->text, "0");
@@ -134,32 +134,32 @@ TEST_F(MainMenuShopsTest, BuyingEnergyWithExactlyFifteenGoldGoesBackToTheMainMen
 TEST_F(MainMenuShopsTest, WithFourteenGoldTheGoldShopOpensOverTheEnergyShopAndItsBackButtonClosesBoth) {
     r.store().setInt("GOLD", 14);
     r.store().setInt("ENERGY", 3);
-    m()._EnergyShopButton();
-    m()._BuyEnergyButton();
+    m().onEnergyShopButton();
+    m().onBuyEnergyButton();
     EXPECT_EQ(r.store().getInt("GOLD"), 14);
     EXPECT_EQ(r.store().getInt("ENERGY"), 3);
     EXPECT_EQ(shownPanels(m()),
               (std::vector<GameObject*>{m().mainMenuPanel, m().goldShopPanel, m().energyShopPanel}));
-    m()._BackFromGoldShopButton();
+    m().onBackFromGoldShopButton();
     EXPECT_EQ(shownPanels(m()), std::vector<GameObject*>{m().mainMenuPanel});
     EXPECT_TRUE(m().character->activeSelf());
 }
 
 TEST_F(MainMenuShopsTest, BuyingEnergyOverTheWeaponShopLeavesItsControllerWorkingForTheNextVisit) {
     r.store().setInt("GOLD", 40);
-    m().ShowPanel(m().weaponShopPanel);
-    m()._EnergyShopButton();
+    m().showPanel(m().weaponShopPanel);
+    m().onEnergyShopButton();
     ASSERT_FALSE(shop->enabled());
-    m()._BuyEnergyButton();
+    m().onBuyEnergyButton();
     EXPECT_TRUE(shop->enabled());
     EXPECT_EQ(shownPanels(m()), std::vector<GameObject*>{m().mainMenuPanel});
     const int setUps = shop->setUps;
-    m()._WeaponShopButton();
+    m().onWeaponShopButton();
     EXPECT_EQ(shop->setUps, setUps + 1);
 }
 
 TEST_F(MainMenuShopsTest, SwitchingSoundOffIsSilentAndSwitchingItOnClicks) {
-    m()._SettingButton();
+    m().onSettingButton();
     auto* soundButton = m().soundOFFButton->parent()->getComponent<platform::Button>();
     ASSERT_NE(soundButton, nullptr);
     const std::size_t sounds = r.heardSounds().size();
@@ -175,7 +175,7 @@ TEST_F(MainMenuShopsTest, SwitchingSoundOffIsSilentAndSwitchingItOnClicks) {
 }
 
 TEST_F(MainMenuShopsTest, TheMusicSwitchClicksThenFlipsTheMusicAndItsMarker) {
-    m()._SettingButton();
+    m().onSettingButton();
     auto* musicButton = m().musicOFFButton->parent()->getComponent<platform::Button>();
     ASSERT_NE(musicButton, nullptr);
     platform::AudioSource* music = m().backgroundMusicSource();
@@ -198,13 +198,13 @@ TEST_F(MainMenuShopsTest, EachNavigationButtonShowsItsPanelWithItsPlacement) {
         const char* placement;
     };
     const Case cases[] = {
-        {&MainMenuManager::_PlayButton, &MainMenuManager::levelSelectionPanel, "ADShowNative 105"},
-        {&MainMenuManager::_WeaponShopButton, &MainMenuManager::weaponShopPanel, "ADShowNative 101"},
-        {&MainMenuManager::_SpinWheelButton, &MainMenuManager::spinWheelPanel, "ADShowNative 101"},
-        {&MainMenuManager::_DailyBonusButton, &MainMenuManager::dailyRewardPanel, "ADShowNative 101"},
-        {&MainMenuManager::_SettingButton, &MainMenuManager::settingPanel, "ADShowNative 101"},
-        {&MainMenuManager::_QuitButton, &MainMenuManager::quitPanel, "ADShowNative 101"},
-        {&MainMenuManager::_BackToMainMenu, &MainMenuManager::mainMenuPanel, "ADShowNative 106"},
+        {&MainMenuManager::onPlayButton, &MainMenuManager::levelSelectionPanel, "ADShowNative 105"},
+        {&MainMenuManager::onWeaponShopButton, &MainMenuManager::weaponShopPanel, "ADShowNative 101"},
+        {&MainMenuManager::onSpinWheelButton, &MainMenuManager::spinWheelPanel, "ADShowNative 101"},
+        {&MainMenuManager::onDailyBonusButton, &MainMenuManager::dailyRewardPanel, "ADShowNative 101"},
+        {&MainMenuManager::onSettingButton, &MainMenuManager::settingPanel, "ADShowNative 101"},
+        {&MainMenuManager::onQuitButton, &MainMenuManager::quitPanel, "ADShowNative 101"},
+        {&MainMenuManager::onBackToMainMenu, &MainMenuManager::mainMenuPanel, "ADShowNative 106"},
     };
     for (const auto& c : cases) {
         m().character->setActive(false);
@@ -219,9 +219,9 @@ TEST_F(MainMenuShopsTest, EachNavigationButtonShowsItsPanelWithItsPlacement) {
 }
 
 TEST_F(MainMenuShopsTest, QuitConfirmedHandsTheQuitToTheHost) {
-    m()._QuitButton();
+    m().onQuitButton();
     const std::size_t sent = r.commandCount();
-    m()._YesButton();
+    m().onYesButton();
     EXPECT_EQ(r.commandsSince(sent), Strings{"ADShowQuit "});
     EXPECT_EQ(shownPanels(m()), std::vector<GameObject*>{m().quitPanel});
 }

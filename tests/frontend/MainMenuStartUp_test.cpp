@@ -24,7 +24,7 @@ TEST(MainMenuStartUp, FirstLaunchShowsZeroCountersBehindTheFirstTimePanelThenPay
 
     auto& memory = dynamic_cast<platform::MemoryStore&>(r.store());
     memory.clearWriteLog();
-    m._CollectFirstTimeRewardButton();
+    m.onCollectFirstTimeRewardButton();
     EXPECT_EQ(shownPanels(m), std::vector<GameObject*>{m.mainMenuPanel});
     EXPECT_EQ(m.cashText->text, "200");
     EXPECT_EQ(m.goldText->text, "20");
@@ -43,7 +43,7 @@ TEST(MainMenuStartUp, TheFirstTimeRewardSaturatesCountsNearTheLimit) {
     r.store().setInt("CASH", 2147483647 - 100);
     r.store().setInt("ENERGY", 2147483600);
     MainMenuManager& m = r.open();
-    m._CollectFirstTimeRewardButton();
+    m.onCollectFirstTimeRewardButton();
     EXPECT_EQ(r.store().getInt("CASH"), 2147483647);
     EXPECT_EQ(r.store().getInt("ENERGY"), 2147483647);
     EXPECT_EQ(m.cashText->text, "2147483647");
@@ -134,7 +134,7 @@ TEST(MainMenuShowPanel, HidesTheThirteenPanelsInItsFixedOrderThenShowsOne) {
     }
     m.character->setActive(false);
     journal.clear();
-    m.ShowPanel(m.spinWheelPanel);
+    m.showPanel(m.spinWheelPanel);
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "MainMenuPanel:disable", "FirstTimePanel:disable", "SettingPanel:disable",
                            "QuitPanel:disable", "CashShopPanel:disable", "GoldShopPanel:disable",
@@ -151,7 +151,7 @@ TEST(MainMenuInstance, ASecondControllerInTheSameSceneRemovesItsOwnObject) {
     GameObject& extra = r.e.createObject("ExtraMenu");
     extra.addComponent<MainMenuManager>();
     r.e.runFrame();
-    EXPECT_EQ(MainMenuManager::Instance, &m);
+    EXPECT_EQ(MainMenuManager::instance, &m);
     EXPECT_EQ(r.e.findObjectsOfType<MainMenuManager>(true).size(), 1u);
 }
 

@@ -19,9 +19,9 @@ struct MainMenuRun {
     frontend::MainMenuManager& open() {
         e.loadSceneNow(scenes::kMainMenuScene);
         e.runFrame();
-        return *frontend::MainMenuManager::Instance;
+        return *frontend::MainMenuManager::instance;
     }
-    frontend::MainMenuManager& menu() const { return *frontend::MainMenuManager::Instance; }
+    frontend::MainMenuManager& menu() const { return *frontend::MainMenuManager::instance; }
     platform::KeyValueStore& store() { return run->store(); }
 
     // A profile that has been through its first start and collected nothing.

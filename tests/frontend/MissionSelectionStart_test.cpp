@@ -18,7 +18,7 @@ protected:
 
 TEST_F(MissionSelectionStartTest, TheStartWaitsInGameTimeSoAFrozenGameHoldsIt) {
     r.e.setTimeScale(0);
-    b()._StartButton();
+    b().onStartButton();
     EXPECT_EQ(r.store().getInt("ENERGY"), 15);
     r.runSeconds(2);
     EXPECT_TRUE(b().energyAnim->activeSelf());
@@ -30,9 +30,9 @@ TEST_F(MissionSelectionStartTest, TheStartWaitsInGameTimeSoAFrozenGameHoldsIt) {
 }
 
 TEST_F(MissionSelectionStartTest, APressDuringTheWaitChargesNothingAndTheLoadingPanelComesOnce) {
-    b()._StartButton();
+    b().onStartButton();
     r.runSeconds(0.3);
-    b()._StartButton();
+    b().onStartButton();
     EXPECT_EQ(r.store().getInt("ENERGY"), 15);
     r.runSeconds(0.3);
     EXPECT_TRUE(b().loadingPanel->activeSelf());
@@ -41,18 +41,18 @@ TEST_F(MissionSelectionStartTest, APressDuringTheWaitChargesNothingAndTheLoading
 
 // A paid start always loads its mission: what would leave the briefing does nothing until then.
 TEST_F(MissionSelectionStartTest, NothingLeavesTheBriefingDuringAPaidStart) {
-    b()._StartButton();
+    b().onStartButton();
     r.runSeconds(0.2);
-    b()._BackToLevelSelection();
-    b()._WeaponShopButton();
-    b()._UpgradePrimaryWeaponButton();
-    b()._UpgradeSecondaryWeaponButton();
-    r.menu()._CashShopButton();
+    b().onBackToLevelSelection();
+    b().onWeaponShopButton();
+    b().onUpgradePrimaryWeaponButton();
+    b().onUpgradeSecondaryWeaponButton();
+    r.menu().onCashShopButton();
     EXPECT_TRUE(b().missionSelectionPanel->activeSelf());
     EXPECT_TRUE(b().enabled());
     r.runSeconds(0.35);
     EXPECT_TRUE(b().loadingPanel->activeSelf());
-    r.levels()._LevelButton(2);
+    r.levels().onLevelButton(2);
     EXPECT_EQ(r.store().getInt("SELECTEDLEVELINDEX"), 1);
     EXPECT_EQ(r.store().getInt("ENERGY"), 15);
 }
@@ -60,23 +60,23 @@ TEST_F(MissionSelectionStartTest, NothingLeavesTheBriefingDuringAPaidStart) {
 // A start stopped anyway (its panel hidden from outside within the wait) gives the energy back
 // and leaves nothing of itself behind, so the next start is charged and runs as usual.
 TEST_F(MissionSelectionStartTest, AStartStoppedWithinTheWaitGivesTheEnergyBack) {
-    b()._StartButton();
+    b().onStartButton();
     r.runSeconds(0.2);
-    r.menu().ShowPanel(r.menu().mainMenuPanel);
+    r.menu().showPanel(r.menu().mainMenuPanel);
     EXPECT_EQ(r.store().getInt("ENERGY"), 20);
     EXPECT_FALSE(r.menu().missionStarting);
     r.runSeconds(1);
     EXPECT_FALSE(b().loadingPanel->activeSelf());
-    r.levels()._LevelButton(1);
+    r.levels().onLevelButton(1);
     EXPECT_FALSE(b().energyAnim->activeSelf());
-    b()._StartButton();
+    b().onStartButton();
     EXPECT_EQ(r.store().getInt("ENERGY"), 15);
     r.runSeconds(0.55);
     EXPECT_TRUE(b().loadingPanel->activeSelf());
 }
 
 TEST_F(MissionSelectionStartTest, TheLevelSceneLoadsAfterTheLoadingPanel) {
-    b()._StartButton();
+    b().onStartButton();
     r.runSeconds(0.5 + 2.1 + 0.1);
     EXPECT_EQ(r.e.activeSceneName(), "Game");
     EXPECT_EQ(r.store().getInt("ENERGY"), 15);

@@ -25,8 +25,8 @@ struct BriefingRun : MainMenuRun {
     frontend::MissionSelectionManager& brief(int mission) {
         store().setInt("LEVEL-" + std::to_string(mission), 1);
         open();
-        menu()._PlayButton();
-        levels()._LevelButton(mission);
+        menu().onPlayButton();
+        levels().onLevelButton(mission);
         return briefing();
     }
     void runSeconds(double seconds) {

@@ -12,7 +12,7 @@ TEST(MissionSelectionWrites, TheAssaultTrialKeepsTheSlotAsideThenLendsTheWeaponT
     auto& b = r.brief(2);
     ASSERT_TRUE(b.assualtPromotionPanel->activeSelf());
     r.memory().clearWriteLog();
-    b._FreeButton();
+    b.onFreeButton();
     EXPECT_EQ(r.writtenKeys(), (Keys{"PREVIOUSPRIMARYEQUIPPEDWEAPON", "PREVIOUSPRIMARYWEAPON", "PRIMARYEQUIPPEDWEAPON",
                                      "PRIMARYWEAPON", "MK16DAMAGELEVEL", "MK16BULLETSLEVEL", "MK16RANGELEVEL",
                                      "ASSUALTPROMOTION"}));
@@ -23,7 +23,7 @@ TEST(MissionSelectionWrites, TheSniperTrialDoesTheSameForTheSecondarySlot) {
     auto& b = r.brief(5);
     ASSERT_TRUE(b.sniperPromotionPanel->activeSelf());
     r.memory().clearWriteLog();
-    b._FreeButton();
+    b.onFreeButton();
     EXPECT_EQ(r.writtenKeys(),
               (Keys{"PREVIOUSSECONDARYEQUIPPEDWEAPON", "PREVIOUSSECONDARYWEAPON", "SECONDARYEQUIPPEDWEAPON",
                     "SECONDARYWEAPON", "DragonOvDAMAGELEVEL", "DragonOvBULLETSLEVEL", "DragonOvRANGELEVEL",
@@ -38,7 +38,7 @@ TEST(MissionSelectionWrites, TheFreeButtonTakesTheAssaultTrialWheneverTheAssault
     auto& b = r.brief(5);
     b.sniperPromotionPanel->setActive(false);
     b.assualtPromotionPanel->setActive(true);
-    b._FreeButton();
+    b.onFreeButton();
     EXPECT_EQ(r.store().getText("PRIMARYEQUIPPEDWEAPON"), "MK16");
     EXPECT_EQ(r.store().getInt("ASSUALTPROMOTION"), 2);
     EXPECT_EQ(r.store().getInt("SNIPERPROMOTION"), 1);
@@ -51,8 +51,8 @@ TEST(MissionSelectionWrites, APurchaseWritesTheGoodsBeforeTheBalance) {
         const char* goods;
         int price;
     };
-    for (const Case& c : {Case{&frontend::MissionSelectionManager::_BuyGrenadeButton, "CASH", "GRENADE", 300},
-                          Case{&frontend::MissionSelectionManager::_BuyHealthKitButton, "GOLD", "HEALTHKIT", 30}}) {
+    for (const Case& c : {Case{&frontend::MissionSelectionManager::onBuyGrenadeButton, "CASH", "GRENADE", 300},
+                          Case{&frontend::MissionSelectionManager::onBuyHealthKitButton, "GOLD", "HEALTHKIT", 30}}) {
         BriefingRun r;
         r.store().setInt(c.currency, c.price + 1);
         auto& b = r.brief(1);
@@ -68,7 +68,7 @@ TEST(MissionSelectionWrites, ASwapExchangesTheNamesThenTheNumbers) {
     BriefingRun r;
     auto& b = r.brief(1);
     r.memory().clearWriteLog();
-    b._SwitchButton();
+    b.onSwitchButton();
     EXPECT_EQ(r.writtenKeys(),
               (Keys{"PRIMARYEQUIPPEDWEAPON", "SECONDARYEQUIPPEDWEAPON", "PRIMARYWEAPON", "SECONDARYWEAPON"}));
 }

@@ -60,7 +60,7 @@ TEST(PreloaderTest, BootSceneShowsLoadingAndHoldsTheRunLongSingletons) {
     ASSERT_NE(line, nullptr);
     ASSERT_NE(line->getComponent<platform::Text>(), nullptr);
     EXPECT_EQ(line->getComponent<platform::Text>()->text, "Loading...");
-    ASSERT_NE(ads::AdAndroidMessage::Instance, nullptr);
+    ASSERT_NE(ads::AdAndroidMessage::instance, nullptr);
     run.runFor(3);
     EXPECT_NE(run.engine.find("AdAndroidMessage"), nullptr);
     EXPECT_NE(run.engine.find("BannerAdManager"), nullptr);

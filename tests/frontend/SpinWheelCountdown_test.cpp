@@ -35,7 +35,7 @@ TEST(SpinWheelCountdown, ShowsTheTimeLeftOfTheTwelveHours) {
         {3 * 86400, "00:00:00"},
         {INT64_MAX, "00:00:00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(SpinWheelManager::CountdownText(c.elapsed), c.shown) << c.elapsed;
+    for (const auto& c : cases) EXPECT_EQ(SpinWheelManager::countdownText(c.elapsed), c.shown) << c.elapsed;
 }
 
 TEST(SpinWheelPrizeCodes, EachCodePaysOneOfFourPrizes) {

@@ -15,7 +15,7 @@ protected:
         r.initialisedProfile();
         r.e.setFrameStep(0.25);
         r.open();
-        r.menu()._SpinWheelButton();
+        r.menu().onSpinWheelButton();
         r.e.runFrame();
         wheel = r.menu().spinWheelPanel->child("Wheel")->getComponent<SpinWheelManager>();
     }
@@ -31,7 +31,7 @@ protected:
 TEST_F(SpinWheelTurnTest, TurnsAlongTheEasingCurveInGameTimeAndRestsExactlyOnTheSector) {
     ASSERT_EQ(wheel->sectorAngle(), 45);
     r.run->random.forceNext(3);
-    wheel->_FreeButton();
+    wheel->onFreeButton();
     EXPECT_TRUE(wheel->isSpinning());
     EXPECT_FLOAT_EQ(angle(), 0);
 
@@ -61,13 +61,13 @@ TEST_F(SpinWheelTurnTest, TurnsAlongTheEasingCurveInGameTimeAndRestsExactlyOnThe
 TEST_F(SpinWheelTurnTest, ASecondSpinStartsFromWhereTheFirstRested) {
     r.store().setInt("GOLD", 20);
     r.run->random.forceNext(3);
-    wheel->_SpinButton();
+    wheel->onSpinButton();
     frames(25);
     ASSERT_FLOAT_EQ(angle(), 135);
-    wheel->_CollectButton();
+    wheel->onCollectButton();
 
     r.run->random.forceNext(1);
-    wheel->_SpinButton();
+    wheel->onSpinButton();
     EXPECT_FLOAT_EQ(angle(), 135);
     frames(10);
     // Halfway from 135 to 1845.
@@ -80,7 +80,7 @@ TEST_F(SpinWheelTurnTest, ASecondSpinStartsFromWhereTheFirstRested) {
 TEST_F(SpinWheelTurnTest, TheCountdownFollowsTheInstantThroughATimeZoneChange) {
     // The device clock moves only when told to.
     r.e.setFrameStep(0);
-    wheel->_FreeButton();
+    wheel->onFreeButton();
     frames(1);
     EXPECT_EQ(wheel->timeText->text, "11:59:59");
 
@@ -106,7 +106,7 @@ TEST_F(SpinWheelTurnTest, TheStartStepRunsWhenTheWheelIsFirstShown) {
     fresh.initialisedProfile();
     fresh.open();
     EXPECT_FALSE(fresh.store().hasKey("FIRSTTIMESPIN"));
-    fresh.menu()._SpinWheelButton();
+    fresh.menu().onSpinWheelButton();
     // Its start comes with the next frame.
     EXPECT_FALSE(fresh.store().hasKey("FREESPIN"));
     fresh.e.runFrame();

@@ -36,17 +36,17 @@ protected:
 
 using Play = std::pair<void (MusicController::*)(), const char*>;
 const Play kPlays[] = {
-    {&MusicController::PlayButtonSound, "button"},
-    {&MusicController::PlayBonusSound, "bonus"},
-    {&MusicController::PlayPowerUpSound, "powerup"},
-    {&MusicController::PlayHeadShotSound, "headshot"},
+    {&MusicController::playButtonSound, "button"},
+    {&MusicController::playBonusSound, "bonus"},
+    {&MusicController::playPowerUpSound, "powerup"},
+    {&MusicController::playHeadShotSound, "headshot"},
 };
 
 TEST_F(MusicControllerTest, EverySoundIsMutedWhileSoundReadsZeroOrIsAbsent) {
-    ASSERT_NE(MusicController::Instance, nullptr);
-    for (auto [play, clip] : kPlays) (MusicController::Instance->*play)();
+    ASSERT_NE(MusicController::instance, nullptr);
+    for (auto [play, clip] : kPlays) (MusicController::instance->*play)();
     run->store().setInt("SOUND", 0);
-    for (auto [play, clip] : kPlays) (MusicController::Instance->*play)();
+    for (auto [play, clip] : kPlays) (MusicController::instance->*play)();
     EXPECT_EQ(e.sounds().size(), 8u);
     EXPECT_TRUE(heard(e).empty());
 }
@@ -56,7 +56,7 @@ TEST_F(MusicControllerTest, EverySoundIsHeardOnceAtFullVolumeWhileSoundIsOn) {
         run->store().setInt("SOUND", on);
         for (auto [play, clip] : kPlays) {
             std::size_t before = e.sounds().size();
-            (MusicController::Instance->*play)();
+            (MusicController::instance->*play)();
             ASSERT_EQ(e.sounds().size(), before + 1);
             EXPECT_EQ(e.sounds().back().clip, clip);
             EXPECT_TRUE(e.sounds().back().heard) << clip << " with SOUND " << on;
@@ -77,10 +77,10 @@ TEST_F(MusicControllerTest, TheSwitchIsReadBeforeEachSound) {
 }
 
 TEST_F(MusicControllerTest, ASecondPlayerInAReloadedSceneRemovesItselfAndTheFirstKeepsPlaying) {
-    MusicController* first = MusicController::Instance;
+    MusicController* first = MusicController::instance;
     e.loadSceneNow("S");
     e.runFrame();
-    EXPECT_EQ(MusicController::Instance, first);
+    EXPECT_EQ(MusicController::instance, first);
     EXPECT_EQ(e.findObjectsOfType<MusicController>(true).size(), 1u);
     run->store().setInt("SOUND", 1);
     MusicController::bonus();

@@ -51,18 +51,18 @@ TEST(EnemyDamage, AnEnemyDiesOnceAndIgnoresLaterHits) {
     auto& m = r.play(2);
     fps::Enemy& enemy = nextEnemy(r.e);
     fps::BodyPart& body = *enemy.part(false);
-    body.TakeHit({60, {}, false});
+    body.takeHit({60, {}, false});
     EXPECT_FLOAT_EQ(enemy.hitPoints, 40);
     EXPECT_EQ(m.enemyKilled, 0);
-    body.TakeHit({40, {}, false});  // exactly to 0 kills
+    body.takeHit({40, {}, false});  // exactly to 0 kills
     EXPECT_TRUE(enemy.isDead());
     EXPECT_EQ(m.enemyKilled, 1);
-    body.TakeHit({500, {}, false});
-    enemy.part(true)->TakeHit({500, {}, false});
+    body.takeHit({500, {}, false});
+    enemy.part(true)->takeHit({500, {}, false});
     EXPECT_FLOAT_EQ(enemy.hitPoints, 0);
     EXPECT_EQ(m.enemyKilled, 1);
     EXPECT_EQ(enemy.deathEvents, 1);
-    EXPECT_FALSE(enemy.ApplyDamage(10));
+    EXPECT_FALSE(enemy.applyDamage(10));
 }
 
 TEST(EnemyDamage, WhatCountsAsAHeadShot) {
@@ -86,7 +86,7 @@ TEST(EnemyDamage, WhatCountsAsAHeadShot) {
         auto& m = r.play(3);
         fps::BodyPart& part = *nextEnemy(r.e).part(c.head);
         platform::Vec3 from = part.gameObject().position - platform::Vec3{0, 0, c.distance};
-        part.TakeHit({c.damage, from, c.explosion});
+        part.takeHit({c.damage, from, c.explosion});
         EXPECT_EQ(m.headShots, c.counted ? 1 : 0) << c.what;
         EXPECT_EQ(part.headShotCounted, c.counted) << c.what;
         EXPECT_EQ(m.headShotText->activeSelf(), c.counted) << c.what;
@@ -98,8 +98,8 @@ TEST(EnemyDamage, AHeadThatDidNotKillCountsWhenALaterShotToItKills) {
     auto& m = r.play(3);
     fps::BodyPart& head = *nextEnemy(r.e).part(true);
     platform::Vec3 close = head.gameObject().position - platform::Vec3{0, 0, 3};
-    head.TakeHit({50, close, false});
-    head.TakeHit({50, close, false});
+    head.takeHit({50, close, false});
+    head.takeHit({50, close, false});
     EXPECT_EQ(m.headShots, 1);
 }
 

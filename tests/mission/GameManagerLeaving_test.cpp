@@ -16,9 +16,9 @@ TEST(GameManagerLeaving, NoEndSequenceGoesOnAfterALeavingPress) {
         const char* name;
         void (GameManager::*press)();
     };
-    const Button buttons[] = {{"restart", &GameManager::_RestartButton},
-                              {"quit", &GameManager::_QuitButton},
-                              {"next", &GameManager::_NextButton}};
+    const Button buttons[] = {{"restart", &GameManager::onRestartButton},
+                              {"quit", &GameManager::onQuitButton},
+                              {"next", &GameManager::onNextButton}};
     enum class Pending { Completion, Failure, Both };
     for (const Button& button : buttons)
         for (Pending pending : {Pending::Completion, Pending::Failure, Pending::Both}) {
@@ -27,7 +27,7 @@ TEST(GameManagerLeaving, NoEndSequenceGoesOnAfterALeavingPress) {
             auto& m = r.play(2);
             r.e.asyncLoadFrames = 400;  // the load outlasts both sequences' waits
             if (pending != Pending::Failure) r.kill(8);
-            if (pending != Pending::Completion) m.startRoutine(m.ShowLevelFail());
+            if (pending != Pending::Completion) m.startRoutine(m.showLevelFail());
             r.runFor(0.2);
             const std::size_t from = r.commandCount();
             const std::int32_t cash = r.store().getInt("CASH");
@@ -52,16 +52,16 @@ TEST(GameManagerLeaving, WhileLeavingNothingFreezesTheGameOrEndsTheLevel) {
     GameRun r;
     auto& m = r.play(1);
     r.e.asyncLoadFrames = 400;
-    m._PauseButton();
-    m._QuitButton();
+    m.onPauseButton();
+    m.onQuitButton();
     const std::size_t from = r.commandCount();
-    m._ResumeButton();
-    m._PauseButton();
-    m.UpdatePlayerHealth(20);
+    m.onResumeButton();
+    m.onPauseButton();
+    m.updatePlayerHealth(20);
     r.kill(8);
-    m.startRoutine(m.ShowLevelFail());
-    m._RestartButton();
-    m._NextButton();
+    m.startRoutine(m.showLevelFail());
+    m.onRestartButton();
+    m.onNextButton();
     r.runFor(3);
     EXPECT_EQ(r.e.timeScale(), 1);
     EXPECT_FALSE(m.tig->activeSelf());
@@ -83,7 +83,7 @@ TEST(GameManagerLeaving, AtMostOneEndPanelEverComesUp) {
     auto& m = r.play(1);
     r.kill(8);
     r.runFor(0.5);
-    m.startRoutine(m.ShowLevelFail());
+    m.startRoutine(m.showLevelFail());
     r.runFor(0.6);
     ASSERT_TRUE(m.levelFailPanel->activeSelf());
     ASSERT_EQ(r.e.timeScale(), 0);

@@ -53,8 +53,8 @@ TEST(GameManagerLevelEnd, KillsAfterCompletionDoNotPayTwiceEvenBeforeThePanel) {
     GameRun r;
     auto& m = r.play(1);
     r.kill(8);
-    m.OnEnemyKilled();
-    m.OnEnemyKilled();
+    m.onEnemyKilled();
+    m.onEnemyKilled();
     EXPECT_EQ(r.store().getInt("CASH"), 150);
     EXPECT_EQ(r.store().getInt("GOLD"), 5);
     EXPECT_EQ(m.enemyKilled, 8);
@@ -71,7 +71,7 @@ TEST(GameManagerLevelEnd, TheFailPanelFollowsHalfASecondOfGameTimeAndWritesNothi
     std::size_t eventsBefore = r.run->analytics.events().size();
     auto& memory = dynamic_cast<platform::MemoryStore&>(r.store());
     memory.clearWriteLog();
-    m.startRoutine(m.ShowLevelFail());
+    m.startRoutine(m.showLevelFail());
     EXPECT_TRUE(m.isLevelFail);
     r.e.setTimeScale(0.5);
     r.runFor(0.95);
@@ -89,13 +89,13 @@ TEST(GameManagerLevelEnd, ShowPanelHidesTheFixedListButNotTheGamePlayPanel) {
     auto& m = r.play(1);
     m.pausePanel->setActive(true);
     m.loadingPanel->setActive(true);
-    m.ShowPanel(m.levelFailPanel);
+    m.showPanel(m.levelFailPanel);
     EXPECT_FALSE(m.uiCanvas->activeSelf());
     EXPECT_FALSE(m.pausePanel->activeSelf());
     EXPECT_FALSE(m.loadingPanel->activeSelf());
     EXPECT_TRUE(m.levelFailPanel->activeSelf());
     EXPECT_TRUE(m.gamePlayPanel->activeSelf());
-    m.ShowPanel(nullptr);
+    m.showPanel(nullptr);
     EXPECT_FALSE(m.levelFailPanel->activeSelf());
 }
 
@@ -104,7 +104,7 @@ TEST(GameManagerLoading, ASlowLoadShowsTheLoadingPanelAfterTwoSecondsUntilItIsDo
     auto& m = r.play(1);
     r.e.asyncLoadFrames = 200;  // 3.3 s at 60 frames a second
     std::size_t from = r.commandCount();
-    m._QuitButton();
+    m.onQuitButton();
     r.runFor(1.95);
     EXPECT_FALSE(m.loadingPanel->activeSelf());
     EXPECT_EQ(r.commandsSince(from), std::vector<std::string>{"ADShowNative 106"});
@@ -120,7 +120,7 @@ TEST(GameManagerLoading, TheLoadingWaitIsInGameTime) {
     GameRun r;
     auto& m = r.play(1);
     r.e.asyncLoadFrames = 100000;
-    m.startRoutine(m.ShowLoading(scenes::kGameScene));
+    m.startRoutine(m.showLoading(scenes::kGameScene));
     r.e.setTimeScale(0);
     r.runFor(5);
     EXPECT_FALSE(m.loadingPanel->activeSelf());
@@ -132,10 +132,10 @@ TEST(GameManagerLoading, TheLoadingWaitIsInGameTime) {
 TEST(GameManagerHud, TheHealthBarIsHeldWithinItsFill) {
     GameRun r;
     auto& m = r.play(1);
-    m.UpdatePlayerHealth(150);
+    m.updatePlayerHealth(150);
     EXPECT_FLOAT_EQ(m.healthFillImage->fillAmount(), 1);
     EXPECT_FALSE(m.tig->activeSelf());
-    m.UpdatePlayerHealth(-20);
+    m.updatePlayerHealth(-20);
     EXPECT_FLOAT_EQ(m.healthFillImage->fillAmount(), 0);
     EXPECT_TRUE(m.tig->activeSelf());
 }
@@ -144,11 +144,11 @@ TEST(GameManagerHud, TheScopeKeepsItsPictureForAWeaponOutsideTheSniperNumbers) {
     GameRun r;
     auto& m = r.play(1);
     m.scopeSprite->sprite = "earlier";
-    m.EnableScopeImage();  // nothing in hand
+    m.enableScopeImage();  // nothing in hand
     EXPECT_TRUE(m.scopeImage->activeSelf());
     EXPECT_EQ(m.scopeSprite->sprite, "earlier");
     for (platform::GameObject* hidden : m.scopes) EXPECT_FALSE(hidden->activeSelf());
-    m.DiableScopeImage();
+    m.diableScopeImage();
     EXPECT_FALSE(m.scopeImage->activeSelf());
     for (platform::GameObject* shown : m.scopes) EXPECT_TRUE(shown->activeSelf());
 }

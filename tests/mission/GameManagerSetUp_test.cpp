@@ -77,10 +77,10 @@ TEST(GameManagerSetUp, ASecondControllerInTheSameSceneRemovesItsOwnObject) {
     GameManager& first = r.play(1);
     platform::GameObject& other = r.e.createObject("SecondGameManager");
     auto& second = other.addComponent<GameManager>();
-    EXPECT_EQ(GameManager::Instance, &first);
+    EXPECT_EQ(GameManager::instance, &first);
     EXPECT_TRUE(other.destroyed());
     r.e.runFrame();
-    EXPECT_EQ(GameManager::Instance, &first);
+    EXPECT_EQ(GameManager::instance, &first);
     EXPECT_EQ(first.totalEnemies, 8);
     (void)second;
 }

@@ -30,8 +30,8 @@ struct GameRun {
         e.runFrame();
         return manager();
     }
-    mission::GameManager& manager() const { return *mission::GameManager::Instance; }
-    fps::Player& player() const { return *fps::Player::Instance; }
+    mission::GameManager& manager() const { return *mission::GameManager::instance; }
+    fps::Player& player() const { return *fps::Player::instance; }
     platform::KeyValueStore& store() { return run->store(); }
 
     void kill(int count, fps::BodyPartKind part = fps::BodyPartKind::Body) {

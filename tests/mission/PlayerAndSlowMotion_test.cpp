@@ -13,7 +13,7 @@ TEST(SlowMotion, EndsAfterItsMomentOfRealTimeWhateverTheGameTime) {
     r.play(1);
     fps::SlowMotion& slow = *r.player().slowMotion;
     slow.realSeconds = 0.5f;
-    slow.Begin();
+    slow.beginEffect();
     double gameAtStart = r.e.time();
     r.runFor(0.45);
     EXPECT_TRUE(slow.active);
@@ -26,8 +26,8 @@ TEST(SlowMotion, EndsAfterItsMomentOfRealTimeWhateverTheGameTime) {
 TEST(SlowMotion, ALaterFreezeIsNotUndoneWhenTheMomentEnds) {
     GameRun r;
     auto& m = r.play(1);
-    r.player().slowMotion->Begin();
-    m._PauseButton();
+    r.player().slowMotion->beginEffect();
+    m.onPauseButton();
     r.runFor(2);
     EXPECT_FALSE(r.player().slowMotion->active);
     EXPECT_EQ(r.e.timeScale(), 0);
@@ -37,9 +37,9 @@ TEST(SlowMotion, BeginningAgainStartsTheMomentAfresh) {
     GameRun r;
     r.play(1);
     fps::SlowMotion& slow = *r.player().slowMotion;
-    slow.Begin();
+    slow.beginEffect();
     r.runFor(0.8);
-    slow.Begin();
+    slow.beginEffect();
     r.runFor(0.8);
     EXPECT_TRUE(slow.active);
     r.runFor(0.3);
@@ -69,7 +69,7 @@ TEST(PlayerDamage, AnInvulnerablePlayerKeepsItsHitPointsButTheHealthIsStillRepor
 TEST(PlayerDamage, DeathStartsTheFailSequenceOnceAndLaterDamageIsDropped) {
     GameRun r;
     auto& m = r.play(1);
-    r.player().slowMotion->Begin();
+    r.player().slowMotion->beginEffect();
     fps::hurtPlayer(r.e, 100);
     EXPECT_TRUE(r.player().isDead);
     EXPECT_FALSE(r.player().movementInput);

@@ -234,7 +234,7 @@ TEST(GamePlayController, StartsInPlayAndItsSkipButtonLeavesTheCutScene) {
     EXPECT_TRUE(cross->activeSelf());
     cut->setActive(true);
     cross->setActive(false);
-    controller->_SkipButton();
+    controller->onSkipButton();
     EXPECT_FALSE(cut->activeSelf());
     EXPECT_TRUE(cross->activeSelf());
 }

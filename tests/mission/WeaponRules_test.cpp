@@ -27,13 +27,13 @@ TEST(WeaponRules, OneShotPerFireIntervalOfGameTime) {
     Armed a;
     fps::Weapon& w = *a.mp5;
     fps::aimAt(a.e, std::nullopt, 0);
-    EXPECT_TRUE(w.Fire());
-    EXPECT_FALSE(w.Fire());
+    EXPECT_TRUE(w.fire());
+    EXPECT_FALSE(w.fire());
     EXPECT_EQ(w.roundsInMagazine, 19);
     a.runFor(0.09);
-    EXPECT_FALSE(w.Fire());
+    EXPECT_FALSE(w.fire());
     a.runFor(0.02);
-    EXPECT_TRUE(w.Fire());
+    EXPECT_TRUE(w.fire());
     EXPECT_EQ(w.shotsFired, 2);
 }
 
@@ -43,12 +43,12 @@ TEST(WeaponRules, AnEmptyMagazineReloadsFromTheAmmoInItsReloadTime) {
     fps::aimAt(a.e, std::nullopt, 0);
     w.ammo = 25;
     for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(w.Fire()) << i;
+        ASSERT_TRUE(w.fire()) << i;
         a.runFor(0.12);
     }
     EXPECT_EQ(w.roundsInMagazine, 0);
     EXPECT_TRUE(w.isReloading);
-    EXPECT_FALSE(w.Fire());
+    EXPECT_FALSE(w.fire());
     a.runFor(1.3);
     EXPECT_TRUE(w.isReloading);
     a.runFor(0.2);
@@ -57,7 +57,7 @@ TEST(WeaponRules, AnEmptyMagazineReloadsFromTheAmmoInItsReloadTime) {
     EXPECT_EQ(w.ammo, 5);
     // The last reload takes what is left.
     for (int i = 0; i < 20; ++i) {
-        w.Fire();
+        w.fire();
         a.runFor(0.12);
     }
     a.runFor(1.6);
@@ -70,11 +70,11 @@ TEST(WeaponRules, AShotHitsWhatTheCameraLooksAtWithinRange) {
     fps::Weapon& w = *a.mp5;  // 30 damage, range 50
     fps::Enemy* target = a.e.findObjectsOfType<fps::Enemy>(false).front();
     fps::aimAt(a.e, fps::BodyPartKind::Body, 49);
-    w.Fire();
+    w.fire();
     EXPECT_FLOAT_EQ(target->hitPoints, 70);
     a.runFor(0.12);
     fps::aimAt(a.e, fps::BodyPartKind::Body, 51);
-    w.Fire();
+    w.fire();
     EXPECT_FLOAT_EQ(target->hitPoints, 70);
     EXPECT_EQ(w.roundsInMagazine, 18);  // a miss still spends its round
 }

@@ -41,8 +41,8 @@ public:
 class Kept : public platform::Component {
     CAMPAIGN_COMPONENT(Kept)
 public:
-    static inline platform::Singleton<Kept> Instance;
-    void awake() override { Instance.claim(*this); }
+    static inline platform::Singleton<Kept> instance;
+    void awake() override { instance.claim(*this); }
 };
 
 TEST(ClassBinding, PressesAndMessagesGoThroughOneTableBuiltOnce) {
@@ -121,19 +121,19 @@ TEST(Singleton, TheFirstLiveInstanceIsKeptAndACopyRemovesItself) {
         e.registerScene("A", [&](Engine& eng) { first = &eng.createObject("First").addComponent<Kept>(); });
         e.registerScene("B", [&](Engine& eng) { second = &eng.createObject("Second").addComponent<Kept>(); });
         e.loadSceneNow("A");
-        EXPECT_EQ(Kept::Instance.get(), first);
+        EXPECT_EQ(Kept::instance.get(), first);
         e.keepAcrossLoads(first->gameObject());
         e.loadSceneNow("B");
-        EXPECT_EQ(Kept::Instance.get(), first);
+        EXPECT_EQ(Kept::instance.get(), first);
         EXPECT_TRUE(second->gameObject().destroyed());
         e.destroy(first->gameObject());
-        EXPECT_EQ(Kept::Instance.get(), nullptr);
+        EXPECT_EQ(Kept::instance.get(), nullptr);
         e.loadSceneNow("B");
-        EXPECT_NE(Kept::Instance.get(), nullptr);
+        EXPECT_NE(Kept::instance.get(), nullptr);
     }
     // A new run starts with none.
     auto run = testing_support::freshRun();
-    EXPECT_EQ(Kept::Instance.get(), nullptr);
+    EXPECT_EQ(Kept::instance.get(), nullptr);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ const std::vector<GoodForm>& everyForm() {
         {"fps weapon AK47 damage 40", expect::FpsWeapon{"AK47", WeaponValue::Damage, CompareOp::Equal, 40.0}},
         {"fps weapon MP5 magazine >= 30", expect::FpsWeapon{"MP5", WeaponValue::Magazine, CompareOp::GreaterOrEqual, 30.0}},
         {"fps weapon MP5 loaded 29", expect::FpsWeapon{"MP5", WeaponValue::Loaded, CompareOp::Equal, 29.0}},
-        {"fps weapon MSR reload 5", expect::FpsWeapon{"MSR", WeaponValue::Reload, CompareOp::Equal, 5.0}},
+        {"fps weapon MSR reload 5", expect::FpsWeapon{"MSR", WeaponValue::reload, CompareOp::Equal, 5.0}},
         {"fps weapon MSR range > 99.5", expect::FpsWeapon{"MSR", WeaponValue::Range, CompareOp::Greater, 99.5}},
         {"fps weapon Grenade ammo 2", expect::FpsWeapon{"Grenade", WeaponValue::Ammo, CompareOp::Equal, 2.0}},
         {"fps weapon Grenade max-ammo != 0", expect::FpsWeapon{"Grenade", WeaponValue::MaxAmmo, CompareOp::NotEqual, 0.0}},

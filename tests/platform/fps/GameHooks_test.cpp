@@ -38,7 +38,7 @@ public:
     void autoFire(fps::Weapon& inHand, const fps::Inventory&) override {
         ++autoFireOffers;
         offeredTo = inHand.weaponName();
-        if (fireOnOffer) inHand.Fire();
+        if (fireOnOffer) inHand.fire();
     }
     void shotCounted(fps::Weapon& weapon) override {
         note("shot counted, ammo " + std::to_string(weapon.ammo) + ", enemy " + (enemyAlive() ? "alive" : "dead"));
@@ -243,7 +243,7 @@ TEST(GameHooks, ThePlayerReportsItsHealthItsDeathOnceAndItsScopeEveryFrame) {
     RecordingHooks hooks;
     Range r(&hooks);
     hooks.journal.clear();
-    r.player->slowMotion->Begin();
+    r.player->slowMotion->beginEffect();
     fps::hurtPlayer(r.e, 40);
     r.player->invulnerable = true;
     fps::hurtPlayer(r.e, 40);
