@@ -42,6 +42,28 @@ struct WeaponInfo {
     std::array<std::int32_t, 5> rangeByLevel;   // levels 1 to 5
 };
 
+// What a weapon does in a mission before the upgrade levels replace its damage, magazine and
+// range, and what it keeps where they are outside 1 to 5. The same for every weapon of a slot.
+struct MissionWeaponValues {
+    std::int32_t damage;
+    std::int32_t magazine;  // also the rounds it starts with and takes per reload
+    float range;
+    std::int32_t ammo;
+    std::int32_t maxAmmo;
+    float fireInterval;   // game seconds between two shots
+    float reloadSeconds;  // game seconds a reload takes
+};
+
+// The grenade of every mission; it does not reload, and its ammo is the profile's grenades.
+struct MissionGrenadeValues {
+    std::int32_t damage;
+    float range;
+    std::int32_t ammo;
+    std::int32_t maxAmmo;
+    float fireInterval;
+    float blastRadius;
+};
+
 struct WeaponPackage {
     Price price;
     std::int32_t grenades;
@@ -56,6 +78,12 @@ public:
     static constexpr std::int32_t kWeaponCount = 10;
     static constexpr std::int32_t kLowestLevelWithValues = 1;
     static constexpr std::int32_t kHighestLevel = 5;
+    static constexpr MissionWeaponValues kAssaultRifleValues{25, 30, 60, 150, 300, 0.1f, 1.5f};
+    static constexpr MissionWeaponValues kSniperRifleValues{100, 5, 250, 30, 60, 1.0f, 2.0f};
+    static constexpr MissionGrenadeValues kGrenadeValues{200, 25, 5, 10, 0.5f, 5};
+    static constexpr const MissionWeaponValues& missionValues(Slot slot) {
+        return slot == Slot::Primary ? kAssaultRifleValues : kSniperRifleValues;
+    }
 
     // The ten records in catalogue order (weapon numbers 1 to 10).
     static std::span<const WeaponInfo, 10> all();

@@ -14,36 +14,27 @@ namespace scenes::game {
 
 namespace {
 
-// The level's own weapon values; the upgrade levels replace damage, magazine and range.
-void assaultRifle(fps::Weapon& w) {
-    w.damage = 25;
-    w.magazineSize = w.roundsInMagazine = w.roundsPerReload = 30;
-    w.range = 60;
-    w.ammo = 150;
-    w.maxAmmo = 300;
-    w.fireInterval = 0.1f;
-    w.reloadSeconds = 1.5f;
+// The level's own weapon values, from the catalogue; the upgrade levels replace damage, magazine
+// and range when the weapon starts.
+void arm(fps::Weapon& w, const profile::MissionWeaponValues& v) {
+    w.damage = v.damage;
+    w.magazineSize = w.roundsInMagazine = w.roundsPerReload = v.magazine;
+    w.range = v.range;
+    w.ammo = v.ammo;
+    w.maxAmmo = v.maxAmmo;
+    w.fireInterval = v.fireInterval;
+    w.reloadSeconds = v.reloadSeconds;
 }
 
-void sniperRifle(fps::Weapon& w) {
-    w.damage = 100;
-    w.magazineSize = w.roundsInMagazine = w.roundsPerReload = 5;
-    w.range = 250;
-    w.ammo = 30;
-    w.maxAmmo = 60;
-    w.fireInterval = 1.0f;
-    w.reloadSeconds = 2.0f;
-}
-
-void grenade(fps::Weapon& w) {
-    w.damage = 200;
+void arm(fps::Weapon& w, const profile::MissionGrenadeValues& v) {
+    w.damage = v.damage;
     w.reloads = false;
     w.magazineSize = w.roundsInMagazine = w.roundsPerReload = 0;
-    w.range = 25;
-    w.ammo = 5;
-    w.maxAmmo = 10;
-    w.fireInterval = 0.5f;
-    w.blastRadius = 5;
+    w.range = v.range;
+    w.ammo = v.ammo;
+    w.maxAmmo = v.maxAmmo;
+    w.fireInterval = v.fireInterval;
+    w.blastRadius = v.blastRadius;
 }
 
 platform::Camera& camera(platform::Engine& e, const std::string& name, const std::string& tag,
@@ -69,14 +60,11 @@ fps::Player& addPlayer(platform::Engine& e, mission::GameManager& manager) {
     platform::GameObject& rack = object(e, "Weapons", &body);
     for (const profile::WeaponInfo& info : profile::WeaponCatalogue::all()) {
         auto& weapon = object(e, std::string(info.name), &rack).addComponent<fps::Weapon>();
-        if (info.slot == profile::Slot::Primary)
-            assaultRifle(weapon);
-        else
-            sniperRifle(weapon);
+        arm(weapon, profile::WeaponCatalogue::missionValues(info.slot));
         inventory.weapons[static_cast<std::size_t>(info.number)] = &weapon;
     }
     auto& thrown = object(e, "Grenade", &rack).addComponent<fps::Weapon>();
-    grenade(thrown);
+    arm(thrown, profile::WeaponCatalogue::kGrenadeValues);
     inventory.grenade = &thrown;
 
     manager.player = &player;
