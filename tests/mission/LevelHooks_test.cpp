@@ -7,6 +7,7 @@
 #include "platform/fps/HealthReadout.h"
 #include "tests/mission/GameRun.h"
 #include "tests/platform/EngineTestSupport.h"
+#include "tests/platform/fps/HudFixture.h"
 
 namespace {
 
@@ -14,16 +15,7 @@ using locale_audio::Language;
 using locale_audio::LanguageManager;
 
 // The readouts on their own, with the game's hooks installed.
-struct Hud {
-    Hud() {
-        ammo.text = &ammoObject.addComponent<platform::Text>();
-        health.text = &healthObject.addComponent<platform::Text>();
-    }
-    std::unique_ptr<platform::HeadlessPlatform> run = testing_support::freshRun();
-    platform::GameObject& ammoObject = run->engine().createObject("AmmoText");
-    platform::GameObject& healthObject = run->engine().createObject("HealthText");
-    fps::AmmoReadout& ammo = ammoObject.addComponent<fps::AmmoReadout>();
-    fps::HealthReadout& health = healthObject.addComponent<fps::HealthReadout>();
+struct Hud : testing_support::Hud {
     mission::LevelHooks& hooks = run->engine().createObject("LevelHooks").addComponent<mission::LevelHooks>();
 };
 

@@ -1,23 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/fps/AmmoReadout.h"
 #include "platform/fps/GameHooks.h"
-#include "platform/fps/HealthReadout.h"
-#include "tests/platform/EngineTestSupport.h"
+#include "tests/platform/fps/HudFixture.h"
 
 namespace {
 
-struct Hud {
-    Hud() {
-        ammo.text = &ammoObject.addComponent<platform::Text>();
-        health.text = &healthObject.addComponent<platform::Text>();
-    }
-    std::unique_ptr<platform::HeadlessPlatform> run = testing_support::freshRun();
-    platform::GameObject& ammoObject = run->engine().createObject("AmmoText");
-    platform::GameObject& healthObject = run->engine().createObject("HealthText");
-    fps::AmmoReadout& ammo = ammoObject.addComponent<fps::AmmoReadout>();
-    fps::HealthReadout& health = healthObject.addComponent<fps::HealthReadout>();
-};
+using testing_support::Hud;
 
 TEST(AmmoReadout, ShowsLoadedAndReserveForAMagazineWeaponAndTheReserveAloneOtherwise) {
     Hud h;
