@@ -9,24 +9,25 @@
 namespace platform {
 
 namespace {
-struct Box {
-    Vec3 min, max;
-};
-
-Box boxOf(const BoxCollider& b) {
-    Vec3 c = b.worldCenter();
-    Vec3 h = b.size * 0.5f;
-    return {c - h, c + h};
-}
-
 float clampf(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
 
-bool sphereBox(Vec3 c, float r, const Box& b) {
-    Vec3 p{clampf(c.x, b.min.x, b.max.x), clampf(c.y, b.min.y, b.max.y), clampf(c.z, b.min.z, b.max.z)};
+bool sphereBox(Vec3 c, float r, Vec3 min, Vec3 max) {
+    Vec3 p{clampf(c.x, min.x, max.x), clampf(c.y, min.y, max.y), clampf(c.z, min.z, max.z)};
     return (p - c).dot(p - c) <= r * r;
 }
 
+bool boundsOverlap(const ColliderVolume& a, const ColliderVolume& b) {
+    return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
+           a.min.z <= b.max.z && a.max.z >= b.min.z;
+}
+
 bool live(const Collider& c) { return c.isActiveAndEnabled(); }
+
+// A sphere's bounds are widened by a hair, so that rounding in centre ± radius never drops a
+// pair that the exact test would find touching.
+float slack(Vec3 c, float r) {
+    return 1e-5f * (std::fabs(c.x) + std::fabs(c.y) + std::fabs(c.z) + std::fabs(r)) + 1e-6f;
+}
 }  // namespace
 
 Vec3 Collider::worldCenter() const { return gameObject().position + center; }
@@ -44,23 +45,51 @@ void Rigidbody::bindMembers(Binder<Rigidbody>& b) {
     b.field("isKinematic", &Rigidbody::isKinematic);
 }
 
-bool BoxCollider::overlaps(const Collider& other) const {
-    Box a = boxOf(*this);
-    if (auto* ob = dynamic_cast<const BoxCollider*>(&other)) {
-        Box b = boxOf(*ob);
-        return a.min.x <= b.max.x && a.max.x >= b.min.x && a.min.y <= b.max.y && a.max.y >= b.min.y &&
-               a.min.z <= b.max.z && a.max.z >= b.min.z;
+ColliderVolume volumeOf(const Collider& c) {
+    ColliderVolume v;
+    v.shape = c.shape;
+    v.centre = c.worldCenter();
+    if (c.shape == ColliderShape::Box) {
+        Vec3 h = static_cast<const BoxCollider&>(c).size * 0.5f;
+        v.min = v.centre - h;
+        v.max = v.centre + h;
+    } else {
+        v.radius = static_cast<const SphereCollider&>(c).radius;
+        float r = v.radius + slack(v.centre, v.radius);
+        v.min = v.centre - Vec3{r, r, r};
+        v.max = v.centre + Vec3{r, r, r};
     }
-    if (auto* os = dynamic_cast<const SphereCollider*>(&other)) return sphereBox(os->worldCenter(), os->radius, a);
-    return false;
+    return v;
 }
 
-std::optional<float> BoxCollider::raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
-    Box b = boxOf(*this);
+bool volumesOverlap(const ColliderVolume& a, const ColliderVolume& b) {
+    if (a.shape == ColliderShape::Box && b.shape == ColliderShape::Box) return boundsOverlap(a, b);
+    if (a.shape == ColliderShape::Sphere && b.shape == ColliderShape::Sphere) {
+        float r = a.radius + b.radius;
+        Vec3 d = a.centre - b.centre;
+        return d.dot(d) <= r * r;
+    }
+    const ColliderVolume& box = a.shape == ColliderShape::Box ? a : b;
+    const ColliderVolume& sphere = a.shape == ColliderShape::Box ? b : a;
+    return sphereBox(sphere.centre, sphere.radius, box.min, box.max);
+}
+
+std::optional<float> raycastVolume(const ColliderVolume& v, Vec3 origin, Vec3 direction, float maxDistance) {
     Vec3 d = direction.normalized();
+    if (v.shape == ColliderShape::Sphere) {
+        Vec3 m = origin - v.centre;
+        float b = m.dot(d);
+        float c = m.dot(m) - v.radius * v.radius;
+        if (c > 0 && b > 0) return std::nullopt;
+        float disc = b * b - c;
+        if (disc < 0) return std::nullopt;
+        float t = std::max(0.0f, -b - std::sqrt(disc));
+        if (t > maxDistance) return std::nullopt;
+        return t;
+    }
     float tmin = 0, tmax = maxDistance;
     const float o[3] = {origin.x, origin.y, origin.z}, dv[3] = {d.x, d.y, d.z};
-    const float lo[3] = {b.min.x, b.min.y, b.min.z}, hi[3] = {b.max.x, b.max.y, b.max.z};
+    const float lo[3] = {v.min.x, v.min.y, v.min.z}, hi[3] = {v.max.x, v.max.y, v.max.z};
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(dv[i]) < 1e-8f) {
             if (o[i] < lo[i] || o[i] > hi[i]) return std::nullopt;
@@ -75,26 +104,10 @@ std::optional<float> BoxCollider::raycast(Vec3 origin, Vec3 direction, float max
     return tmin;
 }
 
-bool SphereCollider::overlaps(const Collider& other) const {
-    if (auto* os = dynamic_cast<const SphereCollider*>(&other)) {
-        float r = radius + os->radius;
-        Vec3 d = worldCenter() - os->worldCenter();
-        return d.dot(d) <= r * r;
-    }
-    return other.overlaps(*this);
-}
+bool Collider::overlaps(const Collider& other) const { return volumesOverlap(volumeOf(*this), volumeOf(other)); }
 
-std::optional<float> SphereCollider::raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
-    Vec3 d = direction.normalized();
-    Vec3 m = origin - worldCenter();
-    float b = m.dot(d);
-    float c = m.dot(m) - radius * radius;
-    if (c > 0 && b > 0) return std::nullopt;
-    float disc = b * b - c;
-    if (disc < 0) return std::nullopt;
-    float t = std::max(0.0f, -b - std::sqrt(disc));
-    if (t > maxDistance) return std::nullopt;
-    return t;
+std::optional<float> Collider::raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
+    return raycastVolume(volumeOf(*this), origin, direction, maxDistance);
 }
 
 void Physics::add(Collider& c) {
@@ -106,12 +119,22 @@ void Physics::remove(Collider& c) {
     std::erase_if(touching_, [&](auto& p) { return p.first == &c || p.second == &c; });
 }
 
+void Physics::refreshVolumes() const {
+    volumes_.resize(colliders_.size());
+    live_.resize(colliders_.size());
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        live_[i] = live(*colliders_[i]);
+        if (live_[i]) volumes_[i] = volumeOf(*colliders_[i]);
+    }
+}
+
 std::optional<RaycastHit> Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance) const {
+    refreshVolumes();
     std::optional<RaycastHit> best;
-    for (Collider* c : colliders_) {
-        if (!live(*c) || c->isTrigger) continue;
-        if (auto t = c->raycast(origin, direction, maxDistance); t && (!best || *t < best->distance))
-            best = RaycastHit{c, *t, origin + direction.normalized() * *t};
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (!live_[i] || colliders_[i]->isTrigger) continue;
+        if (auto t = raycastVolume(volumes_[i], origin, direction, maxDistance); t && (!best || *t < best->distance))
+            best = RaycastHit{colliders_[i], *t, origin + direction.normalized() * *t};
     }
     return best;
 }
@@ -138,27 +161,51 @@ void Physics::notify(Collider& self, Collider& other, bool entered) {
     if (bodyObject && bodyObject != &o) tell(*bodyObject);
 }
 
-void Physics::step() {
-    next_.clear();
-    // Each collider's body is looked up once per step, not once per pair.
-    bodies_.clear();
-    for (Collider* c : colliders_) bodies_.push_back(live(*c) ? c->attachedRigidbody() : nullptr);
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Collider* a = colliders_[i];
-        if (!live(*a)) continue;
-        for (std::size_t j = i + 1; j < colliders_.size(); ++j) {
-            Collider* b = colliders_[j];
-            if (!live(*b)) continue;
+// Sort and sweep along x: only colliders whose x ranges overlap are paired, then their y and z
+// ranges, then the exact test. The pairs are put in the all-pairs order before anyone hears of
+// them, so callbacks run exactly as they would with every pair tested.
+void Physics::findPairs() {
+    refreshVolumes();
+    bodies_.resize(colliders_.size());
+    order_.clear();
+    for (std::uint32_t i = 0; i < colliders_.size(); ++i) {
+        // Each collider's body is looked up once per step, not once per pair.
+        bodies_[i] = live_[i] ? colliders_[i]->attachedRigidbody() : nullptr;
+        if (live_[i]) order_.push_back(i);
+    }
+    std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return volumes_[a].min.x < volumes_[b].min.x || (volumes_[a].min.x == volumes_[b].min.x && a < b);
+    });
+    candidates_.clear();
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        const std::uint32_t i = order_[k];
+        const ColliderVolume& a = volumes_[i];
+        for (std::size_t m = k + 1; m < order_.size() && volumes_[order_[m]].min.x <= a.max.x; ++m) {
+            const std::uint32_t j = order_[m];
             Rigidbody* ra = bodies_[i];
             Rigidbody* rb = bodies_[j];
             if (!ra && !rb) continue;
             if (ra && ra == rb) continue;
-            if (!a->overlaps(*b)) continue;
-            next_.emplace_back(a, b);
+            const ColliderVolume& b = volumes_[j];
+            if (!boundsOverlap(a, b) || !volumesOverlap(a, b)) continue;
+            candidates_.emplace_back(std::min(i, j), std::max(i, j));
         }
     }
+    std::sort(candidates_.begin(), candidates_.end());
+    next_.clear();
+    for (const auto& [i, j] : candidates_) next_.emplace_back(colliders_[i], colliders_[j]);
+}
+
+bool Physics::wasTouching(const std::pair<Collider*, Collider*>& pair) const {
+    return std::binary_search(touchingSorted_.begin(), touchingSorted_.end(), pair);
+}
+
+void Physics::step() {
+    findPairs();
+    touchingSorted_.assign(touching_.begin(), touching_.end());
+    std::sort(touchingSorted_.begin(), touchingSorted_.end());
     for (auto& pair : next_) {
-        bool was = std::find(touching_.begin(), touching_.end(), pair) != touching_.end();
+        bool was = wasTouching(pair);
         if (was && (pair.first->isTrigger || pair.second->isTrigger)) continue;
         // A callback may switch a collider off; check again before each side hears of it.
         if (live(*pair.first) && live(*pair.second)) notify(*pair.first, *pair.second, !was);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,40 +12,57 @@ namespace platform {
 
 class Rigidbody;
 
-// A collision volume. Positions are the object's position plus the centre.
+enum class ColliderShape { Box, Sphere };
+
+// A collision volume. Positions are the object's position plus the centre. The shape is a tag,
+// not a virtual call, so that the physics step tests pairs from flat arrays.
 class Collider : public Component {
 public:
+    const ColliderShape shape;
     bool isTrigger = false;
     Vec3 center;
     // The rigid body this collider moves with: on its own object or a parent.
     Rigidbody* attachedRigidbody() const;
-    virtual bool overlaps(const Collider& other) const = 0;
+    bool overlaps(const Collider& other) const;
     // Distance along the ray to the first point of this volume, if it is hit within maxDistance.
-    virtual std::optional<float> raycast(Vec3 origin, Vec3 direction, float maxDistance) const = 0;
+    std::optional<float> raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
     Vec3 worldCenter() const;
 
     void awake() override;
     void onDestroy() override;
     static void bindMembers(Binder<Collider>& b);
+
+protected:
+    explicit Collider(ColliderShape s) : shape(s) {}
 };
 
 class BoxCollider : public Collider {
     CAMPAIGN_COMPONENT(BoxCollider)
 public:
+    BoxCollider() : Collider(ColliderShape::Box) {}
     static void bindMembers(Binder<BoxCollider>& b) { b.inherit<Collider>(); }
     Vec3 size{1, 1, 1};
-    bool overlaps(const Collider& other) const override;
-    std::optional<float> raycast(Vec3 origin, Vec3 direction, float maxDistance) const override;
 };
 
 class SphereCollider : public Collider {
     CAMPAIGN_COMPONENT(SphereCollider)
 public:
+    SphereCollider() : Collider(ColliderShape::Sphere) {}
     static void bindMembers(Binder<SphereCollider>& b) { b.inherit<Collider>(); }
     float radius = 0.5f;
-    bool overlaps(const Collider& other) const override;
-    std::optional<float> raycast(Vec3 origin, Vec3 direction, float maxDistance) const override;
 };
+
+// A collider's volume as the physics step sees it: its bounds and, for a sphere, its centre
+// and radius. Built afresh for every step and every ray cast.
+struct ColliderVolume {
+    ColliderShape shape = ColliderShape::Box;
+    Vec3 min, max;  // the box itself, or the box around the sphere
+    Vec3 centre;
+    float radius = 0;
+};
+ColliderVolume volumeOf(const Collider& c);
+bool volumesOverlap(const ColliderVolume& a, const ColliderVolume& b);
+std::optional<float> raycastVolume(const ColliderVolume& v, Vec3 origin, Vec3 direction, float maxDistance);
 
 // A body the physics step moves and reports contacts for. The headless physics does not
 // integrate forces: it records the last push so that callers can check it.
@@ -71,6 +89,11 @@ struct RaycastHit {
 
 // Overlap contacts and triggers, checked after every fixed step, and ray casts.
 // Contacts are reported for pairs in which at least one collider has a rigid body.
+//
+// The step finds candidate pairs by sort and sweep along x (its cost grows with the colliders
+// and the pairs that are near, not with every pair), tests them from flat arrays by shape tag,
+// and reports them in the order the all-pairs step would: by the first collider's place in the
+// list, then the second's.
 class Physics {
 public:
     // The nearest solid (non-trigger) collider hit by the ray within maxDistance.
@@ -80,11 +103,25 @@ public:
     void add(Collider& c);
     void remove(Collider& c);
 
+    // The colliders in the order they were added (for tools and reference checks).
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    // The pairs found touching at the last step, in the order they were reported.
+    const std::vector<std::pair<Collider*, Collider*>>& contacts() const { return touching_; }
+
 private:
     void notify(Collider& self, Collider& other, bool entered);
+    void refreshVolumes() const;
+    void findPairs();
+    bool wasTouching(const std::pair<Collider*, Collider*>& pair) const;
+
     std::vector<Collider*> colliders_;
-    std::vector<std::pair<Collider*, Collider*>> touching_, next_;
+    std::vector<std::pair<Collider*, Collider*>> touching_, next_, touchingSorted_;
     std::vector<Rigidbody*> bodies_;
+    // Scratch of each step, kept so that a step allocates nothing once they have grown.
+    mutable std::vector<ColliderVolume> volumes_;
+    mutable std::vector<char> live_;
+    std::vector<std::uint32_t> order_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> candidates_;
 };
 
 }  // namespace platform
