@@ -201,6 +201,7 @@ bool Physics::wasTouching(const std::pair<Collider*, Collider*>& pair) const {
 }
 
 void Physics::step() {
+    if (!stepEnabled) return;
     findPairs();
     touchingSorted_.assign(touching_.begin(), touching_.end());
     std::sort(touchingSorted_.begin(), touchingSorted_.end());

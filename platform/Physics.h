@@ -99,6 +99,8 @@ public:
     // The nearest solid (non-trigger) collider hit by the ray within maxDistance.
     std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction, float maxDistance) const;
     void step();
+    // Off, the step finds and reports nothing: only for measuring what the rest of a frame costs.
+    bool stepEnabled = true;
 
     void add(Collider& c);
     void remove(Collider& c);
