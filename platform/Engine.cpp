@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 Engine* gCurrent = nullptr;
-constexpr double kEpsilon = 1e-9;
+constexpr double kEpsilon = kTimeTolerance;
 
 bool isInSubtree(const GameObject* o, const GameObject& root) {
     for (; o; o = o->parent())

@@ -55,6 +55,12 @@ private:
 // equivalent of a scene file). Components added while it runs wake up once it returns.
 using SceneBuilder = std::function<void(Engine&)>;
 
+// How close two game or real times count as the same moment. A wait or an interval that a
+// script or a player reaches exactly (0.1 s after a shot, at 60 frames a second) must not lose
+// a frame to rounding: the durations are floats (0.1f is 0.1000000015) and time adds up frame
+// steps in doubles. Far below any frame step.
+inline constexpr double kTimeTolerance = 1e-6;
+
 // One run of the game: time, scene objects, scenes, routines and the platform's services.
 // A run owns all its state; a new Engine is a fresh run.
 class Engine {

@@ -32,7 +32,9 @@ void Weapon::lateUpdate() {
 
 void Weapon::onDisable() { isReloading = false; }
 
-bool Weapon::readyToFire() const { return !isReloading && engine().time() >= nextShotTime_; }
+bool Weapon::readyToFire() const {
+    return !isReloading && engine().time() + platform::kTimeTolerance >= nextShotTime_;
+}
 
 bool Weapon::fire() {
     if (!readyToFire()) return false;

@@ -30,9 +30,10 @@ TEST(WeaponRules, OneShotPerFireIntervalOfGameTime) {
     EXPECT_TRUE(w.fire());
     EXPECT_FALSE(w.fire());
     EXPECT_EQ(w.roundsInMagazine, 19);
-    a.runFor(0.09);
+    // Five frames (0.083 s) are too soon; the sixth reaches the 0.1 s exactly, and a shot leaves.
+    a.runFor(0.08);
     EXPECT_FALSE(w.fire());
-    a.runFor(0.02);
+    a.runFor(0.01);
     EXPECT_TRUE(w.fire());
     EXPECT_EQ(w.shotsFired, 2);
 }
