@@ -46,6 +46,7 @@ install(FILES ${CMAKE_BINARY_DIR}/campaignConfig.cmake ${CMAKE_BINARY_DIR}/campa
 # The README beside the docs/ folder it links to, so its links hold where it is installed.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY examples/consumer DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 # The .deb: `cpack -G DEB` in the build folder writes campaign_<version>_<arch>.deb, installing
 # under /usr what `cmake --install` installs.
