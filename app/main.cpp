@@ -2,12 +2,14 @@
 
 #include <iostream>
 
+#include "app/Version.h"
 #include "app/play/PlayCommand.h"
 #include "app/runner/RunCommand.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Frontline Campaign: the game logic of a phone FPS campaign, played and checked from the command line."};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("campaign ") + campaign::kVersion);
 
     runner::RunOptions run;
     std::string runProfile;
