@@ -1,8 +1,5 @@
 #include "app/play/PromptSession.h"
 
-#include <type_traits>
-#include <variant>
-
 #include "app/runner/ExpectationFailure.h"
 #include "app/runner/ScenarioError.h"
 #include "app/runner/ScreenPrinter.h"
@@ -13,31 +10,10 @@ namespace play {
 
 namespace sc = scenario;
 
-const char* const kPromptHelp =
-    "quit                                        leave the game (also exit, or the end of the input)\n";
-
-namespace {
-
-std::string trimmed(const std::string& line) {
-    const std::size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-}
-
-// After these the screen is shown again, so the player sees what changed.
-template <class A>
-constexpr bool changesScreen =
-    std::is_same_v<A, sc::Start> || std::is_same_v<A, sc::Load> || std::is_same_v<A, sc::Wait> ||
-    std::is_same_v<A, sc::Frames> || std::is_same_v<A, sc::WaitUntil> || std::is_same_v<A, sc::SetField> ||
-    std::is_same_v<A, sc::ShowObject> || std::is_same_v<A, sc::EnableComponent> ||
-    std::is_same_v<A, sc::HostSend> || std::is_same_v<A, sc::FpsKill> || std::is_same_v<A, sc::FpsShoot> ||
-    std::is_same_v<A, sc::FpsHurt> || std::is_same_v<A, sc::FpsZoom> || std::is_same_v<A, sc::FpsSelect> ||
-    std::is_same_v<A, sc::FpsAim> || std::is_same_v<A, sc::FpsFire> || std::is_same_v<A, sc::FpsGrenade>;
-
-}  // namespace
-
 PromptSession::PromptSession(runner::GameSession& session, std::ostream& out, bool interactive)
-    : session_(session), out_(out), executor_(session, out), interactive_(interactive) {}
+    : session_(session), out_(out), executor_(session, out), interactive_(interactive) {
+    executor_.setPrompt(this);
+}
 
 void PromptSession::boot() {
     try {
@@ -61,9 +37,7 @@ void PromptSession::run(LineReader& reader) {
 
 bool PromptSession::handle(const std::string& raw) {
     ++lineNumber_;
-    const std::string line = trimmed(raw);
-    if (line == "quit" || line == "exit") return false;
-    auto parsed = sc::parseLine(line, lineNumber_);
+    auto parsed = sc::parseLine(raw, lineNumber_, sc::Scope::Prompt);
     if (!parsed) {
         report("error: " + parsed.error().what);
         anyError_ = true;
@@ -73,21 +47,17 @@ bool PromptSession::handle(const std::string& raw) {
     const sc::Command& command = *parsed.value();
     try {
         executor_.execute(command);
-        std::visit(
-            [&](const auto& a) {
-                using A = std::decay_t<decltype(a)>;
-                if constexpr (std::is_same_v<A, sc::Press> || std::is_same_v<A, sc::Call>) {
-                    session_.runFrames(session_.framesFor(kAfterTouchSeconds));
-                    showScreen();
-                } else if constexpr (changesScreen<A>) {
-                    showScreen();
-                } else if constexpr (std::is_same_v<A, sc::Expect>) {
-                    out_ << "ok\n";
-                } else if constexpr (std::is_same_v<A, sc::Help>) {
-                    if (!a.topic) out_ << kPromptHelp;
-                }
-            },
-            command.action);
+        switch (commands::entryRunning(command.action).effect) {
+            case commands::Effect::Touches:
+                session_.runFrames(session_.framesFor(kAfterTouchSeconds));
+                showScreen();
+                break;
+            case commands::Effect::Changes: showScreen(); break;
+            case commands::Effect::Checks: out_ << "ok\n"; break;
+            case commands::Effect::Looks:
+            case commands::Effect::SetsUp:
+            case commands::Effect::Prompt: break;
+        }
     } catch (const runner::ExpectationFailure& failure) {
         report(failure.message());
         anyFailure_ = true;
@@ -103,7 +73,7 @@ bool PromptSession::handle(const std::string& raw) {
         anyError_ = true;
     }
     out_ << std::flush;
-    return true;
+    return !leaving_;
 }
 
 void PromptSession::report(const std::string& what) {

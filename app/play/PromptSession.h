@@ -4,16 +4,18 @@
 #include <ostream>
 #include <string>
 
+#include "app/commands/CommandTable.h"
 #include "app/play/LineReader.h"
 #include "app/runner/CommandExecutor.h"
 #include "app/runner/GameSession.h"
 
 namespace play {
 
-// The game at the prompt: each line is a command of the scenario language. A wrong line or
-// an expectation that does not hold is reported and the game goes on. After a touch the game
-// runs on briefly, so the screen shown next has its result.
-class PromptSession {
+// The game at the prompt: each line is a command of the scenario language or a word of the
+// prompt's own. A wrong line or an expectation that does not hold is reported and the game goes
+// on. What the screen shows next follows the command's effect in the command table: after a
+// touch the game runs on briefly, so the screen shown next has its result.
+class PromptSession : private commands::PromptControl {
 public:
     static constexpr double kAfterTouchSeconds = 0.2;
     static constexpr double kBootSeconds = 4.0;
@@ -32,6 +34,7 @@ public:
     int exitStatus() const;
 
 private:
+    void leave() override { leaving_ = true; }
     void report(const std::string& what);
     void showScreen();
 
@@ -42,9 +45,7 @@ private:
     std::size_t lineNumber_ = 0;
     bool anyError_ = false;
     bool anyFailure_ = false;
+    bool leaving_ = false;
 };
-
-// The words the prompt takes beyond the language, for `help`.
-extern const char* const kPromptHelp;
 
 }  // namespace play

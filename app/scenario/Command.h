@@ -206,6 +206,9 @@ struct Help {  // help [COMMAND]
     std::optional<std::string> topic;
     bool operator==(const Help&) const = default;
 };
+struct Quit {  // quit / exit (the prompt only)
+    bool operator==(const Quit&) const = default;
+};
 
 using Action = std::variant<
     // set-up
@@ -217,7 +220,9 @@ using Action = std::variant<
     // shooter framework
     FpsKill, FpsShoot, FpsHurt, FpsZoom, FpsSelect, FpsAim, FpsFire, FpsGrenade,
     // inspecting
-    ProfileShow, ShowScreen, Help>;
+    ProfileShow, ShowScreen, Help,
+    // the prompt's own words
+    Quit>;
 
 struct Command {
     std::size_t line = 0;  // 1-based line in its file
