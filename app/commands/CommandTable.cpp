@@ -13,6 +13,7 @@
 #include "app/runner/FieldExpectation.h"
 #include "app/runner/FpsCommands.h"
 #include "app/runner/GameSession.h"
+#include "app/runner/HierarchyPrinter.h"
 #include "app/runner/HostSetUp.h"
 #include "app/runner/ObjectExpectations.h"
 #include "app/runner/OperationCaller.h"
@@ -398,6 +399,14 @@ constexpr std::array kTable = {
     action<sc::ShowScreen, [](const sc::ShowScreen&, RunContext& c) { runner::ScreenPrinter(c.session.engine()).print(c.out); }>(
         "screen", "screen", "print what the screen shows", Effect::Looks,
         [](ArgumentReader&) -> Action { return sc::ShowScreen{}; }),
+    action<sc::Tree, [](const sc::Tree& a, RunContext& c) { runner::HierarchyPrinter(c.session.engine()).print(a, c.out); }>(
+        "tree", "tree [REF] [--depth N]",
+        "print the loaded objects as a tree: shown or hidden, tag, layer, components", Effect::Looks, sc::readTree),
+    action<sc::Tree, [](const sc::Tree& a, RunContext& c) { runner::HierarchyPrinter(c.session.engine()).print(a, c.out); }>(
+        "tree", "tree --fields REF [--depth N]", "the same with every bound field and its value", Effect::Looks, nullptr),
+    action<sc::Find, [](const sc::Find& a, RunContext& c) { runner::ObjectFinder(c.session.engine()).print(a, c.out); }>(
+        "find", "find TEXT", "list the objects whose name, text or component type contains TEXT, with their REFs",
+        Effect::Looks, [](ArgumentReader& r) -> Action { return sc::Find{r.takeText("TEXT")}; }),
     action<sc::Help, [](const sc::Help& a, RunContext& c) { c.out << sc::helpText(a.topic, c.scope); }>(
         "help", "help [COMMAND]", "list the commands", Effect::Looks, sc::readHelp),
     // the prompt's own words

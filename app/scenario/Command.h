@@ -202,6 +202,16 @@ struct ProfileShow {  // profile show [KEY...] (empty: all keys)
 struct ShowScreen {  // screen
     bool operator==(const ShowScreen&) const = default;
 };
+struct Tree {  // tree [REF] [--depth N] / tree --fields REF [--depth N]
+    std::optional<Ref> root;             // else every loaded object
+    std::optional<std::int64_t> depth;   // levels below the first shown (>= 0)
+    bool fields = false;                 // each component's bound fields with their values
+    bool operator==(const Tree&) const = default;
+};
+struct Find {  // find TEXT
+    std::string text;
+    bool operator==(const Find&) const = default;
+};
 struct Help {  // help [COMMAND]
     std::optional<std::string> topic;
     bool operator==(const Help&) const = default;
@@ -220,7 +230,7 @@ using Action = std::variant<
     // shooter framework
     FpsKill, FpsShoot, FpsHurt, FpsZoom, FpsSelect, FpsAim, FpsFire, FpsGrenade,
     // inspecting
-    ProfileShow, ShowScreen, Help,
+    ProfileShow, ShowScreen, Tree, Find, Help,
     // the prompt's own words
     Quit>;
 

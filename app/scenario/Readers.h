@@ -21,6 +21,8 @@ Action readCall(ArgumentReader& reader);
 Action readPress(ArgumentReader& reader);
 // help [COMMAND]: a first word of a command known where the line is read
 Action readHelp(ArgumentReader& reader);
+// tree [REF] [--depth N] / tree --fields REF [--depth N]
+Action readTree(ArgumentReader& reader);
 Action readFpsKill(ArgumentReader& reader);
 Action readFpsShoot(ArgumentReader& reader);
 Action readFpsAim(ArgumentReader& reader);
