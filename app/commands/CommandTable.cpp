@@ -21,6 +21,7 @@
 #include "app/runner/RecordExpectations.h"
 #include "app/runner/ScenarioError.h"
 #include "app/runner/SceneSetUp.h"
+#include "app/runner/ValueReader.h"
 #include "app/runner/ScreenPrinter.h"
 #include "app/scenario/CommandCatalogue.h"
 #include "app/scenario/MessageText.h"
@@ -407,6 +408,20 @@ constexpr std::array kTable = {
     action<sc::Find, [](const sc::Find& a, RunContext& c) { runner::ObjectFinder(c.session.engine()).print(a, c.out); }>(
         "find", "find TEXT", "list the objects whose name, text or component type contains TEXT, with their REFs",
         Effect::Looks, [](ArgumentReader& r) -> Action { return sc::Find{r.takeText("TEXT")}; }),
+    action<sc::Get, [](const sc::Get& a, RunContext& c) { runner::ValueReader(c.session.engine()).print(a, c.out); }>(
+        "get", "get [text|fill|picture|angle|position] REF",
+        "print the value a REF names (a field, a list entry, an object's name) or what it shows, as expect takes it",
+        Effect::Looks, [](ArgumentReader& r) -> Action {
+            sc::Get command;
+            if (r.remaining() > 1)
+                command.reading = r.takeChoice<sc::Reading>("reading", {{"text", sc::Reading::Text},
+                                                                        {"fill", sc::Reading::Fill},
+                                                                        {"picture", sc::Reading::Picture},
+                                                                        {"angle", sc::Reading::Angle},
+                                                                        {"position", sc::Reading::Position}});
+            command.ref = r.takeRef("REF", RefShape::Object);
+            return command;
+        }),
     action<sc::Help, [](const sc::Help& a, RunContext& c) { c.out << sc::helpText(a.topic, c.scope); }>(
         "help", "help [COMMAND]", "list the commands", Effect::Looks, sc::readHelp),
     // the prompt's own words

@@ -212,6 +212,14 @@ struct Find {  // find TEXT
     std::string text;
     bool operator==(const Find&) const = default;
 };
+// What `get` reads: the value a REF names (a field, a list entry, an object's name), or what
+// an object shows.
+enum class Reading { Value, Text, Fill, Picture, Angle, Position };
+struct Get {  // get [text|fill|picture|angle|position] REF
+    Reading reading = Reading::Value;
+    Ref ref;
+    bool operator==(const Get&) const = default;
+};
 struct Help {  // help [COMMAND]
     std::optional<std::string> topic;
     bool operator==(const Help&) const = default;
@@ -230,7 +238,7 @@ using Action = std::variant<
     // shooter framework
     FpsKill, FpsShoot, FpsHurt, FpsZoom, FpsSelect, FpsAim, FpsFire, FpsGrenade,
     // inspecting
-    ProfileShow, ShowScreen, Tree, Find, Help,
+    ProfileShow, ShowScreen, Tree, Find, Get, Help,
     // the prompt's own words
     Quit>;
 

@@ -32,7 +32,7 @@ const std::set<std::string> kFileCommands = {
     "expect profile-text", "expect absent", "expect sent", "expect not-sent", "expect sound", "expect silent",
     "expect event", "expect log", "expect timescale", "expect opened", "expect shared", "expect not-shared",
     "expect fps hp", "expect fps in-hand", "expect fps carried", "expect fps not-carried", "expect fps weapon",
-    "screen", "tree", "find", "help",
+    "screen", "tree", "find", "get", "help",
 };
 const std::set<std::string> kPromptWords = {"quit", "exit"};
 

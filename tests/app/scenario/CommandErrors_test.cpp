@@ -114,6 +114,9 @@ TEST(CommandErrors, MissingAndExtraWords) {
         {"tree 3D", "bad reference '3D': expected a type name (usage: tree [REF] [--depth N] or tree --fields REF "
                     "[--depth N])"},
         {"find", "missing argument TEXT (usage: find TEXT)"},
+        {"get", "missing argument REF (usage: get [text|fill|picture|angle|position] REF)"},
+        {"get size A.b", "unknown reading 'size' (expected text, fill, picture, angle or position)"},
+        {"get text A.b c", "extra words 'c' (usage: get [text|fill|picture|angle|position] REF)"},
         {"find a b", "extra words 'b' (usage: find TEXT)"},
     });
 }
