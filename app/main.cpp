@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
     playCommand->add_option("--commit-report-fd", play.commitReportFd,
                             "write a \"committed frame N\" line to this open file descriptor after each save")
         ->check(CLI::NonNegativeNumber);
+    std::string playRecord;
+    CLI::Option* playRecordOption =
+        playCommand->add_option("--record", playRecord, "keep the session as a scenario file that campaign run replays");
 
     try {
         app.parse(argc, argv);
@@ -54,5 +57,6 @@ int main(int argc, char** argv) {
         return runner::runScenarios(run, std::cout);
     }
     if (*playProfileOption) play.profilePath = playProfile;
+    if (*playRecordOption) play.recordPath = playRecord;
     return play::playGame(play);
 }

@@ -425,6 +425,16 @@ constexpr std::array kTable = {
     action<sc::Help, [](const sc::Help& a, RunContext& c) { c.out << sc::helpText(a.topic, c.scope); }>(
         "help", "help [COMMAND]", "list the commands", Effect::Looks, sc::readHelp),
     // the prompt's own words
+    action<sc::Record,
+           [](const sc::Record& a, RunContext& c) {
+               if (c.prompt) c.prompt->record(a);
+           }>("record", "record FILE|stop",
+              "keep the session from its start as a scenario file, with the final state's expectations", Effect::Prompt,
+              [](ArgumentReader& r) -> Action {
+                  const sc::Token& word = r.take("FILE");
+                  return word.isWord("stop") ? sc::Record{} : sc::Record{word.text};
+              },
+              Scope::Prompt),
     action<sc::Quit,
            [](const sc::Quit&, RunContext& c) {
                if (c.prompt) c.prompt->leave();

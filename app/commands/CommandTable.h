@@ -35,6 +35,8 @@ class PromptControl {
 public:
     virtual ~PromptControl() = default;
     virtual void leave() = 0;
+    // Starts or stops keeping the session as a scenario file; throws ScenarioError when it cannot.
+    virtual void record(const scenario::Record& command) = 0;
 };
 
 struct RunContext {

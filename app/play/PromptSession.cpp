@@ -3,6 +3,7 @@
 #include "app/runner/ExpectationFailure.h"
 #include "app/runner/ScenarioError.h"
 #include "app/runner/ScreenPrinter.h"
+#include "app/runner/ValueText.h"
 #include "app/scenario/ScenarioParser.h"
 #include "scenes/Scenes.h"
 
@@ -11,11 +12,13 @@ namespace play {
 namespace sc = scenario;
 
 PromptSession::PromptSession(runner::GameSession& session, std::ostream& out, bool interactive)
-    : session_(session), out_(out), executor_(session, out), interactive_(interactive) {
+    : session_(session), out_(out), executor_(session, out), journal_(session), interactive_(interactive) {
     executor_.setPrompt(this);
 }
 
 void PromptSession::boot() {
+    const std::int64_t before = session_.engine().frameCount();
+    journal_.add("start");
     try {
         executor_.start();
         platform::Engine& engine = session_.engine();
@@ -27,12 +30,54 @@ void PromptSession::boot() {
         report(std::string("error: ") + e.what());
         anyError_ = true;
     }
+    journal_.addFrames(session_.engine().frameCount() - before);
     showScreen();
 }
 
 void PromptSession::run(LineReader& reader) {
     while (std::optional<std::string> line = reader.next())
-        if (!handle(*line)) return;
+        if (!handle(*line)) break;
+    std::string error;
+    if (!stopRecording(error)) {
+        report("error: " + error);
+        anyError_ = true;
+    }
+}
+
+bool PromptSession::startRecording(const std::string& path, std::string& error) {
+    if (recording_) {
+        error = "already recording to " + runner::quoted(recordingPath_) + " (record stop ends it)";
+        return false;
+    }
+    auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+    if (!*file) {
+        error = "cannot write the recording to " + runner::quoted(path);
+        return false;
+    }
+    recording_ = std::move(file);
+    recordingPath_ = path;
+    return true;
+}
+
+bool PromptSession::stopRecording(std::string& error) {
+    if (!recording_) return true;
+    *recording_ << journal_.scenario(session_);
+    recording_->close();
+    const bool written = !recording_->fail();
+    recording_.reset();
+    if (!written) error = "the recording " + runner::quoted(recordingPath_) + " was not written in full";
+    else if (interactive_) out_ << "The session is recorded in " << recordingPath_ << "; campaign run replays it.\n";
+    return written;
+}
+
+void PromptSession::record(const sc::Record& command) {
+    std::string error;
+    if (command.path) {
+        if (!startRecording(*command.path, error)) throw runner::ScenarioError(error);
+        return;
+    }
+    if (!recording_) throw runner::ScenarioError("no recording under way (record FILE starts one)");
+    if (!stopRecording(error)) throw runner::ScenarioError(error);
 }
 
 bool PromptSession::handle(const std::string& raw) {
@@ -45,9 +90,16 @@ bool PromptSession::handle(const std::string& raw) {
     }
     if (!parsed.value()) return true;
     const sc::Command& command = *parsed.value();
+    platform::Engine& engine = session_.engine();
+    const std::int64_t before = engine.frameCount();
+    std::int64_t afterCommand = before;
+    bool done = false;
+    const commands::Effect effect = commands::entryRunning(command.action).effect;
     try {
         executor_.execute(command);
-        switch (commands::entryRunning(command.action).effect) {
+        afterCommand = engine.frameCount();
+        done = true;
+        switch (effect) {
             case commands::Effect::Touches:
                 session_.runFrames(session_.framesFor(kAfterTouchSeconds));
                 showScreen();
@@ -72,6 +124,10 @@ bool PromptSession::handle(const std::string& raw) {
         report("error: the game failed with an unknown exception");
         anyError_ = true;
     }
+    // A line that only looked, or that failed, is not kept; the frames that passed in it are.
+    const bool kept = done && effect != commands::Effect::Looks && effect != commands::Effect::Prompt;
+    if (kept) journal_.add(command.source);
+    journal_.addFrames(engine.frameCount() - (kept ? afterCommand : before));
     out_ << std::flush;
     return !leaving_;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <fstream>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/commands/CommandTable.h"
 #include "app/play/LineReader.h"
+#include "app/play/SessionJournal.h"
 #include "app/runner/CommandExecutor.h"
 #include "app/runner/GameSession.h"
 
@@ -24,8 +28,14 @@ public:
 
     // Starts the app and runs until the main menu is up (or kBootSeconds), then shows the screen.
     void boot();
-    // Reads and runs lines until the end of the input or `quit`.
+    // Reads and runs lines until the end of the input or `quit`; a recording under way is
+    // written then.
     void run(LineReader& reader);
+    // Keeps the session (from its start) as a scenario file, written when it is stopped or the
+    // session ends. The file is opened at once; false and why when it cannot be written.
+    bool startRecording(const std::string& path, std::string& error);
+    // Writes the recording under way, if any; false and why when that failed.
+    bool stopRecording(std::string& error);
     // Runs one line; false when it asks to leave.
     bool handle(const std::string& line);
 
@@ -35,12 +45,16 @@ public:
 
 private:
     void leave() override { leaving_ = true; }
+    void record(const scenario::Record& command) override;
     void report(const std::string& what);
     void showScreen();
 
     runner::GameSession& session_;
     std::ostream& out_;
     runner::CommandExecutor executor_;
+    SessionJournal journal_;
+    std::unique_ptr<std::ofstream> recording_;
+    std::string recordingPath_;
     bool interactive_;
     std::size_t lineNumber_ = 0;
     bool anyError_ = false;

@@ -23,9 +23,10 @@ public:
     std::optional<std::string> reach(const platform::GameObject& object);
     // `Type` or `Type@objectName`.
     std::optional<std::string> reach(const platform::Component& component);
+    // Whether the REF written so resolves to that object now.
+    bool reachesObject(const std::string& text, const platform::GameObject& object) const;
 
 private:
-    bool reachesObject(const std::string& text, const platform::GameObject& object) const;
     bool reachesComponent(const std::string& text, const platform::Component& component) const;
     void collectFieldRefs();
     std::size_t instancesOf(const std::string& type) const;

@@ -224,6 +224,10 @@ struct Help {  // help [COMMAND]
     std::optional<std::string> topic;
     bool operator==(const Help&) const = default;
 };
+struct Record {  // record FILE / record stop (the prompt only)
+    std::optional<std::string> path;  // none: stop
+    bool operator==(const Record&) const = default;
+};
 struct Quit {  // quit / exit (the prompt only)
     bool operator==(const Quit&) const = default;
 };
@@ -240,7 +244,7 @@ using Action = std::variant<
     // inspecting
     ProfileShow, ShowScreen, Tree, Find, Get, Help,
     // the prompt's own words
-    Quit>;
+    Record, Quit>;
 
 struct Command {
     std::size_t line = 0;  // 1-based line in its file

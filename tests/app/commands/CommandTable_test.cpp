@@ -34,7 +34,7 @@ const std::set<std::string> kFileCommands = {
     "expect fps hp", "expect fps in-hand", "expect fps carried", "expect fps not-carried", "expect fps weapon",
     "screen", "tree", "find", "get", "help",
 };
-const std::set<std::string> kPromptWords = {"quit", "exit"};
+const std::set<std::string> kPromptWords = {"record", "quit", "exit"};
 
 std::set<std::string> pathsIn(Scope scope) {
     std::set<std::string> paths;
