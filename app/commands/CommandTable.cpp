@@ -412,13 +412,19 @@ constexpr std::array kTable = {
         "get", "get [text|fill|picture|angle|position] REF",
         "print the value a REF names (a field, a list entry, an object's name) or what it shows, as expect takes it",
         Effect::Looks, [](ArgumentReader& r) -> Action {
+            constexpr std::array<std::pair<std::string_view, sc::Reading>, 5> kReadings{{{"text", sc::Reading::Text},
+                                                                                          {"fill", sc::Reading::Fill},
+                                                                                          {"picture", sc::Reading::Picture},
+                                                                                          {"angle", sc::Reading::Angle},
+                                                                                          {"position", sc::Reading::Position}}};
             sc::Get command;
-            if (r.remaining() > 1)
-                command.reading = r.takeChoice<sc::Reading>("reading", {{"text", sc::Reading::Text},
-                                                                        {"fill", sc::Reading::Fill},
-                                                                        {"picture", sc::Reading::Picture},
-                                                                        {"angle", sc::Reading::Angle},
-                                                                        {"position", sc::Reading::Position}});
+            if (r.remaining() > 1) {
+                const sc::Token& what = r.take("text|fill|picture|angle|position");
+                auto known = std::find_if(kReadings.begin(), kReadings.end(),
+                                          [&](const auto& reading) { return what.isWord(reading.first); });
+                if (known == kReadings.end()) r.fail("unknown reading " + sc::quoteForMessage(what));
+                command.reading = known->second;
+            }
             command.ref = r.takeRef("REF", RefShape::Object);
             return command;
         }),

@@ -13,6 +13,7 @@
 #include "app/runner/GameSession.h"
 #include "app/runner/ProfileOpener.h"
 #include "app/scenario/CommandCatalogue.h"
+#include "app/scenario/ScenarioParser.h"
 
 namespace commands {
 namespace {
@@ -78,6 +79,28 @@ TEST(CommandTable, EveryUsageIsInHelpAndEveryWordIsCompletedAtThePrompt) {
             typed += word + " ";
         }
     }
+}
+
+TEST(CommandTable, ThePromptsWordsAreReadThereWithTheirUsage) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {Case{"record", "missing argument FILE (usage: record FILE|stop)"},
+                          Case{"record a b", "extra words 'b' (usage: record FILE|stop)"},
+                          Case{"exit now", "extra words 'now' (usage: exit)"}}) {
+        SCOPED_TRACE(c.line);
+        auto parsed = scenario::parseLine(c.line, 4, Scope::Prompt);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.error().what, c.error);
+        EXPECT_EQ(scenario::parseLine(c.line, 4).error().what.rfind("unknown command '", 0), 0u) << "in a file";
+    }
+    auto stop = scenario::parseLine("record stop", 1, Scope::Prompt);
+    ASSERT_TRUE(stop.ok());
+    EXPECT_TRUE(std::get<scenario::Record>(stop.value()->action) == scenario::Record{});
+    auto named = scenario::parseLine("record \"stop\"", 1, Scope::Prompt);
+    ASSERT_TRUE(named.ok());
+    EXPECT_TRUE(std::get<scenario::Record>(named.value()->action) == scenario::Record{"stop"}) << "a file named stop";
 }
 
 TEST(CommandTable, AFileKnowsNoneOfThePromptsWords) {

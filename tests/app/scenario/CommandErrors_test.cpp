@@ -115,7 +115,7 @@ TEST(CommandErrors, MissingAndExtraWords) {
                     "[--depth N])"},
         {"find", "missing argument TEXT (usage: find TEXT)"},
         {"get", "missing argument REF (usage: get [text|fill|picture|angle|position] REF)"},
-        {"get size A.b", "unknown reading 'size' (expected text, fill, picture, angle or position)"},
+        {"get size A.b", "unknown reading 'size' (usage: get [text|fill|picture|angle|position] REF)"},
         {"get text A.b c", "extra words 'c' (usage: get [text|fill|picture|angle|position] REF)"},
         {"find a b", "extra words 'b' (usage: find TEXT)"},
     });
