@@ -68,7 +68,7 @@ private:
             const std::string owner = finder_.reach(*c).value_or(std::string(c->typeName()));
             for (const platform::FieldBinding& f : c->binding().fields()) {
                 const platform::FieldValue value = guardGame("reading " + owner + "." + f.name, [&] { return f.get(*c); });
-                out_ << pad << owner << "." << f.name << " = " << fieldText(value, f, live_) << '\n';
+                out_ << pad << asWord(owner + "." + f.name) << " = " << fieldText(value, f, live_) << '\n';
             }
         }
     }

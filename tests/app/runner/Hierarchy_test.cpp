@@ -81,11 +81,11 @@ TEST(Tree, WithFieldsShowsEachBoundFieldUnderTheREFThatReachesItsComponent) {
     ASSERT_EQ(r.verdict, Verdict::Pass) << r.line;
     EXPECT_EQ(r.output,
               "\"Spare Part\"  shown  tag Untagged  layer 0  [Gauge (disabled), Ticker]\n"
-              "  Gauge@Spare Part.level = 2\n"
-              "  Gauge@Spare Part.label = \"fuel \\\"A\\\"\"\n"
-              "  Gauge@Spare Part.needle = none\n"
-              "  Gauge@Spare Part.marks = list of 0\n"
-              "  Gauge@Spare Part.steps = list of 3\n"
+              "  \"Gauge@Spare Part.level\" = 2\n"
+              "  \"Gauge@Spare Part.label\" = \"fuel \\\"A\\\"\"\n"
+              "  \"Gauge@Spare Part.needle\" = none\n"
+              "  \"Gauge@Spare Part.marks\" = list of 0\n"
+              "  \"Gauge@Spare Part.steps\" = list of 3\n"
               "  Ticker.updates = 2\n"
               "Dash  shown  tag Player  layer 8  [Gauge]\n"
               "  Gauge.level = 2\n"
