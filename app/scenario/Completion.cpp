@@ -66,21 +66,45 @@ int bracketDepthChange(std::string_view word) {
            static_cast<int>(std::count(word.begin(), word.end(), ']'));
 }
 
+bool isLiteralOf(const UsageWord& usage, const Token& typed) {
+    return !typed.quoted && std::find(usage.literals.begin(), usage.literals.end(), typed.text) != usage.literals.end();
+}
+
+// The index of the first usage word after the optional group that starts at `i`.
+std::size_t afterGroup(const std::vector<std::string_view>& words, std::size_t i) {
+    int depth = bracketDepthChange(words[i]);
+    while (depth > 0 && i + 1 < words.size()) {
+        depth += bracketDepthChange(words[++i]);
+    }
+    return i + 1;
+}
+
 // What may stand in the word after `typed` in this usage line: the word there, and when it
 // is optional, the first word of each optional group that follows, up to a word that must come.
+// Typed words fill the usage words in order; an optional group is taken when the typed word is
+// its fixed word (or any word, for a placeholder), else skipped.
 UsageWord nextWord(std::string_view usage, const std::vector<Token>& typed) {
     const std::vector<std::string_view> words = split(usage, ' ');
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (i >= words.size()) {
-            return {};
-        }
-        const UsageWord word = classify(words[i]);
-        if (word.optional || words[i].ends_with("...") || !matches(word, typed[i])) {
-            return {};
+    std::size_t u = 0;
+    for (const Token& word : typed) {
+        while (true) {
+            if (u >= words.size() || words[u].ends_with("...") || words[u].ends_with("...]")) {
+                return {};
+            }
+            const UsageWord here = classify(words[u]);
+            if (here.optional && !isLiteralOf(here, word) && here.placeholders.empty()) {
+                u = afterGroup(words, u);
+                continue;
+            }
+            if (!matches(here, word)) {
+                return {};
+            }
+            ++u;
+            break;
         }
     }
     UsageWord next;
-    for (std::size_t i = typed.size(); i < words.size(); ++i) {
+    for (std::size_t i = u; i < words.size();) {
         const UsageWord word = classify(words[i]);
         next.literals.insert(next.literals.end(), word.literals.begin(), word.literals.end());
         next.placeholders.insert(next.placeholders.end(), word.placeholders.begin(), word.placeholders.end());
@@ -88,10 +112,7 @@ UsageWord nextWord(std::string_view usage, const std::vector<Token>& typed) {
             break;
         }
         // The rest of this optional group comes only after its first word.
-        int depth = bracketDepthChange(words[i]);
-        while (depth > 0 && i + 1 < words.size()) {
-            depth += bracketDepthChange(words[++i]);
-        }
+        i = afterGroup(words, i);
     }
     return next;
 }
