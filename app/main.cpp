@@ -19,7 +19,15 @@ int main(int argc, char** argv) {
     runCommand->add_option("FILE", run.files, "scenario files")->required();
     CLI::Option* runProfileOption =
         runCommand->add_option("--profile", runProfile, "run every file on this profile instead of a temporary one");
-    runCommand->add_flag("--verbose", run.verbose, "copy the game's log to stderr");
+    runCommand->add_flag("--verbose", run.verbose, "copy the game's log to stderr and print each file's time");
+    std::string runJUnit, runFilter, runReport;
+    CLI::Option* runJUnitOption = runCommand->add_option("--junit", runJUnit, "write a JUnit XML report to this file");
+    runCommand->add_flag("--json", run.json, "print a JSON line per file instead of the text line");
+    runCommand->add_option("-j,--jobs", run.jobs, "run the files in N processes at once")->check(CLI::PositiveNumber);
+    CLI::Option* runFilterOption =
+        runCommand->add_option("--filter", runFilter, "run only the files whose path contains this text");
+    // How a process that -j starts hands its outcome back; not for people.
+    CLI::Option* runReportOption = runCommand->add_option("--report", runReport)->group("");
 
     play::PlayOptions play;
     std::string playProfile;
@@ -32,6 +40,9 @@ int main(int argc, char** argv) {
     playCommand->add_option("--commit-report-fd", play.commitReportFd,
                             "write a \"committed frame N\" line to this open file descriptor after each save")
         ->check(CLI::NonNegativeNumber);
+    std::string playRecord;
+    CLI::Option* playRecordOption =
+        playCommand->add_option("--record", playRecord, "keep the session as a scenario file that campaign run replays");
 
     try {
         app.parse(argc, argv);
@@ -42,8 +53,12 @@ int main(int argc, char** argv) {
 
     if (runCommand->parsed()) {
         if (*runProfileOption) run.profilePath = runProfile;
+        if (*runJUnitOption) run.junitPath = runJUnit;
+        if (*runFilterOption) run.filter = runFilter;
+        if (*runReportOption) run.reportPath = runReport;
         return runner::runScenarios(run, std::cout);
     }
     if (*playProfileOption) play.profilePath = playProfile;
+    if (*playRecordOption) play.recordPath = playRecord;
     return play::playGame(play);
 }

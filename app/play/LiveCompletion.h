@@ -8,9 +8,10 @@
 
 namespace play {
 
-// Completion of the names in play at the prompt: after `press`, the handlers of the buttons on
-// screen; after `call`, every handler of the live controllers; elsewhere a controller, or a
-// controller's field, where the command words have nothing to offer.
+// Completion of the names in play at the prompt, where a usage line has a placeholder: for
+// `Type.handler` (press) the handlers of the buttons on screen; for `Type.operation` (call)
+// every handler of the live controllers; for REF, Type, Type.field and VALUE a controller, or a
+// controller's field.
 std::vector<std::string> liveCandidates(const platform::Engine& engine, std::string_view lineBeforeCursor);
 
 // The command words from the language, then the live names, without repeats.

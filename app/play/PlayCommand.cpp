@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -69,6 +70,9 @@ int playGame(const PlayOptions& options) {
         return fail("--commit-report-fd " + std::to_string(*options.commitReportFd) + " is not an open file descriptor");
     if (!path)
         return fail("no data folder for the profile: set XDG_DATA_HOME or HOME, or give --profile PATH");
+    // A recording that could not be kept is refused before anything is played.
+    if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc))
+        return fail("cannot write the recording to " + runner::quoted(*options.recordPath));
 
     std::error_code ec;
     if (options.newProfile && fs::exists(*path, ec)) {
@@ -101,6 +105,7 @@ int playGame(const PlayOptions& options) {
         if (interactive)
             std::cout << "Playing on the profile " << path->string() << ". Type help for the commands, quit to leave.\n";
         PromptSession prompt(session, std::cout, interactive);
+        if (std::string error; options.recordPath && !prompt.startRecording(*options.recordPath, error)) return fail(error);
         prompt.boot();
         if (interactive) {
             TerminalLineReader reader("campaign> ", historyFile(),

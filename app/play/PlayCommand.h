@@ -10,6 +10,7 @@ struct PlayOptions {
     bool verbose = false;                    // the log to stderr instead of campaign.log
     bool newProfile = false;                 // move the profile aside and start a new one
     std::optional<int> commitReportFd;       // a line per frame whose writes reached the disk
+    std::optional<std::string> recordPath;   // --record FILE: the session as a scenario file
 };
 
 // `campaign play`: the game at the interactive prompt on the player's profile. Returns the

@@ -1,11 +1,9 @@
 #include "app/play/PromptSession.h"
 
-#include <type_traits>
-#include <variant>
-
 #include "app/runner/ExpectationFailure.h"
 #include "app/runner/ScenarioError.h"
 #include "app/runner/ScreenPrinter.h"
+#include "app/runner/ValueText.h"
 #include "app/scenario/ScenarioParser.h"
 #include "scenes/Scenes.h"
 
@@ -13,33 +11,14 @@ namespace play {
 
 namespace sc = scenario;
 
-const char* const kPromptHelp =
-    "quit                                        leave the game (also exit, or the end of the input)\n";
-
-namespace {
-
-std::string trimmed(const std::string& line) {
-    const std::size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+PromptSession::PromptSession(runner::GameSession& session, std::ostream& out, bool interactive)
+    : session_(session), out_(out), executor_(session, out), journal_(session), interactive_(interactive) {
+    executor_.setPrompt(this);
 }
 
-// After these the screen is shown again, so the player sees what changed.
-template <class A>
-constexpr bool changesScreen =
-    std::is_same_v<A, sc::Start> || std::is_same_v<A, sc::Load> || std::is_same_v<A, sc::Wait> ||
-    std::is_same_v<A, sc::Frames> || std::is_same_v<A, sc::WaitUntil> || std::is_same_v<A, sc::SetField> ||
-    std::is_same_v<A, sc::ShowObject> || std::is_same_v<A, sc::EnableComponent> ||
-    std::is_same_v<A, sc::HostSend> || std::is_same_v<A, sc::FpsKill> || std::is_same_v<A, sc::FpsShoot> ||
-    std::is_same_v<A, sc::FpsHurt> || std::is_same_v<A, sc::FpsZoom> || std::is_same_v<A, sc::FpsSelect> ||
-    std::is_same_v<A, sc::FpsAim> || std::is_same_v<A, sc::FpsFire> || std::is_same_v<A, sc::FpsGrenade>;
-
-}  // namespace
-
-PromptSession::PromptSession(runner::GameSession& session, std::ostream& out, bool interactive)
-    : session_(session), out_(out), executor_(session, out), interactive_(interactive) {}
-
 void PromptSession::boot() {
+    const std::int64_t before = session_.engine().frameCount();
+    journal_.add("start");
     try {
         executor_.start();
         platform::Engine& engine = session_.engine();
@@ -51,19 +30,59 @@ void PromptSession::boot() {
         report(std::string("error: ") + e.what());
         anyError_ = true;
     }
+    journal_.addFrames(session_.engine().frameCount() - before);
     showScreen();
 }
 
 void PromptSession::run(LineReader& reader) {
     while (std::optional<std::string> line = reader.next())
-        if (!handle(*line)) return;
+        if (!handle(*line)) break;
+    std::string error;
+    if (!stopRecording(error)) {
+        report("error: " + error);
+        anyError_ = true;
+    }
+}
+
+bool PromptSession::startRecording(const std::string& path, std::string& error) {
+    if (recording_) {
+        error = "already recording to " + runner::quoted(recordingPath_) + " (record stop ends it)";
+        return false;
+    }
+    auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+    if (!*file) {
+        error = "cannot write the recording to " + runner::quoted(path);
+        return false;
+    }
+    recording_ = std::move(file);
+    recordingPath_ = path;
+    return true;
+}
+
+bool PromptSession::stopRecording(std::string& error) {
+    if (!recording_) return true;
+    *recording_ << journal_.scenario(session_);
+    recording_->close();
+    const bool written = !recording_->fail();
+    recording_.reset();
+    if (!written) error = "the recording " + runner::quoted(recordingPath_) + " was not written in full";
+    else if (interactive_) out_ << "The session is recorded in " << recordingPath_ << "; campaign run replays it.\n";
+    return written;
+}
+
+void PromptSession::record(const sc::Record& command) {
+    std::string error;
+    if (command.path) {
+        if (!startRecording(*command.path, error)) throw runner::ScenarioError(error);
+        return;
+    }
+    if (!recording_) throw runner::ScenarioError("no recording under way (record FILE starts one)");
+    if (!stopRecording(error)) throw runner::ScenarioError(error);
 }
 
 bool PromptSession::handle(const std::string& raw) {
     ++lineNumber_;
-    const std::string line = trimmed(raw);
-    if (line == "quit" || line == "exit") return false;
-    auto parsed = sc::parseLine(line, lineNumber_);
+    auto parsed = sc::parseLine(raw, lineNumber_, sc::Scope::Prompt);
     if (!parsed) {
         report("error: " + parsed.error().what);
         anyError_ = true;
@@ -71,23 +90,26 @@ bool PromptSession::handle(const std::string& raw) {
     }
     if (!parsed.value()) return true;
     const sc::Command& command = *parsed.value();
+    platform::Engine& engine = session_.engine();
+    const std::int64_t before = engine.frameCount();
+    std::int64_t afterCommand = before;
+    bool done = false;
+    const commands::Effect effect = commands::entryRunning(command.action).effect;
     try {
         executor_.execute(command);
-        std::visit(
-            [&](const auto& a) {
-                using A = std::decay_t<decltype(a)>;
-                if constexpr (std::is_same_v<A, sc::Press> || std::is_same_v<A, sc::Call>) {
-                    session_.runFrames(session_.framesFor(kAfterTouchSeconds));
-                    showScreen();
-                } else if constexpr (changesScreen<A>) {
-                    showScreen();
-                } else if constexpr (std::is_same_v<A, sc::Expect>) {
-                    out_ << "ok\n";
-                } else if constexpr (std::is_same_v<A, sc::Help>) {
-                    if (!a.topic) out_ << kPromptHelp;
-                }
-            },
-            command.action);
+        afterCommand = engine.frameCount();
+        done = true;
+        switch (effect) {
+            case commands::Effect::Touches:
+                session_.runFrames(session_.framesFor(kAfterTouchSeconds));
+                showScreen();
+                break;
+            case commands::Effect::Changes: showScreen(); break;
+            case commands::Effect::Checks: out_ << "ok\n"; break;
+            case commands::Effect::Looks:
+            case commands::Effect::SetsUp:
+            case commands::Effect::Prompt: break;
+        }
     } catch (const runner::ExpectationFailure& failure) {
         report(failure.message());
         anyFailure_ = true;
@@ -102,8 +124,12 @@ bool PromptSession::handle(const std::string& raw) {
         report("error: the game failed with an unknown exception");
         anyError_ = true;
     }
+    // A line that only looked, or that failed, is not kept; the frames that passed in it are.
+    const bool kept = done && effect != commands::Effect::Looks && effect != commands::Effect::Prompt;
+    if (kept) journal_.add(command.source);
+    journal_.addFrames(engine.frameCount() - (kept ? afterCommand : before));
     out_ << std::flush;
-    return true;
+    return !leaving_;
 }
 
 void PromptSession::report(const std::string& what) {

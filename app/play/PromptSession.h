@@ -1,19 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <fstream>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "app/commands/CommandTable.h"
 #include "app/play/LineReader.h"
+#include "app/play/SessionJournal.h"
 #include "app/runner/CommandExecutor.h"
 #include "app/runner/GameSession.h"
 
 namespace play {
 
-// The game at the prompt: each line is a command of the scenario language. A wrong line or
-// an expectation that does not hold is reported and the game goes on. After a touch the game
-// runs on briefly, so the screen shown next has its result.
-class PromptSession {
+// The game at the prompt: each line is a command of the scenario language or a word of the
+// prompt's own. A wrong line or an expectation that does not hold is reported and the game goes
+// on. What the screen shows next follows the command's effect in the command table: after a
+// touch the game runs on briefly, so the screen shown next has its result.
+class PromptSession : private commands::PromptControl {
 public:
     static constexpr double kAfterTouchSeconds = 0.2;
     static constexpr double kBootSeconds = 4.0;
@@ -22,8 +28,14 @@ public:
 
     // Starts the app and runs until the main menu is up (or kBootSeconds), then shows the screen.
     void boot();
-    // Reads and runs lines until the end of the input or `quit`.
+    // Reads and runs lines until the end of the input or `quit`; a recording under way is
+    // written then.
     void run(LineReader& reader);
+    // Keeps the session (from its start) as a scenario file, written when it is stopped or the
+    // session ends. The file is opened at once; false and why when it cannot be written.
+    bool startRecording(const std::string& path, std::string& error);
+    // Writes the recording under way, if any; false and why when that failed.
+    bool stopRecording(std::string& error);
     // Runs one line; false when it asks to leave.
     bool handle(const std::string& line);
 
@@ -32,19 +44,22 @@ public:
     int exitStatus() const;
 
 private:
+    void leave() override { leaving_ = true; }
+    void record(const scenario::Record& command) override;
     void report(const std::string& what);
     void showScreen();
 
     runner::GameSession& session_;
     std::ostream& out_;
     runner::CommandExecutor executor_;
+    SessionJournal journal_;
+    std::unique_ptr<std::ofstream> recording_;
+    std::string recordingPath_;
     bool interactive_;
     std::size_t lineNumber_ = 0;
     bool anyError_ = false;
     bool anyFailure_ = false;
+    bool leaving_ = false;
 };
-
-// The words the prompt takes beyond the language, for `help`.
-extern const char* const kPromptHelp;
 
 }  // namespace play

@@ -1,43 +1,14 @@
 #include "app/runner/CommandExecutor.h"
 
-#include <type_traits>
-
-#include "app/runner/ButtonPresser.h"
-#include "app/runner/DeviceSetUp.h"
 #include "app/runner/ExpectationChecker.h"
 #include "app/runner/ExpectationFailure.h"
-#include "app/runner/FpsCommands.h"
 #include "app/runner/GameFault.h"
-#include "app/runner/HostSetUp.h"
-#include "app/runner/OperationCaller.h"
-#include "app/runner/ProfilePrinter.h"
 #include "app/runner/ScenarioError.h"
-#include "app/runner/SceneSetUp.h"
-#include "app/runner/ScreenPrinter.h"
 #include "app/runner/ValueText.h"
-#include "app/scenario/CommandCatalogue.h"
 
 namespace runner {
 
-namespace {
-
 namespace sc = scenario;
-
-template <class A, class... Options>
-constexpr bool isOneOf = (std::is_same_v<A, Options> || ...);
-
-template <class A>
-constexpr bool isDevice = isOneOf<A, sc::DeviceLanguage, sc::DeviceNetwork, sc::DeviceClockSet, sc::DeviceClockShift, sc::DeviceTimeZone,
-                                  sc::DeviceScreen, sc::DeviceVersion, sc::RandomNext>;
-template <class A>
-constexpr bool isHost = isOneOf<A, sc::HostVideo, sc::HostChannel, sc::HostMissing, sc::HostSend>;
-template <class A>
-constexpr bool isScene = isOneOf<A, sc::SetField, sc::ShowObject, sc::EnableComponent>;
-template <class A>
-constexpr bool isFps = isOneOf<A, sc::FpsKill, sc::FpsShoot, sc::FpsHurt, sc::FpsZoom, sc::FpsSelect, sc::FpsAim,
-                               sc::FpsFire, sc::FpsGrenade>;
-
-}  // namespace
 
 void CommandExecutor::start() {
     platform::Engine& engine = session_.engine();
@@ -85,53 +56,8 @@ void CommandExecutor::expect(const sc::Expectation& expectation) {
 }
 
 void CommandExecutor::execute(const sc::Command& command) {
-    std::visit(
-        [&](const auto& a) {
-            using A = std::decay_t<decltype(a)>;
-            platform::KeyValueStore& store = session_.platform().store();
-            if constexpr (isDevice<A>) {
-                DeviceSetUp(session_.platform()).apply(a);
-            } else if constexpr (isHost<A>) {
-                HostSetUp(session_.platform()).apply(a);
-            } else if constexpr (isScene<A>) {
-                SceneSetUp(session_.engine()).apply(a);
-            } else if constexpr (isFps<A>) {
-                FpsCommands(session_).apply(a);
-            } else if constexpr (std::is_same_v<A, sc::ProfileSet>) {
-                store.setInt(a.key, a.value);
-            } else if constexpr (std::is_same_v<A, sc::ProfileSetText>) {
-                store.setText(a.key, a.text);
-            } else if constexpr (std::is_same_v<A, sc::ProfileDelete>) {
-                store.deleteKey(a.key);
-            } else if constexpr (std::is_same_v<A, sc::ProfileShow>) {
-                printProfile(store, a.keys, out_);
-            } else if constexpr (std::is_same_v<A, sc::Start>) {
-                start();
-            } else if constexpr (std::is_same_v<A, sc::Load>) {
-                load(a.scene);
-            } else if constexpr (std::is_same_v<A, sc::FrameStep>) {
-                session_.engine().setFrameStep(a.seconds);
-            } else if constexpr (std::is_same_v<A, sc::Wait>) {
-                wait(a.seconds);
-            } else if constexpr (std::is_same_v<A, sc::Frames>) {
-                session_.runFrames(a.count);
-            } else if constexpr (std::is_same_v<A, sc::WaitUntil>) {
-                waitUntil(a);
-            } else if constexpr (std::is_same_v<A, sc::Expect>) {
-                expect(a.expectation);
-            } else if constexpr (std::is_same_v<A, sc::Call>) {
-                OperationCaller(session_.engine()).call(a);
-            } else if constexpr (std::is_same_v<A, sc::Press>) {
-                ButtonPresser(session_.engine()).press(a);
-            } else if constexpr (std::is_same_v<A, sc::ShowScreen>) {
-                ScreenPrinter(session_.engine()).print(out_);
-            } else if constexpr (std::is_same_v<A, sc::Help>) {
-                out_ << sc::helpText(a.topic);
-            } else {
-                static_assert(sizeof(A) == 0, "a command without an executor");
-            }
-        },
-        command.action);
+    commands::RunContext context{session_, out_, prompt_ ? sc::Scope::Prompt : sc::Scope::File, prompt_};
+    commands::entryRunning(command.action).run(command.action, context);
 }
 
 }  // namespace runner

@@ -2,17 +2,22 @@
 
 #include <ostream>
 
+#include "app/commands/CommandTable.h"
 #include "app/runner/GameSession.h"
 #include "app/scenario/Command.h"
 
 namespace runner {
 
-// Carries out one command of the scenario language on a run of the game. Throws
-// ExpectationFailure when an expectation does not hold and ScenarioError when the line
-// cannot be carried out; `screen`, `profile show` and `help` print to the given stream.
+// Carries out one command of the scenario language on a run of the game, as the command
+// table says it runs. Throws ExpectationFailure when an expectation does not hold and
+// ScenarioError when the line cannot be carried out; what the inspecting commands print goes
+// to the given stream.
 class CommandExecutor {
 public:
     CommandExecutor(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+
+    // The prompt's own words act on it; without one they are for a file, which has none.
+    void setPrompt(commands::PromptControl* prompt) { prompt_ = prompt; }
 
     void execute(const scenario::Command& command);
 
@@ -26,6 +31,7 @@ public:
 private:
     GameSession& session_;
     std::ostream& out_;
+    commands::PromptControl* prompt_ = nullptr;
 };
 
 }  // namespace runner

@@ -31,6 +31,12 @@ constexpr std::array<std::pair<std::string_view, SystemLanguage>, 13> kLanguages
 
 }  // namespace
 
+std::string_view languageName(platform::SystemLanguage language) {
+    for (const auto& [name, l] : kLanguages)
+        if (l == language) return name;
+    return "Unknown";
+}
+
 void DeviceSetUp::apply(const scenario::DeviceLanguage& c) {
     for (const auto& [name, language] : kLanguages)
         if (name == c.name) {

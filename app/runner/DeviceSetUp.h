@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/scenario/Command.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace runner {
+
+// The name `device language` takes for a system language ("ChineseSimplified").
+std::string_view languageName(platform::SystemLanguage language);
 
 // `device ...` and `random next`: the headless device's settings and the forced draws.
 class DeviceSetUp {

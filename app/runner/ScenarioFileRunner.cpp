@@ -1,5 +1,6 @@
 #include "app/runner/ScenarioFileRunner.h"
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -14,47 +15,71 @@ namespace runner {
 namespace {
 
 FileOutcome error(std::string_view file, std::size_t line, std::string_view what) {
-    return {Verdict::Error, scenario::formatError(file, line, what)};
+    return {Verdict::Error, scenario::formatError(file, line, what), std::string(file), line, std::string(what)};
 }
+
+FileOutcome wholeFileError(std::string_view file, const std::string& what) {
+    return {Verdict::Error, std::string(file) + ": error: " + what, std::string(file), std::nullopt, what};
+}
+
+// The frames a session ran, read as it goes, whatever ends the file.
+struct FrameTally {
+    GameSession& session;
+    std::int64_t& frames;
+    ~FrameTally() { frames = session.engine().frameCount(); }
+};
 
 }  // namespace
 
 FileOutcome ScenarioFileRunner::runFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {Verdict::Error, path + ": error: cannot read the file"};
+    if (!in) return wholeFileError(path, "cannot read the file");
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return {Verdict::Error, path + ": error: cannot read the file"};
+    if (in.bad()) return wholeFileError(path, "cannot read the file");
     return runText(path, text.str());
 }
 
 FileOutcome ScenarioFileRunner::runText(std::string_view name, std::string_view text) {
+    const auto began = std::chrono::steady_clock::now();
+    FileOutcome outcome = runParsed(name, text);
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return outcome;
+}
+
+FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_view text) {
     // The whole file is read first, so a wrong line anywhere stops it before the game runs.
     auto parsed = scenario::parseScenario(text, name);
-    if (!parsed) return {Verdict::Error, scenario::formatError(name, parsed.error())};
+    if (!parsed) return error(name, parsed.error().line, parsed.error().what);
     const std::vector<scenario::Command>& commands = parsed.value();
 
     OpenedProfile profile = settings_.openProfile();
-    if (!profile.store) return {Verdict::Error, std::string(name) + ": error: " + profile.error};
+    if (!profile.store) return wholeFileError(name, profile.error);
 
     std::size_t line = 0;
+    std::int64_t frames = 0;
+    FileOutcome outcome;
     try {
         GameSession session(std::move(profile.store), settings_.registerScenes, settings_.logCopy);
+        FrameTally tally{session, frames};
         CommandExecutor executor(session, out_);
         for (const scenario::Command& command : commands) {
             line = command.line;
             executor.execute(command);
         }
+        outcome = {Verdict::Pass, "PASS " + std::string(name), std::string(name), std::nullopt, {}};
     } catch (const ExpectationFailure& failure) {
-        return {Verdict::Failed, std::string(name) + ":" + std::to_string(line) + ": " + failure.message()};
+        outcome = {Verdict::Failed, std::string(name) + ":" + std::to_string(line) + ": " + failure.message(),
+                   std::string(name), line, failure.message()};
     } catch (const ScenarioError& e) {
-        return error(name, line, e.what());
+        outcome = error(name, line, e.what());
     } catch (const std::exception& e) {
-        return error(name, line, std::string("the game failed: ") + e.what());
+        outcome = error(name, line, std::string("the game failed: ") + e.what());
     } catch (...) {
-        return error(name, line, "the game failed with an unknown exception");
+        outcome = error(name, line, "the game failed with an unknown exception");
     }
-    return {Verdict::Pass, "PASS " + std::string(name)};
+    outcome.frames = frames;
+    return outcome;
 }
 
 }  // namespace runner

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,6 +17,12 @@ enum class Verdict { Pass, Failed, Error };
 struct FileOutcome {
     Verdict verdict = Verdict::Pass;
     std::string line;  // "PASS file", "FILE:LINE: expected ..., got ..." or "FILE:LINE: error: ..."
+    // The same, taken apart for reports that a CI system reads.
+    std::string file;
+    std::optional<std::size_t> lineNumber;  // the line that failed; none for a pass or a fault of the whole file
+    std::string message;                    // "expected ..., got ..." or what the error says; empty for a pass
+    double seconds = 0;                     // how long the file ran, on the machine's clock
+    std::int64_t frames = 0;                // the frames the game ran
 };
 
 struct RunSettings {
@@ -34,6 +42,8 @@ public:
     FileOutcome runText(std::string_view name, std::string_view text);
 
 private:
+    FileOutcome runParsed(std::string_view name, std::string_view text);
+
     RunSettings settings_;
     std::ostream& out_;
 };

@@ -172,6 +172,7 @@ ArgumentReader ArgumentReader::splitTail(std::size_t count) {
     const std::size_t cut = tokens_.size() - count;
     ArgumentReader tail(tokens_, cut);
     tail.usage_ = usage_;
+    tail.scope_ = scope_;
     tokens_ = tokens_.first(cut);
     return tail;
 }

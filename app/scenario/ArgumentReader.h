@@ -11,6 +11,7 @@
 
 #include "app/scenario/Expectation.h"
 #include "app/scenario/Ref.h"
+#include "app/scenario/Scope.h"
 #include "app/scenario/Token.h"
 #include "app/scenario/Value.h"
 
@@ -27,6 +28,8 @@ public:
 
     void setUsage(std::string usage) { usage_ = std::move(usage); }
     const std::string& usage() const { return usage_; }
+    void setScope(Scope scope) { scope_ = scope; }
+    Scope scope() const { return scope_; }
 
     bool atEnd() const { return pos_ >= tokens_.size(); }
     std::size_t remaining() const { return tokens_.size() - pos_; }
@@ -80,6 +83,7 @@ private:
     std::span<const Token> tokens_;
     std::size_t pos_;
     std::string usage_;
+    Scope scope_ = Scope::File;
 };
 
 // "a, b or c".

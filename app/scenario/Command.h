@@ -202,9 +202,34 @@ struct ProfileShow {  // profile show [KEY...] (empty: all keys)
 struct ShowScreen {  // screen
     bool operator==(const ShowScreen&) const = default;
 };
+struct Tree {  // tree [REF] [--depth N] / tree --fields REF [--depth N]
+    std::optional<Ref> root;             // else every loaded object
+    std::optional<std::int64_t> depth;   // levels below the first shown (>= 0)
+    bool fields = false;                 // each component's bound fields with their values
+    bool operator==(const Tree&) const = default;
+};
+struct Find {  // find TEXT
+    std::string text;
+    bool operator==(const Find&) const = default;
+};
+// What `get` reads: the value a REF names (a field, a list entry, an object's name), or what
+// an object shows.
+enum class Reading { Value, Text, Fill, Picture, Angle, Position };
+struct Get {  // get [text|fill|picture|angle|position] REF
+    Reading reading = Reading::Value;
+    Ref ref;
+    bool operator==(const Get&) const = default;
+};
 struct Help {  // help [COMMAND]
     std::optional<std::string> topic;
     bool operator==(const Help&) const = default;
+};
+struct Record {  // record FILE / record stop (the prompt only)
+    std::optional<std::string> path;  // none: stop
+    bool operator==(const Record&) const = default;
+};
+struct Quit {  // quit / exit (the prompt only)
+    bool operator==(const Quit&) const = default;
 };
 
 using Action = std::variant<
@@ -217,7 +242,9 @@ using Action = std::variant<
     // shooter framework
     FpsKill, FpsShoot, FpsHurt, FpsZoom, FpsSelect, FpsAim, FpsFire, FpsGrenade,
     // inspecting
-    ProfileShow, ShowScreen, Help>;
+    ProfileShow, ShowScreen, Tree, Find, Get, Help,
+    // the prompt's own words
+    Record, Quit>;
 
 struct Command {
     std::size_t line = 0;  // 1-based line in its file

@@ -6,26 +6,24 @@
 #include <string_view>
 #include <vector>
 
+#include "app/commands/CommandTable.h"
+#include "app/scenario/Scope.h"
+
+// What help and completion show of the command table: its entries as a file or the prompt
+// knows them, their usage lines and first words.
 namespace scenario {
 
-// One line of the command list: the words that select the command, how it is
-// written, and what it does. The usage doubles as the hint in error messages.
-struct CommandHelp {
-    std::string_view path;  // "profile set", "expect fps weapon", "start"
-    std::string_view usage;
-    std::string_view meaning;
-};
-
-std::span<const CommandHelp> commandCatalogue();
+// The entries a line read there may use, in help's order.
+std::span<const commands::CommandEntry> commandCatalogue(Scope scope = Scope::File);
 
 // Usage of the command at that path; several forms are joined with " or ".
 std::string usageOf(std::string_view path);
 
 // One line per command, "USAGE   MEANING\n". With a topic, only the commands
 // whose first word it is (empty when there is none).
-std::string helpText(std::optional<std::string_view> topic = std::nullopt);
+std::string helpText(std::optional<std::string_view> topic = std::nullopt, Scope scope = Scope::File);
 
 // The distinct first words of all commands, sorted.
-std::vector<std::string> commandWords();
+std::vector<std::string> commandWords(Scope scope = Scope::File);
 
 }  // namespace scenario

@@ -1,8 +1,7 @@
 #include "app/scenario/ClockTimeParser.h"
-#include "app/scenario/CommandCatalogue.h"
-#include "app/scenario/GroupParsers.h"
 #include "app/scenario/MessageText.h"
 #include "app/scenario/Numbers.h"
+#include "app/scenario/Readers.h"
 
 namespace scenario {
 
@@ -10,8 +9,6 @@ namespace {
 
 // Far beyond any date the clock can show, and safe to add to any time value.
 constexpr std::int64_t kLargestClockShift = 1'000'000'000'000;
-
-enum class DeviceVerb { Language, Network, Clock, TimeZone, Screen, Version };
 
 [[noreturn]] void failClockFormat(const ArgumentReader& reader, const std::string& written) {
     reader.fail("bad clock format " + quoteForMessage(written) +
@@ -46,13 +43,12 @@ Action parseClockTimeWords(const ArgumentReader& reader, std::string_view date, 
     return DeviceClockSet{parsed.time};
 }
 
-Action parseClock(ArgumentReader& reader) {
-    reader.setUsage(usageOf("device clock"));
+}  // namespace
+
+Action readDeviceClock(ArgumentReader& reader) {
     const Token& first = reader.take("YYYY-MM-DD HH:MM:SS or +SECONDS or -SECONDS");
     if (!first.quoted && (first.text.starts_with('+') || first.text.starts_with('-'))) {
-        Action shift = parseClockShift(reader, first);
-        reader.finish();
-        return shift;
+        return parseClockShift(reader, first);
     }
     if (first.quoted) {
         // The whole date and time in one quoted word.
@@ -60,23 +56,18 @@ Action parseClock(ArgumentReader& reader) {
         if (space == std::string::npos) {
             failClockFormat(reader, first.text);
         }
-        Action set = parseClockTimeWords(reader, std::string_view(first.text).substr(0, space),
-                                         std::string_view(first.text).substr(space + 1));
-        reader.finish();
-        return set;
+        return parseClockTimeWords(reader, std::string_view(first.text).substr(0, space),
+                                   std::string_view(first.text).substr(space + 1));
     }
     if (reader.atEnd()) {
         failClockFormat(reader, first.text);
     }
     const Token& second = reader.take("HH:MM:SS");
-    Action set = parseClockTimeWords(reader, first.text, second.text);
-    reader.finish();
-    return set;
+    return parseClockTimeWords(reader, first.text, second.text);
 }
 
 // +HH:MM or -HH:MM, at most 18 hours either way, as the timestamps of the profile allow.
-Action parseTimeZone(ArgumentReader& reader) {
-    reader.setUsage(usageOf("device timezone"));
+Action readDeviceTimeZone(ArgumentReader& reader) {
     const Token& token = reader.take("+HH:MM or -HH:MM");
     const std::string& t = token.text;
     auto digit = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
@@ -89,55 +80,7 @@ Action parseTimeZone(ArgumentReader& reader) {
     if (minutes > 59 || hours * 60 + minutes > 18 * 60) {
         reader.fail("no such time zone " + quoteForMessage(token) + " (at most 18 hours from UTC)");
     }
-    DeviceTimeZone zone{(t[0] == '-' ? -1 : 1) * (hours * 60 + minutes)};
-    reader.finish();
-    return zone;
-}
-
-}  // namespace
-
-Action parseDeviceCommand(ArgumentReader& reader) {
-    const DeviceVerb verb = reader.takeChoice<DeviceVerb>(
-        "device command", {{"language", DeviceVerb::Language},
-                           {"network", DeviceVerb::Network},
-                           {"clock", DeviceVerb::Clock},
-                           {"timezone", DeviceVerb::TimeZone},
-                           {"screen", DeviceVerb::Screen},
-                           {"version", DeviceVerb::Version}});
-    switch (verb) {
-        case DeviceVerb::Language: {
-            reader.setUsage(usageOf("device language"));
-            DeviceLanguage command{reader.takeText("NAME")};
-            reader.finish();
-            return command;
-        }
-        case DeviceVerb::Network: {
-            reader.setUsage(usageOf("device network"));
-            DeviceNetwork command{reader.takeChoice<Network>(
-                "network", {{"none", Network::None}, {"wifi", Network::Wifi}, {"mobile", Network::Mobile}})};
-            reader.finish();
-            return command;
-        }
-        case DeviceVerb::Clock:
-            return parseClock(reader);
-        case DeviceVerb::TimeZone:
-            return parseTimeZone(reader);
-        case DeviceVerb::Screen: {
-            reader.setUsage(usageOf("device screen"));
-            DeviceScreen command;
-            command.width = reader.takeInt32("W", 1);
-            command.height = reader.takeInt32("H", 1);
-            reader.finish();
-            return command;
-        }
-        case DeviceVerb::Version: {
-            reader.setUsage(usageOf("device version"));
-            DeviceVersion command{reader.takeText("TEXT")};
-            reader.finish();
-            return command;
-        }
-    }
-    return DeviceVersion{};
+    return DeviceTimeZone{(t[0] == '-' ? -1 : 1) * (hours * 60 + minutes)};
 }
 
 }  // namespace scenario

@@ -1,11 +1,8 @@
-#include "app/scenario/CommandCatalogue.h"
-#include "app/scenario/GroupParsers.h"
+#include "app/scenario/Readers.h"
 
 namespace scenario {
 
 namespace {
-
-enum class FpsVerb { Kill, Shoot, Hurt, Zoom, select, Aim, fire, Grenade };
 
 struct ShotOptions {
     bool head = false;
@@ -39,7 +36,14 @@ ShotOptions takeShotOptions(ArgumentReader& reader, bool headAllowed) {
     return options;
 }
 
-Action parseShoot(ArgumentReader& reader) {
+}  // namespace
+
+Action readFpsKill(ArgumentReader& reader) {
+    const ShotOptions options = takeShotOptions(reader, true);
+    return FpsKill{options.head, options.distance, options.explosion};
+}
+
+Action readFpsShoot(ArgumentReader& reader) {
     FpsShoot command;
     command.part = reader.takeChoice<BodyPart>("body part", {{"head", BodyPart::Head}, {"body", BodyPart::Body}});
     command.damage = reader.takeNumber("DAMAGE", Sign::NotNegative);
@@ -49,69 +53,14 @@ Action parseShoot(ArgumentReader& reader) {
     return command;
 }
 
-Action parseAim(ArgumentReader& reader) {
+Action readFpsAim(ArgumentReader& reader) {
     FpsAim command;
     command.target = reader.takeChoice<AimTarget>(
         "aim target", {{"head", AimTarget::Head}, {"body", AimTarget::Body}, {"nothing", AimTarget::Nothing}});
     if (command.target != AimTarget::Nothing && reader.takeWordIf("at")) {
         command.distance = reader.takeNumber("DIST", Sign::NotNegative);
     }
-    reader.finish();
     return command;
-}
-
-}  // namespace
-
-Action parseFpsAction(ArgumentReader& reader) {
-    const FpsVerb verb = reader.takeChoice<FpsVerb>(
-        "fps action", {{"kill", FpsVerb::Kill},
-                       {"shoot", FpsVerb::Shoot},
-                       {"hurt", FpsVerb::Hurt},
-                       {"zoom", FpsVerb::Zoom},
-                       {"select", FpsVerb::select},
-                       {"aim", FpsVerb::Aim},
-                       {"fire", FpsVerb::fire},
-                       {"grenade", FpsVerb::Grenade}});
-    switch (verb) {
-        case FpsVerb::Kill: {
-            reader.setUsage(usageOf("fps kill"));
-            const ShotOptions options = takeShotOptions(reader, true);
-            return FpsKill{options.head, options.distance, options.explosion};
-        }
-        case FpsVerb::Shoot:
-            reader.setUsage(usageOf("fps shoot"));
-            return parseShoot(reader);
-        case FpsVerb::Hurt: {
-            reader.setUsage(usageOf("fps hurt"));
-            FpsHurt command{reader.takeNumber("AMOUNT", Sign::NotNegative)};
-            reader.finish();
-            return command;
-        }
-        case FpsVerb::Zoom: {
-            reader.setUsage(usageOf("fps zoom"));
-            FpsZoom command{reader.takeChoice<bool>("zoom", {{"on", true}, {"off", false}})};
-            reader.finish();
-            return command;
-        }
-        case FpsVerb::select: {
-            reader.setUsage(usageOf("fps select"));
-            FpsSelect command{reader.takeInt32("N")};
-            reader.finish();
-            return command;
-        }
-        case FpsVerb::Aim:
-            reader.setUsage(usageOf("fps aim"));
-            return parseAim(reader);
-        case FpsVerb::fire:
-            reader.setUsage(usageOf("fps fire"));
-            reader.finish();
-            return FpsFire{};
-        case FpsVerb::Grenade:
-            reader.setUsage(usageOf("fps grenade"));
-            reader.finish();
-            return FpsGrenade{};
-    }
-    return FpsFire{};
 }
 
 }  // namespace scenario

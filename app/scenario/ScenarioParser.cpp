@@ -1,61 +1,16 @@
 #include "app/scenario/ScenarioParser.h"
 
-#include <array>
 #include <exception>
 #include <string>
 
+#include "app/commands/CommandTable.h"
 #include "app/scenario/ArgumentReader.h"
-#include "app/scenario/GroupParsers.h"
-#include "app/scenario/MessageText.h"
 #include "app/scenario/SyntaxError.h"
 #include "app/scenario/Tokenizer.h"
 
 namespace scenario {
 
 namespace {
-
-using GroupParser = Action (*)(std::string_view word, ArgumentReader& reader);
-
-struct CommandWord {
-    std::string_view word;
-    GroupParser parse;
-};
-
-constexpr std::array kCommandWords = {
-    CommandWord{"profile", [](std::string_view, ArgumentReader& r) { return parseProfileCommand(r); }},
-    CommandWord{"device", [](std::string_view, ArgumentReader& r) { return parseDeviceCommand(r); }},
-    CommandWord{"random", [](std::string_view, ArgumentReader& r) { return parseRandomCommand(r); }},
-    CommandWord{"host", [](std::string_view, ArgumentReader& r) { return parseHostCommand(r); }},
-    CommandWord{"set", parseSceneCommand},
-    CommandWord{"show", parseSceneCommand},
-    CommandWord{"hide", parseSceneCommand},
-    CommandWord{"enable", parseSceneCommand},
-    CommandWord{"disable", parseSceneCommand},
-    CommandWord{"start", parseRunningCommand},
-    CommandWord{"load", parseRunningCommand},
-    CommandWord{"frame-step", parseRunningCommand},
-    CommandWord{"wait", parseRunningCommand},
-    CommandWord{"frames", parseRunningCommand},
-    CommandWord{"call", parseRunningCommand},
-    CommandWord{"press", parseRunningCommand},
-    CommandWord{"fps", [](std::string_view, ArgumentReader& r) { return parseFpsAction(r); }},
-    CommandWord{"expect", [](std::string_view, ArgumentReader& r) { return parseExpectCommand(r); }},
-    CommandWord{"screen", parsePromptCommand},
-    CommandWord{"help", parsePromptCommand},
-};
-
-Action parseAction(const std::vector<Token>& tokens) {
-    const Token& head = tokens.front();
-    if (!head.quoted) {
-        for (const CommandWord& command : kCommandWords) {
-            if (head.text == command.word) {
-                ArgumentReader reader(tokens, 1);
-                return command.parse(command.word, reader);
-            }
-        }
-    }
-    throw SyntaxError("unknown command " + quoteForMessage(head) + " (help lists the commands)");
-}
 
 std::string_view trimmed(std::string_view line) {
     constexpr std::string_view kBlanks = " \t\r";
@@ -68,7 +23,7 @@ std::string_view trimmed(std::string_view line) {
 
 }  // namespace
 
-ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t lineNumber) {
+ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t lineNumber, Scope scope) {
     try {
         ParseResult<std::vector<Token>> tokens = tokenizeLine(line, lineNumber);
         if (!tokens) {
@@ -77,7 +32,9 @@ ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t
         if (tokens.value().empty()) {
             return std::optional<Command>();
         }
-        Command command{lineNumber, std::string(trimmed(line)), parseAction(tokens.value())};
+        ArgumentReader reader(tokens.value(), 0);
+        reader.setScope(scope);
+        Command command{lineNumber, std::string(trimmed(line)), commands::readAction(reader)};
         return std::optional<Command>(std::move(command));
     } catch (const SyntaxError& error) {
         return ParseError{lineNumber, error.what, {}};

@@ -7,13 +7,15 @@
 
 #include "app/scenario/Command.h"
 #include "app/scenario/ParseResult.h"
+#include "app/scenario/Scope.h"
 
 namespace scenario {
 
 // One line of a scenario or of the prompt (without its newline): the command,
 // nothing for a blank or comment-only line, or the error. Never throws on any
-// input bytes.
-ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t lineNumber);
+// input bytes. The prompt's own words are commands only in Scope::Prompt.
+ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t lineNumber,
+                                              Scope scope = Scope::File);
 
 // A whole file: all its commands, or the first line's error (with the file
 // name set). A leading UTF-8 byte order mark and CR LF line ends are accepted.

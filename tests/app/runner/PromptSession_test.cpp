@@ -61,6 +61,32 @@ TEST(PromptSession, QuitEndsTheInput) {
     EXPECT_EQ(p.prompt.exitStatus(), 0);
 }
 
+TEST(PromptSession, ShowsTheScreenAgainAfterWhatChangesIt) {
+    // The command table's effect of each command decides; a wrong one shows up here.
+    struct Case {
+        const char* line;
+        bool screen;
+    };
+    for (const Case& c : {Case{"show TestPanel.popup", true}, Case{"frames 1", true}, Case{"host video watched", false},
+                          Case{"press TestPanel._Open", true}, Case{"profile set CASH 1", false},
+                          Case{"device network none", false}, Case{"frame-step 0.02", false},
+                          Case{"expect scene Menu", false}, Case{"profile show", false}, Case{"help start", false}}) {
+        SCOPED_TRACE(c.line);
+        Prompt p;
+        p.feed("load Menu\n");
+        const std::string out = p.feed(std::string(c.line) + "\n");
+        EXPECT_EQ(out.find("scene Menu\n") != std::string::npos, c.screen) << out;
+    }
+}
+
+TEST(PromptSession, QuitAndExitAreThePromptsWordsAndNeedNothingElse) {
+    Prompt p;
+    EXPECT_NE(p.feed("quit now\n").find("stdin:1: error: extra words 'now' (usage: quit)"), std::string::npos);
+    p.feed("exit\nload Menu\n");
+    EXPECT_EQ(p.session.engine().activeSceneName(), "") << "nothing runs after exit";
+    EXPECT_NE(p.feed("help\n").find("quit "), std::string::npos);
+}
+
 TEST(LiveCompletion, OffersTheButtonsOnScreenAfterPress) {
     Prompt p;
     p.feed("load Menu\n");

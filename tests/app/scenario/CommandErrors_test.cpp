@@ -102,6 +102,22 @@ TEST(CommandErrors, MissingAndExtraWords) {
         {"fps shoot head", "missing argument DAMAGE (usage: fps shoot head|body DAMAGE [at DIST] [explosion])"},
         {"fps aim nothing at 3", "extra words 'at' '3' (usage: fps aim head|body|nothing [at DIST])"},
         {"fps fire twice", "extra words 'twice' (usage: fps fire)"},
+        {"tree A B", "unexpected word 'B' (usage: tree [REF] [--depth N] or tree --fields REF [--depth N])"},
+        {"tree --depth", "missing argument N (usage: tree [REF] [--depth N] or tree --fields REF [--depth N])"},
+        {"tree --depth -1", "N must not be negative, got '-1' (usage: tree [REF] [--depth N] or tree --fields REF "
+                            "[--depth N])"},
+        {"tree --depth 1 --depth 2", "'--depth' given twice (usage: tree [REF] [--depth N] or tree --fields REF "
+                                     "[--depth N])"},
+        {"tree --fields", "--fields needs the REF of the object whose fields to show (usage: tree [REF] [--depth N] "
+                          "or tree --fields REF [--depth N])"},
+        {"tree --all", "unknown option '--all' (usage: tree [REF] [--depth N] or tree --fields REF [--depth N])"},
+        {"tree 3D", "bad reference '3D': expected a type name (usage: tree [REF] [--depth N] or tree --fields REF "
+                    "[--depth N])"},
+        {"find", "missing argument TEXT (usage: find TEXT)"},
+        {"get", "missing argument REF (usage: get [text|fill|picture|angle|position] REF)"},
+        {"get size A.b", "unknown reading 'size' (usage: get [text|fill|picture|angle|position] REF)"},
+        {"get text A.b c", "extra words 'c' (usage: get [text|fill|picture|angle|position] REF)"},
+        {"find a b", "extra words 'b' (usage: find TEXT)"},
     });
 }
 

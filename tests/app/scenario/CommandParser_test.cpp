@@ -128,6 +128,12 @@ TEST(CommandParser, InspectingAndPromptCommands) {
         {"profile show", ProfileShow{}},
         {"profile show CASH \"GOLD\" LEVEL-1STAR", ProfileShow{{"CASH", "GOLD", "LEVEL-1STAR"}}},
         {"screen", ShowScreen{}},
+        {"tree", Tree{}},
+        {"tree MainMenuManager.levelSelectionPanel --depth 2", Tree{ref("MainMenuManager.levelSelectionPanel"), 2, false}},
+        {"tree --depth 0 --fields A@b", Tree{ref("A@b"), 0, true}},
+        {"find \"Cash Shop\"", Find{"Cash Shop"}},
+        {"get A.b[2]", Get{Reading::Value, ref("A.b[2]")}},
+        {"get fill A.bar", Get{Reading::Fill, ref("A.bar")}},
         {"help", Help{}},
         {"help fps", Help{"fps"}},
     });

@@ -30,6 +30,21 @@ TEST(Completion, OffersTheWordsThatCanComeNext) {
     EXPECT_THAT(completionCandidates("expect sound "), ElementsAre("bonus", "button", "headshot", "powerup"));
     EXPECT_THAT(completionCandidates("wait until fps "), ElementsAre("carried", "hp", "in-hand", "not-carried", "weapon"));
     EXPECT_THAT(completionCandidates("wait "), ElementsAre("until"));
+    // Optional words may each come next, up to a word that must.
+    EXPECT_THAT(completionCandidates("fps kill "), ElementsAre("at", "explosion", "head"));
+    EXPECT_THAT(completionCandidates("fps kill head "), ElementsAre("at", "explosion"));
+    EXPECT_THAT(completionCandidates("tree --"), ElementsAre("--depth", "--fields"));
+    EXPECT_THAT(completionCandidates("get "), ElementsAre("angle", "fill", "picture", "position", "text"));
+}
+
+TEST(Completion, NamesThePlaceholdersWhereLiveNamesFit) {
+    EXPECT_THAT(placeholdersAt("press "), ElementsAre("Type.handler"));
+    EXPECT_THAT(placeholdersAt("call "), ElementsAre("Type.operation"));
+    EXPECT_THAT(placeholdersAt("tree "), ElementsAre("REF"));
+    EXPECT_THAT(placeholdersAt("get text "), ElementsAre("REF"));
+    EXPECT_THAT(placeholdersAt("wait until value "), ElementsAre("Type.field"));
+    EXPECT_THAT(placeholdersAt("press A._B 1 "), IsEmpty());
+    EXPECT_THAT(placeholdersAt("expect text A.b \"We"), IsEmpty());
 }
 
 TEST(Completion, OffersNothingWhereNoWordFits) {

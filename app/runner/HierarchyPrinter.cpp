@@ -1,0 +1,121 @@
+#include "app/runner/HierarchyPrinter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/runner/ButtonListing.h"
+#include "app/runner/GameFault.h"
+#include "app/runner/RefFinder.h"
+#include "app/runner/RefResolver.h"
+#include "app/runner/ValueText.h"
+#include "platform/ui/Ui.h"
+
+namespace runner {
+
+namespace {
+
+std::string state(const platform::GameObject& o) {
+    if (!o.activeSelf()) return "hidden";
+    for (const platform::GameObject* p = o.parent(); p; p = p->parent())
+        if (!p->activeSelf()) return "hidden by " + asWord(objectPath(*p));
+    return "shown";
+}
+
+std::string componentList(const platform::GameObject& o) {
+    std::string out;
+    for (const auto& c : o.components()) {
+        if (c->destroyed()) continue;
+        out += (out.empty() ? "" : ", ") + std::string(c->typeName()) + (c->enabled() ? "" : " (disabled)");
+    }
+    return "[" + out + "]";
+}
+
+// A field's value for reading, not for writing back: lists by their size.
+std::string fieldText(const platform::FieldValue& value, const platform::FieldBinding& field, const LiveObjects& live) {
+    if (auto* objects = std::get_if<std::vector<platform::GameObject*>>(&value))
+        return "list of " + std::to_string(objects->size());
+    if (auto* ints = std::get_if<std::vector<int>>(&value)) return "list of " + std::to_string(ints->size());
+    return describe(value, live, &field);
+}
+
+// The text an object shows: its UI text, else its 3D text.
+const std::string* textOf(const platform::GameObject& o) {
+    if (auto* t = o.getComponent<platform::Text>()) return &t->text;
+    if (auto* m = o.getComponent<platform::TextMesh>()) return &m->text;
+    return nullptr;
+}
+
+class TreeWalker {
+public:
+    TreeWalker(platform::Engine& engine, const scenario::Tree& command, std::ostream& out)
+        : command_(command), out_(out), finder_(engine), live_(engine) {}
+
+    void walk(const platform::GameObject& o, std::int64_t level, int indent) {
+        if (o.destroyed()) return;
+        const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
+        out_ << pad << asWord(o.name()) << "  " << state(o) << "  tag " << asWord(o.tag()) << "  layer " << o.layer()
+             << "  " << componentList(o) << '\n';
+        if (command_.fields) printFields(o, pad + "  ");
+        if (command_.depth && level >= *command_.depth) return;
+        for (const platform::GameObject* child : o.children()) walk(*child, level + 1, indent + 1);
+    }
+
+private:
+    void printFields(const platform::GameObject& o, const std::string& pad) {
+        for (const auto& c : o.components()) {
+            if (c->destroyed()) continue;
+            const std::string owner = finder_.reach(*c).value_or(std::string(c->typeName()));
+            for (const platform::FieldBinding& f : c->binding().fields()) {
+                const platform::FieldValue value = guardGame("reading " + owner + "." + f.name, [&] { return f.get(*c); });
+                out_ << pad << asWord(owner + "." + f.name) << " = " << fieldText(value, f, live_) << '\n';
+            }
+        }
+    }
+
+    const scenario::Tree& command_;
+    std::ostream& out_;
+    RefFinder finder_;
+    LiveObjects live_;
+};
+
+bool containsFolded(std::string_view haystack, std::string_view needle) {
+    auto fold = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    return std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                       [&](char a, char b) { return fold(static_cast<unsigned char>(a)) == fold(static_cast<unsigned char>(b)); }) !=
+           haystack.end();
+}
+
+}  // namespace
+
+void HierarchyPrinter::print(const scenario::Tree& command, std::ostream& out) const {
+    TreeWalker walker(engine_, command, out);
+    if (command.root) {
+        walker.walk(RefResolver(engine_).object(*command.root), 0, 0);
+        return;
+    }
+    const std::string& scene = engine_.activeSceneName();
+    out << (scene.empty() ? std::string("no scene loaded (use start)") : "scene " + scene) << '\n';
+    for (const platform::GameObject* o : engine_.objects())
+        if (!o->parent()) walker.walk(*o, 0, 1);
+}
+
+void ObjectFinder::print(const scenario::Find& command, std::ostream& out) const {
+    RefFinder finder(engine_);
+    bool any = false;
+    for (const platform::GameObject* o : engine_.objects()) {
+        const std::string* text = textOf(*o);
+        bool matches = containsFolded(o->name(), command.text) || (text && containsFolded(*text, command.text));
+        for (const auto& c : o->components())
+            if (!c->destroyed() && containsFolded(c->typeName(), command.text)) matches = true;
+        if (!matches) continue;
+        any = true;
+        const std::optional<std::string> ref = finder.reach(*o);
+        out << (ref ? asWord(*ref) : std::string("(no REF reaches it)")) << "  " << asWord(objectPath(*o));
+        if (text) out << ": " << quoted(*text);
+        out << "  " << componentList(*o) << '\n';
+    }
+    if (!any) out << "no object's name, text or component type contains " << quoted(command.text) << '\n';
+}
+
+}  // namespace runner
