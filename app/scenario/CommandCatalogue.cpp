@@ -30,7 +30,8 @@ std::string usageOf(std::string_view path) {
 std::string helpText(std::optional<std::string_view> topic, Scope scope) {
     std::string text;
     for (const commands::CommandEntry& entry : commandCatalogue(scope)) {
-        if (!entry.listed || (topic && firstWord(entry.path) != *topic)) {
+        // An alias is left out of the whole list, not out of its own help.
+        if ((!entry.listed && !topic) || (topic && firstWord(entry.path) != *topic)) {
             continue;
         }
         text += entry.usage;
