@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/play/LiveCompletion.h"
 #include "app/play/PromptSession.h"
@@ -51,6 +52,19 @@ void reportCommit(int fd, std::int64_t frame) {
     }
 }
 
+// The advice under a refusal: moving a file aside helps only one that is damaged or not a
+// profile, and only when --new-profile has not just done so.
+std::string adviceFor(platform::SqliteStore::Refusal refusal, bool newProfileGiven) {
+    switch (refusal) {
+        case platform::SqliteStore::Refusal::Damaged:
+            if (!newProfileGiven) return "\nThe file was left as it is; --new-profile moves it aside and starts a new one.";
+            return "\nThe file was left as it is.";
+        case platform::SqliteStore::Refusal::LeftAsItIs: return "\nThe file was left as it is.";
+        case platform::SqliteStore::Refusal::NoFile: break;
+    }
+    return {};
+}
+
 // The prompt's history lives in the program's own data folder, whichever profile is played.
 std::optional<fs::path> historyFile() {
     std::optional<fs::path> own = platform::defaultProfilePath();
@@ -77,8 +91,7 @@ int playGame(const PlayOptions& options) {
         std::cout << "The old profile is kept as " << moved.movedTo->string() << "; starting a new one.\n";
     }
     runner::OpenedProfile profile = runner::openProfileAt(*path, ownProfile);
-    if (!profile.store)
-        return fail(profile.error + "\nThe file was left as it is; --new-profile moves it aside and starts a new one.");
+    if (!profile.store) return fail(profile.error + adviceFor(profile.refusal, options.newProfile));
 
     LogFile logFile;
     std::FILE* logCopy = stderr;
