@@ -46,9 +46,10 @@ ProgramRun runCampaign(const std::vector<std::string>& arguments, const ProgramO
         openAs(outTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
         openAs(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
         if (options.descriptor3) openAs(third.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 3);
+        // Whatever the test process does with it, the program meets SIGXFSZ as a shell leaves it:
+        // past the limit it would end the program, unless the program itself keeps it off.
+        signal(SIGXFSZ, SIG_DFL);
         if (options.fileSizeLimit) {
-            // A write past the limit then fails with EFBIG, as on a full disk, instead of killing.
-            signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }

@@ -18,7 +18,9 @@ struct ProgramRun {
 struct ProgramOptions {
     std::string input;                           // its standard input
     bool discardOutput = false;                  // standard output to /dev/null
-    std::optional<std::uintmax_t> fileSizeLimit;  // RLIMIT_FSIZE: no file it writes grows past this
+    // RLIMIT_FSIZE: no file it writes grows past this. SIGXFSZ is at its default action in the
+    // program, so that only the program itself can keep the limit from ending it.
+    std::optional<std::uintmax_t> fileSizeLimit;
     std::optional<std::filesystem::path> descriptor3;  // opened for writing as its descriptor 3
 };
 
