@@ -1,12 +1,14 @@
 #include "app/play/PlayCommand.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -65,6 +67,26 @@ std::string adviceFor(platform::SqliteStore::Refusal refusal, bool newProfileGiv
     return {};
 }
 
+// The log is appended to a file of the player's own: a link planted in its place could make
+// the game write wherever it points, and a pipe there would hold the game up.
+LogFile openLog(const fs::path& logPath) {
+    const int fd = ::open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    std::string problem;
+    if (fd < 0) {
+        problem = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+    } else {
+        struct stat status {};
+        if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) problem = "it is not a regular file";
+        else if (fcntl(fd, F_SETFL, O_WRONLY | O_APPEND) != 0) problem = std::strerror(errno);
+    }
+    if (problem.empty())
+        if (std::FILE* file = fdopen(fd, "a")) return LogFile(file);
+    if (fd >= 0) ::close(fd);
+    std::cerr << "campaign: cannot write the log to " << runner::quoted(logPath.string())
+              << (problem.empty() ? "" : ": " + problem) << '\n';
+    return nullptr;
+}
+
 // The prompt's history lives in the program's own data folder, whichever profile is played.
 std::optional<fs::path> historyFile() {
     std::optional<fs::path> own = platform::defaultProfilePath();
@@ -96,9 +118,7 @@ int playGame(const PlayOptions& options) {
     LogFile logFile;
     std::FILE* logCopy = stderr;
     if (!options.verbose) {
-        const fs::path logPath = path->parent_path() / "campaign.log";
-        logFile.reset(std::fopen(logPath.c_str(), "a"));
-        if (!logFile) std::cerr << "campaign: cannot write the log to " << runner::quoted(logPath.string()) << '\n';
+        logFile = openLog(path->parent_path() / "campaign.log");
         logCopy = logFile.get();
     }
 

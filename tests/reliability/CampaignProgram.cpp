@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <system_error>
 
 #include "app/runner/TemporaryFolder.h"
+
+extern char** environ;
 
 namespace reliability {
 
@@ -32,6 +35,16 @@ ProgramRun runCampaign(const std::vector<std::string>& arguments, const ProgramO
     argv.push_back(nullptr);
     const std::string outTarget = options.discardOutput ? std::string("/dev/null") : out.string();
     const std::string third = options.descriptor3 ? options.descriptor3->string() : std::string();
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        if (!options.environment.contains(variable.substr(0, variable.find('=')))) variables.push_back(variable);
+    }
+    for (const auto& [name, value] : options.environment)
+        if (value) variables.push_back(name + "=" + *value);
+    std::vector<char*> envp;
+    for (auto& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
     const pid_t pid = fork();
     if (pid < 0) throw std::system_error(errno, std::generic_category(), "cannot start " CAMPAIGN_PROGRAM);
@@ -53,7 +66,8 @@ ProgramRun runCampaign(const std::vector<std::string>& arguments, const ProgramO
             const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
-        execv(CAMPAIGN_PROGRAM, argv.data());
+        if (options.umask) ::umask(static_cast<mode_t>(*options.umask));
+        execve(CAMPAIGN_PROGRAM, argv.data(), envp.data());
         _exit(127);
     }
 

@@ -22,6 +22,9 @@ struct ProgramOptions {
     // program, so that only the program itself can keep the limit from ending it.
     std::optional<std::uintmax_t> fileSizeLimit;
     std::optional<std::filesystem::path> descriptor3;  // opened for writing as its descriptor 3
+    // Its environment: these variables set (a value) or removed (none), the rest as the test's.
+    std::map<std::string, std::optional<std::string>> environment;
+    std::optional<unsigned> umask;  // its file mode creation mask
 };
 
 // Runs the real `campaign` program with these arguments, and waits for it.
