@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/play/LiveCompletion.h"
@@ -87,6 +88,23 @@ LogFile openLog(const fs::path& logPath) {
     return nullptr;
 }
 
+// Lines until the end of the input, or until the screen can no longer be shown: a session
+// whose standard output was closed ends as at the end of its input, with the exit commit.
+// What was shown is flushed before each line is read, so no line runs unseen.
+class UntilOutputCloses : public LineReader {
+public:
+    UntilOutputCloses(LineReader& lines, std::ostream& out) : lines_(lines), out_(out) {}
+    std::optional<std::string> next() override {
+        if (!(out_ << std::flush)) return std::nullopt;
+        return lines_.next();
+    }
+    bool interactive() const override { return lines_.interactive(); }
+
+private:
+    LineReader& lines_;
+    std::ostream& out_;
+};
+
 // The prompt's history lives in the program's own data folder, whichever profile is played.
 std::optional<fs::path> historyFile() {
     std::optional<fs::path> own = platform::defaultProfilePath();
@@ -122,14 +140,15 @@ int playGame(const PlayOptions& options) {
         logCopy = logFile.get();
     }
 
+    // A reader that went away, of the screen or of the commit reports, must not end the game
+    // before its exit commit; a closed standard output ends the session below instead.
+    std::signal(SIGPIPE, SIG_IGN);
     int status = 0;
+    bool outputClosed = false;
     {
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
-        if (options.commitReportFd) {
-            // A reader that went away must not take the game with it.
-            std::signal(SIGPIPE, SIG_IGN);
+        if (options.commitReportFd)
             session.engine().onCommitted = [fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); };
-        }
         const bool interactive = isatty(STDIN_FILENO) == 1;
         if (interactive)
             std::cout << "Playing on the profile " << path->string() << ". Type help for the commands, quit to leave.\n";
@@ -140,17 +159,21 @@ int playGame(const PlayOptions& options) {
                                       [&session](std::string_view line) {
                                           return promptCandidates(session.engine(), line);
                                       });
-            prompt.run(reader);
+            UntilOutputCloses lines(reader, std::cout);
+            prompt.run(lines);
         } else {
             StreamLineReader reader(std::cin);
-            prompt.run(reader);
+            UntilOutputCloses lines(reader, std::cout);
+            prompt.run(lines);
         }
         status = prompt.exitStatus();
+        outputClosed = !(std::cout << std::flush);
         platform::CommitResult saved = session.platform().store().commit();
         if (saved.ok && saved.written > 0 && options.commitReportFd)
             reportCommit(*options.commitReportFd, session.engine().frameCount());
         if (!saved.ok) status = fail("the profile " + runner::quoted(path->string()) + " was not saved: " + saved.error);
     }
+    if (outputClosed) status = fail("the standard output was closed, so the game ended there");
     std::cout << std::flush;
     return status;
 }
