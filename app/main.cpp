@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <iostream>
 
 #include "app/Version.h"
@@ -7,6 +8,9 @@
 #include "app/runner/RunCommand.h"
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with EFBIG instead of ending the program, so a save
+    // fails as on a full disk: the game goes on and says what was not saved.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"Frontline Campaign: the game logic of a phone FPS campaign, played and checked from the command line."};
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("campaign ") + campaign::kVersion);

@@ -15,7 +15,7 @@ namespace frontend {
 
 // The stored moments of the daily reward ("PLAYDATE") and the spin wheel ("SPINTIME"): the
 // device's local date and time with whole seconds and its offset from UTC,
-// "2026-06-01T10:00:00+08:00". Elapsed time is taken between the UTC instants, so a change of
+// "2026-06-01T10:00:00+08:00"; a year past 9999 is written "+10000", one before 0 "-0001". Elapsed time is taken between the UTC instants, so a change of
 // time zone or of daylight-saving time neither shortens nor stretches a wait.
 class Timestamp {
 public:

@@ -1,16 +1,20 @@
 #include "app/play/PlayCommand.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/play/LiveCompletion.h"
 #include "app/play/PromptSession.h"
@@ -52,6 +56,56 @@ void reportCommit(int fd, std::int64_t frame) {
     }
 }
 
+// The advice under a refusal: moving a file aside helps only one that is damaged or not a
+// profile, and only when --new-profile has not just done so.
+std::string adviceFor(platform::SqliteStore::Refusal refusal, bool newProfileGiven) {
+    switch (refusal) {
+        case platform::SqliteStore::Refusal::Damaged:
+            if (!newProfileGiven) return "\nThe file was left as it is; --new-profile moves it aside and starts a new one.";
+            return "\nThe file was left as it is.";
+        case platform::SqliteStore::Refusal::LeftAsItIs: return "\nThe file was left as it is.";
+        case platform::SqliteStore::Refusal::NoFile: break;
+    }
+    return {};
+}
+
+// The log is appended to a file of the player's own: a link planted in its place could make
+// the game write wherever it points, and a pipe there would hold the game up.
+LogFile openLog(const fs::path& logPath) {
+    const int fd = ::open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    std::string problem;
+    if (fd < 0) {
+        problem = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+    } else {
+        struct stat status {};
+        if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) problem = "it is not a regular file";
+        else if (fcntl(fd, F_SETFL, O_WRONLY | O_APPEND) != 0) problem = std::strerror(errno);
+    }
+    if (problem.empty())
+        if (std::FILE* file = fdopen(fd, "a")) return LogFile(file);
+    if (fd >= 0) ::close(fd);
+    std::cerr << "campaign: cannot write the log to " << runner::quoted(logPath.string())
+              << (problem.empty() ? "" : ": " + problem) << '\n';
+    return nullptr;
+}
+
+// Lines until the end of the input, or until the screen can no longer be shown: a session
+// whose standard output was closed ends as at the end of its input, with the exit commit.
+// What was shown is flushed before each line is read, so no line runs unseen.
+class UntilOutputCloses : public LineReader {
+public:
+    UntilOutputCloses(LineReader& lines, std::ostream& out) : lines_(lines), out_(out) {}
+    std::optional<std::string> next() override {
+        if (!(out_ << std::flush)) return std::nullopt;
+        return lines_.next();
+    }
+    bool interactive() const override { return lines_.interactive(); }
+
+private:
+    LineReader& lines_;
+    std::ostream& out_;
+};
+
 // The prompt's history lives in the program's own data folder, whichever profile is played.
 std::optional<fs::path> historyFile() {
     std::optional<fs::path> own = platform::defaultProfilePath();
@@ -81,26 +135,24 @@ int playGame(const PlayOptions& options) {
         std::cout << "The old profile is kept as " << moved.movedTo->string() << "; starting a new one.\n";
     }
     runner::OpenedProfile profile = runner::openProfileAt(*path, ownProfile);
-    if (!profile.store)
-        return fail(profile.error + "\nThe file was left as it is; --new-profile moves it aside and starts a new one.");
+    if (!profile.store) return fail(profile.error + adviceFor(profile.refusal, options.newProfile));
 
     LogFile logFile;
     std::FILE* logCopy = stderr;
     if (!options.verbose) {
-        const fs::path logPath = path->parent_path() / "campaign.log";
-        logFile.reset(std::fopen(logPath.c_str(), "a"));
-        if (!logFile) std::cerr << "campaign: cannot write the log to " << runner::quoted(logPath.string()) << '\n';
+        logFile = openLog(path->parent_path() / "campaign.log");
         logCopy = logFile.get();
     }
 
+    // A reader that went away, of the screen or of the commit reports, must not end the game
+    // before its exit commit; a closed standard output ends the session below instead.
+    std::signal(SIGPIPE, SIG_IGN);
     int status = 0;
+    bool outputClosed = false;
     {
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
-        if (options.commitReportFd) {
-            // A reader that went away must not take the game with it.
-            std::signal(SIGPIPE, SIG_IGN);
+        if (options.commitReportFd)
             session.engine().onCommitted = [fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); };
-        }
         const bool interactive = isatty(STDIN_FILENO) == 1;
         if (interactive)
             std::cout << "Playing on the profile " << path->string() << ". Type help for the commands, quit to leave.\n";
@@ -112,17 +164,21 @@ int playGame(const PlayOptions& options) {
                                       [&session](std::string_view line) {
                                           return promptCandidates(session.engine(), line);
                                       });
-            prompt.run(reader);
+            UntilOutputCloses lines(reader, std::cout);
+            prompt.run(lines);
         } else {
             StreamLineReader reader(std::cin);
-            prompt.run(reader);
+            UntilOutputCloses lines(reader, std::cout);
+            prompt.run(lines);
         }
         status = prompt.exitStatus();
+        outputClosed = !(std::cout << std::flush);
         platform::CommitResult saved = session.platform().store().commit();
         if (saved.ok && saved.written > 0 && options.commitReportFd)
             reportCommit(*options.commitReportFd, session.engine().frameCount());
         if (!saved.ok) status = fail("the profile " + runner::quoted(path->string()) + " was not saved: " + saved.error);
     }
+    if (outputClosed) status = fail("the standard output was closed, so the game ended there");
     std::cout << std::flush;
     return status;
 }

@@ -2,8 +2,14 @@
 
 #include <editline/readline.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 namespace play {
 
@@ -22,13 +28,36 @@ TerminalLineReader::TerminalLineReader(std::string prompt, std::optional<std::fi
     rl_attempted_completion_function = &TerminalLineReader::complete;
     rl_completer_word_break_characters = kWordBreaks;
     using_history();
-    if (historyFile_) read_history(historyFile_->c_str());
+    // The history in memory stays as short as the file keeps it, however long the session.
+    stifle_history(kHistoryLines);
+    if (historyFile_) openHistory();
+}
+
+// The history is a file of the player's own: a link planted in its place could make the
+// prompt write wherever it points, and a pipe there would hold the prompt up. libedit reads
+// and writes by name, so it is handed the name of the descriptor opened here.
+void TerminalLineReader::openHistory() {
+    const int fd = ::open(historyFile_->c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    std::string problem;
+    struct stat status {};
+    if (fd < 0) problem = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+    else if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) problem = "it is not a regular file";
+    if (!problem.empty()) {
+        if (fd >= 0) ::close(fd);
+        std::cerr << "campaign: cannot keep the prompt's history in \"" << historyFile_->string() << "\": " << problem
+                  << '\n';
+        historyFile_.reset();
+        return;
+    }
+    historyFd_ = fd;
+    historyName_ = "/proc/self/fd/" + std::to_string(fd);
+    read_history(historyName_.c_str());
 }
 
 TerminalLineReader::~TerminalLineReader() {
-    if (historyFile_) {
-        write_history(historyFile_->c_str());
-        history_truncate_file(historyFile_->c_str(), kHistoryLines);
+    if (historyFd_ >= 0) {
+        write_history(historyName_.c_str());
+        ::close(historyFd_);
     }
     rl_attempted_completion_function = nullptr;
     if (gActive == this) gActive = nullptr;

@@ -26,11 +26,14 @@ public:
     bool interactive() const override { return true; }
 
 private:
+    void openHistory();
     static char** complete(const char* text, int start, int end);
     static char* nextMatch(const char* text, int state);
 
     std::string prompt_;
     std::optional<std::filesystem::path> historyFile_;
+    int historyFd_ = -1;
+    std::string historyName_;  // the descriptor's name, for libedit
     Completer completer_;
     std::vector<std::string> matches_;
     std::size_t nextMatch_ = 0;

@@ -1,6 +1,8 @@
 #include "app/runner/DeviceSetUp.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +14,9 @@ namespace runner {
 namespace {
 
 using platform::SystemLanguage;
+
+// About 31 million years either way.
+constexpr std::int64_t kFarthestClockSeconds = 1'000'000'000'000'000;
 
 constexpr std::array<std::pair<std::string_view, SystemLanguage>, 13> kLanguages{{
     {"English", SystemLanguage::English},
@@ -71,7 +76,15 @@ void DeviceSetUp::apply(const scenario::DeviceClockSet& c) {
     platform_.device.setClock(t);
 }
 
-void DeviceSetUp::apply(const scenario::DeviceClockShift& c) { platform_.device.moveClock(c.seconds); }
+void DeviceSetUp::apply(const scenario::DeviceClockShift& c) {
+    // The game writes the moments it keeps for any year, and reads them back; moves without
+    // end would take the clock past the years a moment can hold, and past its arithmetic.
+    const std::int64_t now = platform::toUnixSeconds(platform_.device.now());
+    if (now + c.seconds > kFarthestClockSeconds || now + c.seconds < -kFarthestClockSeconds)
+        throw ScenarioError("that moves the device clock farther than " + std::to_string(kFarthestClockSeconds) +
+                            " seconds from 1970, the farthest it goes");
+    platform_.device.moveClock(c.seconds);
+}
 
 void DeviceSetUp::apply(const scenario::DeviceTimeZone& c) { platform_.device.setUtcOffset(c.utcOffsetMinutes); }
 

@@ -1,7 +1,6 @@
 #include "app/runner/ProfileOpener.h"
 
 #include "platform/store/MemoryStore.h"
-#include "platform/store/SqliteStore.h"
 
 namespace runner {
 
@@ -24,6 +23,7 @@ OpenedProfile openProfileAt(const std::filesystem::path& path, bool createFolder
         path, createFolder ? platform::SqliteStore::MissingFolder::Create : platform::SqliteStore::MissingFolder::Refuse);
     if (!result.store) {
         opened.error = result.error;
+        opened.refusal = result.refusal;
         return opened;
     }
     opened.store = std::move(result.store);

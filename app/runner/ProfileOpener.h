@@ -7,6 +7,7 @@
 
 #include "app/runner/TemporaryFolder.h"
 #include "platform/KeyValueStore.h"
+#include "platform/store/SqliteStore.h"
 
 namespace runner {
 
@@ -16,6 +17,7 @@ struct OpenedProfile {
     std::unique_ptr<TemporaryFolder> folder;         // a throw-away profile's folder
     std::unique_ptr<platform::KeyValueStore> store;  // null on failure
     std::string error;                               // names the path and what is wrong
+    platform::SqliteStore::Refusal refusal = platform::SqliteStore::Refusal::NoFile;  // on failure
 };
 
 using ProfileOpener = std::function<OpenedProfile()>;

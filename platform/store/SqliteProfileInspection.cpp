@@ -1,13 +1,13 @@
 #include "platform/store/SqliteProfileInspection.h"
 
-#include <stdlib.h>
-
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/store/SqliteLogReplay.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/SqliteSupport.h"
 
@@ -26,13 +27,14 @@ using namespace sqlite;
 
 namespace {
 
-// What a failed SQLite call says about the file.
-std::string describeFailure(int code, sqlite3* db) {
+// What a failed SQLite call says about the file: a file SQLite cannot make sense of is
+// damaged, any other failure (the disk, memory) says nothing about the file.
+RefusedProfileFile failure(const fs::path& named, int code, sqlite3* db) {
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     switch (code & 0xff) {
-        case SQLITE_NOTADB: return "not an SQLite database";
-        case SQLITE_CORRUPT: return "the database is damaged (" + message + ")";
-        default: return "cannot read the file (" + message + ")";
+        case SQLITE_NOTADB: return {refusal(named, "not an SQLite database")};
+        case SQLITE_CORRUPT: return {refusal(named, "the database is damaged (" + message + ")")};
+        default: return {refusal(named, "cannot read the file (" + message + ")"), false};
     }
 }
 
@@ -55,37 +57,20 @@ std::string immutableUri(const fs::path& path) {
     return uri + "?immutable=1";
 }
 
-// The file and its write-ahead log copied into a folder of their own, removed with it.
-class PrivateCopy {
-public:
-    explicit PrivateCopy(const fs::path& original) {
-        std::error_code error;
-        std::string pattern = (fs::temp_directory_path(error) / "campaign-profile-XXXXXX").string();
-        if (error || !mkdtemp(pattern.data())) {
-            error_ = error ? error.message() : std::strerror(errno);
-            return;
-        }
-        folder_ = pattern;
-        file_ = folder_ / "profile.db";
-        if (!fs::copy_file(original, file_, error) ||
-            !fs::copy_file(withSuffix(original, "-wal"), withSuffix(file_, "-wal"), error))
-            error_ = error.message();
+// The whole of a file; false with the reason when it cannot be read.
+bool readWhole(const fs::path& path, std::string& bytes, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return false;
     }
-    ~PrivateCopy() {
-        std::error_code ignored;
-        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = std::strerror(errno);
+        return false;
     }
-    PrivateCopy(const PrivateCopy&) = delete;
-    PrivateCopy& operator=(const PrivateCopy&) = delete;
-
-    bool made() const { return !folder_.empty() && error_.empty(); }
-    const std::string& error() const { return error_; }
-    const fs::path& file() const { return file_; }
-
-private:
-    fs::path folder_, file_;
-    std::string error_;
-};
+    return true;
+}
 
 // Reads a one-value query such as a pragma; returns the SQLite result code.
 int queryInt(sqlite3* db, const char* sql, std::int64_t& out) {
@@ -111,21 +96,24 @@ std::string firstFinding(const std::string& report) {
     return report;
 }
 
-bool hasSqliteHeader(const fs::path& path) {
-    static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+// The first bytes of the file, as many as there are up to `count`.
+std::string headOf(const fs::path& path, std::size_t count) {
     std::ifstream file(path, std::ios::binary);
-    std::array<char, 16> head{};
-    if (!file.read(head.data(), head.size())) return false;
-    return std::string_view(head.data(), head.size()) == kMagic;
+    std::string head(count, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(count));
+    head.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    return head;
+}
+
+bool hasSqliteHeader(std::string_view head) {
+    static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    return head.substr(0, kMagic.size()) == kMagic;
 }
 
 // The header's "file format write version" (byte 18): 1 (rollback journal) or 2 (WAL). SQLite
 // reads a file with a higher one but never writes it, so every save would fail.
-int formatWriteVersion(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::array<char, 19> head{};
-    if (!file.read(head.data(), head.size())) return 0;
-    return static_cast<unsigned char>(head[18]);
+int formatWriteVersion(std::string_view head) {
+    return head.size() > 18 ? static_cast<unsigned char>(head[18]) : 0;
 }
 
 
@@ -169,7 +157,7 @@ std::string layoutFault(sqlite3* db) {
                                 "SELECT type, name, sql FROM sqlite_master "
                                 "WHERE NOT (type = 'table' AND name LIKE 'sqlite\\_%' ESCAPE '\\') ORDER BY type, name",
                                 code);
-    if (code != SQLITE_OK) return describeFailure(code, db);
+    if (code != SQLITE_OK) return failure({}, code, db).error;
     while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
         const std::string type = columnText(objects.get(), 0), name = columnText(objects.get(), 1);
         if (type == "table" && name == kProfileTable) {
@@ -182,18 +170,18 @@ std::string layoutFault(sqlite3* db) {
         }
         return "it holds a " + type + " \"" + name + "\" that no profile has";
     }
-    return code == SQLITE_DONE ? std::string() : describeFailure(code, db);
+    return code == SQLITE_DONE ? std::string() : failure({}, code, db).error;
 }
 
-std::variant<ProfileEntries, RefusedProfileFile> loadEntries(sqlite3* db, const fs::path& path) {
+std::variant<ProfileEntries, RefusedProfileFile> loadEntries(sqlite3* db, const fs::path& named) {
     int code = SQLITE_OK;
     Statement select = prepare(db, "SELECT key, kind, value FROM profile_entries", code);
-    if (code != SQLITE_OK) return RefusedProfileFile{refusal(path, "the profile table has an unknown layout")};
+    if (code != SQLITE_OK) return RefusedProfileFile{refusal(named, "the profile table has an unknown layout")};
     ProfileEntries entries;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
         if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_TEXT) {
-            return RefusedProfileFile{refusal(path, "the database is damaged (an entry without key or kind)")};
+            return RefusedProfileFile{refusal(named, "the database is damaged (an entry without key or kind)")};
         }
         std::string key = columnText(row, 0);
         const std::string kind = columnText(row, 1);
@@ -201,53 +189,77 @@ std::variant<ProfileEntries, RefusedProfileFile> loadEntries(sqlite3* db, const 
         if (kind == kIntKind && valueType == SQLITE_INTEGER) {
             const std::int64_t value = sqlite3_column_int64(row, 2);
             if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-                return RefusedProfileFile{refusal(path, "the database is damaged (entry \"" + key + "\" is out of range)")};
+                return RefusedProfileFile{refusal(named, "the database is damaged (entry \"" + key + "\" is out of range)")};
             }
             entries.insert_or_assign(std::move(key), StoredValue(static_cast<std::int32_t>(value)));
         } else if (kind == kTextKind && valueType == SQLITE_TEXT) {
             entries.insert_or_assign(std::move(key), StoredValue(columnText(row, 2)));
         } else {
-            return RefusedProfileFile{refusal(path, "the database is damaged (entry \"" + key + "\" has no valid value)")};
+            return RefusedProfileFile{refusal(named, "the database is damaged (entry \"" + key + "\" has no valid value)")};
         }
     }
-    if (code != SQLITE_DONE) return RefusedProfileFile{refusal(path, describeFailure(code, db))};
+    if (code != SQLITE_DONE) return failure(named, code, db);
     return entries;
 }
 
-// Looks at an existing, non-empty file through a read-only connection, so that
-// nothing is written to a file that turns out not to be a profile we can use.
 }  // namespace
 
-ProfileFileInspection inspectProfileFile(const fs::path& path) {
-    if (!hasSqliteHeader(path)) return RefusedProfileFile{refusal(path, "not an SQLite database")};
+ProfileFileInspection inspectProfileFile(const fs::path& path) { return inspectProfileFile(path, path); }
 
-    // Without a write-ahead log the file holds everything, and an immutable open
-    // reads it without leaving the side files a read-only connection would create.
-    // With one, reading it needs a shared-memory file beside it, so a copy is read instead.
+ProfileFileInspection inspectProfileFile(const fs::path& path, const fs::path& named) {
+    // Without a write-ahead log the file holds everything, and an immutable open reads it
+    // without leaving the side files a read-only connection would create. With one, the log's
+    // committed frames are laid over the file in memory: reading it through SQLite would need
+    // its shared-memory index beside the file, which must not appear beside a refused one, and
+    // a copy elsewhere would need room outside the profile's folder.
     std::error_code ignored;
-    const bool hasLog = fs::exists(withSuffix(path, "-wal"), ignored);
-    std::optional<PrivateCopy> copy;
-    if (hasLog) {
-        copy.emplace(path);
-        if (!copy->made()) return RefusedProfileFile{refusal(path, "cannot read the file (" + copy->error() + ")")};
+    const fs::path logPath = withSuffix(path, "-wal");
+    std::string image;
+    if (fs::exists(logPath, ignored)) {
+        std::string log, file, error;
+        if (!readWhole(logPath, log, error))
+            return RefusedProfileFile{refusal(named, "cannot read the file (its write-ahead log: " + error + ")"), false};
+        if (!readWhole(path, file, error))
+            return RefusedProfileFile{refusal(named, "cannot read the file (" + error + ")"), false};
+        ReplayedDatabase replayed = replayLog(file, log);
+        if (replayed.outcome == ReplayedDatabase::Outcome::Unreadable)
+            return RefusedProfileFile{refusal(named, replayed.error)};
+        if (replayed.outcome == ReplayedDatabase::Outcome::Replayed) image = std::move(replayed.bytes);
+        else if (file.empty()) return EmptyProfileDatabase{};
     }
+    const bool replayed = !image.empty();
+    const std::string head = replayed ? image.substr(0, 100) : headOf(path, 100);
+    if (!replayed && head.empty()) return EmptyProfileDatabase{};
+    if (!hasSqliteHeader(head)) return RefusedProfileFile{refusal(named, "not an SQLite database")};
+
     sqlite3* raw = nullptr;
-    int code = hasLog ? sqlite3_open_v2(copy->file().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr)
-                      : sqlite3_open_v2(immutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int code = SQLITE_OK;
+    if (replayed) {
+        // SQLite reads an image in memory in rollback mode only; the marks of WAL mode go.
+        if (image[18] == 2) image[18] = 1;
+        if (image[19] == 2) image[19] = 1;
+        code = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
+        if (code == SQLITE_OK)
+            code = sqlite3_deserialize(raw, "main", reinterpret_cast<unsigned char*>(image.data()),
+                                       static_cast<sqlite3_int64>(image.size()), static_cast<sqlite3_int64>(image.size()),
+                                       SQLITE_DESERIALIZE_READONLY);
+    } else {
+        code = sqlite3_open_v2(immutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
     DbHandle db(raw);
-    if (code != SQLITE_OK) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+    if (code != SQLITE_OK) return failure(named, code, db.get());
 
     {
         Statement check = prepare(db.get(), "PRAGMA integrity_check", code);
-        if (code != SQLITE_OK) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+        if (code != SQLITE_OK) return failure(named, code, db.get());
         code = sqlite3_step(check.get());
-        if (code != SQLITE_ROW) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+        if (code != SQLITE_ROW) return failure(named, code, db.get());
         const std::string verdict = columnText(check.get(), 0);
-        if (verdict != "ok") return RefusedProfileFile{refusal(path, "the database is damaged (" + firstFinding(verdict) + ")")};
+        if (verdict != "ok") return RefusedProfileFile{refusal(named, "the database is damaged (" + firstFinding(verdict) + ")")};
     }
 
-    if (const int writeVersion = formatWriteVersion(path); writeVersion > 2) {
-        return RefusedProfileFile{refusal(path, "its SQLite header allows reading only (file format write version " +
+    if (const int writeVersion = formatWriteVersion(head); writeVersion > 2) {
+        return RefusedProfileFile{refusal(named, "its SQLite header allows reading only (file format write version " +
                                                     std::to_string(writeVersion) + ")")};
     }
 
@@ -256,16 +268,16 @@ ProfileFileInspection inspectProfileFile(const fs::path& path) {
     {
         Statement encoding = prepare(db.get(), "PRAGMA encoding", code);
         if (code != SQLITE_OK || sqlite3_step(encoding.get()) != SQLITE_ROW)
-            return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+            return failure(named, code, db.get());
         const std::string name = columnText(encoding.get(), 0);
-        if (name != "UTF-8") return RefusedProfileFile{refusal(path, "it keeps its texts in " + name + ", a profile in UTF-8")};
+        if (name != "UTF-8") return RefusedProfileFile{refusal(named, "it keeps its texts in " + name + ", a profile in UTF-8")};
     }
 
     std::int64_t applicationId = 0;
     std::int64_t version = 0;
     if ((code = queryInt(db.get(), "PRAGMA application_id", applicationId)) != SQLITE_OK ||
         (code = queryInt(db.get(), "PRAGMA user_version", version)) != SQLITE_OK) {
-        return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+        return failure(named, code, db.get());
     }
 
     std::vector<std::string> tables;
@@ -275,41 +287,41 @@ ProfileFileInspection inspectProfileFile(const fs::path& path) {
                                  "SELECT name FROM sqlite_master WHERE CAST(type AS TEXT) = 'table' "
                                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
                                  code);
-        if (code != SQLITE_OK) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+        if (code != SQLITE_OK) return failure(named, code, db.get());
         while ((code = sqlite3_step(list.get())) == SQLITE_ROW) {
             tables.push_back(columnText(list.get(), 0));
             if (tables.back() == kProfileTable) hasProfileTable = true;
         }
-        if (code != SQLITE_DONE) return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+        if (code != SQLITE_DONE) return failure(named, code, db.get());
     }
 
     // SQLite reads a schema whose words are stored as blobs, so only a schema without a single
     // entry, of whatever type, is an empty database that may be set up.
     std::int64_t schemaEntries = 0;
     if ((code = queryInt(db.get(), "SELECT count(*) FROM sqlite_master", schemaEntries)) != SQLITE_OK)
-        return RefusedProfileFile{refusal(path, describeFailure(code, db.get()))};
+        return failure(named, code, db.get());
 
     const bool markedOurs = applicationId == SqliteStore::kApplicationId;
-    if (applicationId != 0 && !markedOurs) return RefusedProfileFile{refusal(path, "it is another program's database")};
+    if (applicationId != 0 && !markedOurs) return RefusedProfileFile{refusal(named, "it is another program's database")};
     if (!hasProfileTable && !markedOurs) {
         if (schemaEntries == 0 && version == 0) return EmptyProfileDatabase{};
         std::string names;
         for (const auto& name : tables) names += (names.empty() ? "" : ", ") + name;
-        return RefusedProfileFile{refusal(path, names.empty() ? std::string("it is another program's database")
+        return RefusedProfileFile{refusal(named, names.empty() ? std::string("it is another program's database")
                                                    : "it is another program's database (tables: " + names + ")")};
     }
     if (version > SqliteStore::kFormatVersion) {
-        return RefusedProfileFile{refusal(path, "it was written by a newer version of the game (format version " +
+        return RefusedProfileFile{refusal(named, "it was written by a newer version of the game (format version " +
                                          std::to_string(version) + ", this program knows up to " +
-                                         std::to_string(SqliteStore::kFormatVersion) + ")")};
+                                         std::to_string(SqliteStore::kFormatVersion) + ")"), false};
     }
     if (!hasProfileTable || version < 1) {
-        return RefusedProfileFile{refusal(path, "the database is damaged (the profile table or its format version is missing)")};
+        return RefusedProfileFile{refusal(named, "the database is damaged (the profile table or its format version is missing)")};
     }
 
-    auto loaded = loadEntries(db.get(), path);
+    auto loaded = loadEntries(db.get(), named);
     if (auto* refused = std::get_if<RefusedProfileFile>(&loaded)) return std::move(*refused);
-    if (std::string fault = layoutFault(db.get()); !fault.empty()) return RefusedProfileFile{refusal(path, fault)};
+    if (std::string fault = layoutFault(db.get()); !fault.empty()) return RefusedProfileFile{refusal(named, fault)};
     return std::get<ProfileEntries>(std::move(loaded));
 }
 

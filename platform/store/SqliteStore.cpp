@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,11 +12,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <variant>
 
 #include "platform/store/SqliteProfileInspection.h"
+#include "platform/store/SqliteProfileLock.h"
 #include "platform/store/SqliteSupport.h"
 
 namespace fs = std::filesystem;
@@ -35,21 +39,105 @@ std::string formatSchema() {
            std::to_string(SqliteStore::kFormatVersion) + ";COMMIT;";
 }
 
-std::string checkFolder(const fs::path& path, SqliteStore::MissingFolder policy) {
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+struct Refused {
+    std::string error;
+    SqliteStore::Refusal refusal = SqliteStore::Refusal::NoFile;
+};
+
+fs::path folderOf(const fs::path& file) { return file.parent_path().empty() ? fs::path(".") : file.parent_path(); }
+
+// The program's own folders hold a player's data: only the player may look in them.
+std::error_code makeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return {};
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder)
+        if (std::error_code failed = makeFolders(parent)) return failed;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
+    return {};
+}
+
+// The folder of a missing file: there, made (the program's own), or a refusal.
+std::optional<Refused> checkFolder(const fs::path& shown, const fs::path& file, SqliteStore::MissingFolder policy) {
+    const fs::path folder = folderOf(file);
     std::error_code error;
     const auto status = fs::status(folder, error);
-    if (status.type() == fs::file_type::directory) return {};
+    if (status.type() == fs::file_type::directory) return std::nullopt;
     if (status.type() != fs::file_type::not_found) {
-        return error ? refusal(path, "cannot reach the folder " + quoted(folder) + " (" + error.message() + ")")
-                     : refusal(path, quoted(folder) + " is not a folder");
+        return error ? Refused{refusal(shown, "cannot reach the folder " + quoted(folder) + " (" + error.message() + ")")}
+                     : Refused{refusal(shown, quoted(folder) + " is not a folder")};
     }
-    if (policy == SqliteStore::MissingFolder::Refuse) {
-        return refusal(path, "the folder " + quoted(folder) + " does not exist");
+    if (policy == SqliteStore::MissingFolder::Refuse)
+        return Refused{refusal(shown, "the folder " + quoted(folder) + " does not exist")};
+    if (std::error_code failed = makeFolders(folder))
+        return Refused{refusal(shown, "cannot create the folder " + quoted(folder) + " (" + failed.message() + ")")};
+    return std::nullopt;
+}
+
+// A --profile naming a link plays the file it names; SQLite keeps the side files beside that.
+fs::path followLinks(fs::path path) {
+    constexpr int kMostLinks = 40;  // as the system follows them
+    for (int i = 0; i < kMostLinks; ++i) {
+        std::error_code error;
+        if (fs::symlink_status(path, error).type() != fs::file_type::symlink) return path;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    fs::create_directories(folder, error);
-    if (error) return refusal(path, "cannot create the folder " + quoted(folder) + " (" + error.message() + ")");
-    return {};
+    return path;
+}
+
+bool folderWritable(const fs::path& folder) { return access(folder.c_str(), W_OK) == 0; }
+
+// SQLite does not always keep the errno of a failed open, so the disk is asked: no block or
+// no file left that this process may take.
+bool diskFull(const fs::path& folder) {
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0) return false;
+    const bool root = geteuid() == 0;
+    const auto blocks = root ? disk.f_bfree : disk.f_bavail;
+    const auto files = root ? disk.f_ffree : disk.f_favail;
+    return blocks == 0 || (disk.f_files > 0 && files == 0);
+}
+
+// What an errno of a write beside the file says, for a player.
+std::string writeFailure(int error, const fs::path& folder) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "the disk is full";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "the folder " + quoted(folder) + " cannot be written";
+        case EFBIG: return "the file would grow past the size limit for files";
+        default: return std::strerror(error);
+    }
+}
+
+// What a failed SQLite call on the writing connection says: the disk, the folder, another
+// program, or the file itself.
+Refused connectionFailure(const fs::path& shown, const fs::path& folder, int code, sqlite3* db, bool fileLeft) {
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    const int systemError = db ? sqlite3_system_errno(db) : 0;
+    const SqliteStore::Refusal left = fileLeft ? SqliteStore::Refusal::LeftAsItIs : SqliteStore::Refusal::NoFile;
+    switch (code & 0xff) {
+        case SQLITE_FULL: return {refusal(shown, "the disk is full"), left};
+        case SQLITE_NOTADB: return {refusal(shown, "not an SQLite database"), SqliteStore::Refusal::Damaged};
+        case SQLITE_CORRUPT: return {refusal(shown, "the database is damaged (" + message + ")"), SqliteStore::Refusal::Damaged};
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return {refusal(shown, "another program has it locked (" + message + ")"), left};
+        case SQLITE_READONLY:
+            if (code == SQLITE_READONLY_DIRECTORY || !folderWritable(folder))
+                return {refusal(shown, "the folder " + quoted(folder) + " cannot be written"), left};
+            return {refusal(shown, "the file is read-only"), left};
+        default:
+            if (systemError == ENOSPC || systemError == EDQUOT || systemError == EACCES || systemError == EPERM ||
+                systemError == EROFS || systemError == EFBIG)
+                return {refusal(shown, writeFailure(systemError, folder)), left};
+            if ((code & 0xff) == SQLITE_CANTOPEN && !folderWritable(folder))
+                return {refusal(shown, "the folder " + quoted(folder) + " cannot be written"), left};
+            if (diskFull(folder)) return {refusal(shown, "the disk is full"), left};
+            return {refusal(shown, "cannot open the file for writing (" + message + ")"), left};
+    }
 }
 
 // rename(2) replaces an existing target; this never does. Returns 0 or an errno.
@@ -62,80 +150,158 @@ int renameWithoutReplacing(const fs::path& from, const fs::path& to) {
     return 0;
 }
 
+// The file opened and locked for this process, or why not. `created`: this open made it.
+struct LockedFile {
+    FileDescriptor fd;
+    bool created = false;
+    std::optional<Refused> refused;
+};
+
+// `file` may move on when a link appears at its name meanwhile.
+LockedFile openAndLock(const fs::path& shown, fs::path& file, SqliteStore::MissingFolder policy) {
+    // A name can change between a look and an open (another process creating, moving or
+    // removing it); each such race starts over, and only a few in a row are believable.
+    constexpr int kMostAttempts = 20;
+    LockedFile locked;
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        std::error_code error;
+        const auto status = fs::symlink_status(file, error);
+        switch (status.type()) {
+            case fs::file_type::not_found: {
+                if (auto refused = checkFolder(shown, file, policy)) return {{}, false, refused};
+                // O_EXCL makes the creation atomic: of two processes creating a new profile at
+                // once, one makes the file, the other finds it there and meets its lock.
+                const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+                if (fd < 0) {
+                    if (errno == EEXIST) continue;
+                    const int failed = errno;
+                    if (failed == ENOSPC || failed == EDQUOT || failed == EACCES || failed == EPERM || failed == EROFS)
+                        return {{}, false, Refused{refusal(shown, writeFailure(failed, folderOf(file)))}};
+                    return {{}, false, Refused{refusal(shown, std::string("cannot create the file (") + std::strerror(failed) + ")")}};
+                }
+                locked.fd.reset(fd);
+                locked.created = true;
+                break;
+            }
+            case fs::file_type::directory: return {{}, false, Refused{refusal(shown, "it is a folder, not a file")}};
+            case fs::file_type::regular: {
+                const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0) {
+                    if (errno == ENOENT || errno == ELOOP) continue;
+                    return {{}, false,
+                            Refused{refusal(shown, std::string("cannot read the file (") + std::strerror(errno) + ")"),
+                                    SqliteStore::Refusal::LeftAsItIs}};
+                }
+                locked.fd.reset(fd);
+                locked.created = false;
+                break;
+            }
+            case fs::file_type::symlink:
+                file = followLinks(file);
+                if (fs::symlink_status(file, error).type() == fs::file_type::symlink)
+                    return {{}, false, Refused{refusal(shown, "it is a symbolic link that leads round in a loop")}};
+                continue;
+            default:
+                if (error)
+                    return {{}, false, Refused{refusal(shown, "cannot read the file (" + error.message() + ")")}};
+                return {{}, false, Refused{refusal(shown, "it is not a regular file")}};
+        }
+
+        std::string lockError;
+        switch (lockExclusively(locked.fd, lockError)) {
+            case LockOutcome::Locked: break;
+            case LockOutcome::HeldElsewhere:
+                return {{}, false,
+                        Refused{refusal(shown, heldBy(locked.fd)),
+                                SqliteStore::Refusal::LeftAsItIs}};
+            case LockOutcome::Failed:
+                return {{}, false,
+                        Refused{refusal(shown, "cannot lock the file (" + lockError + ")"), SqliteStore::Refusal::LeftAsItIs}};
+        }
+        if (namesTheSameFile(locked.fd, file)) return locked;
+        locked.fd.reset();
+    }
+    return {{}, false,
+            Refused{refusal(shown, "it kept being replaced while it was opened"), SqliteStore::Refusal::LeftAsItIs}};
+}
+
 }  // namespace
 
 SqliteStore::OpenResult SqliteStore::open(const fs::path& path, MissingFolder folder) {
-    if (path.empty()) return {nullptr, "cannot open profile \"\": no path given"};
-    if (!path.has_filename()) return {nullptr, refusal(path, "the path names a folder, not a file")};
+    if (path.empty()) return {nullptr, "cannot open profile \"\": no path given", Refusal::NoFile};
+    if (!path.has_filename()) return {nullptr, refusal(path, "the path names a folder, not a file"), Refusal::NoFile};
 
-    std::error_code error;
-    const auto status = fs::status(path, error);
-    bool creating = false;
-    bool initialise = false;
-    ProfileEntries entries;
-    switch (status.type()) {
-        case fs::file_type::not_found: {
-            if (std::string folderError = checkFolder(path, folder); !folderError.empty()) return {nullptr, folderError};
-            creating = true;
-            initialise = true;
-            break;
-        }
-        case fs::file_type::directory: return {nullptr, refusal(path, "it is a folder, not a file")};
-        case fs::file_type::regular: {
-            const auto size = fs::file_size(path, error);
-            if (error) return {nullptr, refusal(path, "cannot read the file (" + error.message() + ")")};
-            if (size == 0) {
-                initialise = true;
-                break;
-            }
-            ProfileFileInspection inspection = inspectProfileFile(path);
-            if (auto* refused = std::get_if<RefusedProfileFile>(&inspection)) return {nullptr, refused->error};
-            if (std::holds_alternative<EmptyProfileDatabase>(inspection)) {
-                initialise = true;
-            } else {
-                entries = std::get<ProfileEntries>(std::move(inspection));
-            }
-            break;
-        }
-        default:
-            if (error) return {nullptr, refusal(path, "cannot read the file (" + error.message() + ")")};
-            return {nullptr, refusal(path, "it is not a regular file")};
+    fs::path file = followLinks(path);
+    LockedFile locked = openAndLock(path, file, folder);
+    if (locked.refused) return {nullptr, locked.refused->error, locked.refused->refusal};
+
+    // From here on the file is ours alone. A refusal removes what this open made, the file
+    // (when it made it) and the side files SQLite made, so nothing is left beside the file.
+    std::array<bool, 3> sideFileWasThere{};
+    for (std::size_t i = 0; i < kSideFileSuffixes.size(); ++i) {
+        std::error_code ignored;
+        sideFileWasThere[i] = fs::exists(fs::symlink_status(withSuffix(file, kSideFileSuffixes[i]), ignored));
     }
+    DbHandle db;
+    auto refuse = [&](Refused refused) -> OpenResult {
+        db.reset();
+        std::error_code ignored;
+        for (std::size_t i = 0; i < kSideFileSuffixes.size(); ++i)
+            if (!sideFileWasThere[i]) fs::remove(withSuffix(file, kSideFileSuffixes[i]), ignored);
+        if (locked.created) fs::remove(file, ignored);
+        return {nullptr, std::move(refused.error), refused.refusal};
+    };
 
-    // access() lets root write anything; a file without a single write bit is read-only all the same.
-    constexpr auto kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (!creating && (access(path.c_str(), W_OK) != 0 || (status.permissions() & kWriteBits) == fs::perms::none))
-        return {nullptr, refusal(path, "the file is read-only")};
+    bool initialise = locked.created;
+    ProfileEntries entries;
+    if (!locked.created) {
+        ProfileFileInspection inspection = inspectProfileFile(file, path);
+        if (auto* refused = std::get_if<RefusedProfileFile>(&inspection))
+            return {nullptr, refused->error, refused->damaged ? Refusal::Damaged : Refusal::LeftAsItIs};
+        if (std::holds_alternative<EmptyProfileDatabase>(inspection)) {
+            initialise = true;
+        } else {
+            entries = std::get<ProfileEntries>(std::move(inspection));
+        }
+        // SQLite writes its log beside the file: without it the file cannot be opened for writing.
+        if (!sideFileWasThere[0] && !folderWritable(folderOf(file)))
+            return {nullptr, refusal(path, "the folder " + quoted(folderOf(file)) + " cannot be written"),
+                    Refusal::LeftAsItIs};
+        // access() lets root write anything; a file without a single write bit is read-only all the same.
+        struct stat held {};
+        constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+        if (access(file.c_str(), W_OK) != 0 || fstat(locked.fd.get(), &held) != 0 || (held.st_mode & kWriteBits) == 0)
+            return {nullptr, refusal(path, "the file is read-only"), Refusal::LeftAsItIs};
+    }
 
     sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (creating ? SQLITE_OPEN_CREATE : 0);
-    int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-    DbHandle db(raw);
-    if (code != SQLITE_OK) {
-        const std::string verb = creating ? "cannot create the file (" : "cannot open the file (";
-        return {nullptr, refusal(path, verb + (db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code)) + ")")};
-    }
-    if (sqlite3_db_readonly(db.get(), "main") == 1) return {nullptr, refusal(path, "the file is read-only")};
+    int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    db.reset(raw);
+    const fs::path dir = folderOf(file);
+    if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
+    if (sqlite3_db_readonly(db.get(), "main") == 1) return refuse({refusal(path, "the file is read-only"), Refusal::LeftAsItIs});
 
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    if (sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return {nullptr, refusal(path, std::string("cannot set up the file (") + sqlite3_errmsg(db.get()) + ")")};
-    }
-    if (initialise && sqlite3_exec(db.get(), formatSchema().c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        std::string message = sqlite3_errmsg(db.get());
+    // journal_mode reads the file, which opens (or makes) the log and its index beside it: a
+    // full disk or a folder that cannot be written shows here, before anything is written.
+    if ((code = sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
+        (code = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
+        (code = sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
+    if (initialise && (code = sqlite3_exec(db.get(), formatSchema().c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        Refused refused = connectionFailure(path, dir, code, db.get(), !locked.created);
         if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return {nullptr, refusal(path, "cannot write the new profile (" + message + ")")};
+        return refuse(std::move(refused));
     }
 
-    std::unique_ptr<SqliteStore> store(new SqliteStore(path, db.release(), std::move(entries)));
-    Statement upsert = prepare(store->db_, "INSERT OR REPLACE INTO profile_entries (key, kind, value) VALUES (?1, ?2, ?3)", code);
-    if (code != SQLITE_OK) return {nullptr, refusal(path, sqlite3_errmsg(store->db_))};
-    Statement remove = prepare(store->db_, "DELETE FROM profile_entries WHERE key = ?1", code);
-    if (code != SQLITE_OK) return {nullptr, refusal(path, sqlite3_errmsg(store->db_))};
+    Statement upsert = prepare(db.get(), "INSERT OR REPLACE INTO profile_entries (key, kind, value) VALUES (?1, ?2, ?3)", code);
+    if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
+    Statement remove = prepare(db.get(), "DELETE FROM profile_entries WHERE key = ?1", code);
+    if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path, db.release(), std::move(entries), std::move(locked.fd)));
     store->upsert_ = upsert.release();
     store->remove_ = remove.release();
-    return {std::move(store), {}};
+    return {std::move(store), {}, Refusal::NoFile};
 }
 
 SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
@@ -147,6 +313,19 @@ SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
     // Only a profile file moves: a folder given by mistake keeps its name and everything in it.
     if (kind != fs::file_type::regular && kind != fs::file_type::symlink) {
         return {std::nullopt, "cannot move " + quoted(path) + " aside: it is not a file"};
+    }
+    // A profile in play stays where it is: the lock is held while it moves, so no other process
+    // opens it halfway. A link that leads nowhere has nothing to lock and moves as it is.
+    FileDescriptor held(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (held) {
+        std::string lockError;
+        switch (lockExclusively(held, lockError)) {
+            case LockOutcome::Locked: break;
+            case LockOutcome::HeldElsewhere:
+                return {std::nullopt, "cannot move " + quoted(path) + " aside: " + heldBy(held)};
+            case LockOutcome::Failed:
+                return {std::nullopt, "cannot move " + quoted(path) + " aside: cannot lock it (" + lockError + ")"};
+        }
     }
     constexpr int kMostAttempts = 1000;
     for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
@@ -176,8 +355,8 @@ SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
                               std::to_string(kMostAttempts) + " is taken"};
 }
 
-SqliteStore::SqliteStore(fs::path path, sqlite3* db, Map values)
-    : path_(std::move(path)), db_(db), values_(std::move(values)) {
+SqliteStore::SqliteStore(fs::path path, sqlite3* db, Map values, FileDescriptor lock)
+    : path_(std::move(path)), lock_(std::move(lock)), db_(db), values_(std::move(values)) {
     sqlite3_commit_hook(db_, &SqliteStore::countCommit, this);
 }
 

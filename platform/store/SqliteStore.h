@@ -16,9 +16,13 @@
 // player's profile. When a version 2 exists, version 1 files are upgraded at
 // open, in one transaction.
 //
-// Opening never writes to a file it refuses: the file is first read through an
-// immutable, read-only connection (not a database / damaged / another
-// program's / newer version), and only a usable file is opened for writing.
+// Opening never writes to a file it refuses, nor beside it: the file is first read without a
+// writing connection (not a database / damaged / another program's / newer version), and
+// only a usable file is opened for writing; what a refused open made (a new file, the log
+// and its index) is removed again.
+//
+// One process per profile: the process holds an exclusive flock on the file while it has
+// it open (SqliteProfileLock.h); another process opening it is refused at once.
 //
 // Durability: journal_mode WAL with synchronous FULL. WAL keeps every
 // committed transaction intact when the process is killed mid-write (only the
@@ -41,6 +45,7 @@
 #include <vector>
 
 #include "platform/KeyValueStore.h"
+#include "platform/store/SqliteProfileLock.h"
 #include "platform/store/StoredValues.h"
 
 struct sqlite3;
@@ -58,9 +63,17 @@ public:
         Create,  // the program's own data folder
     };
 
+    // What a refused open leaves for the player to do.
+    enum class Refusal {
+        Damaged,     // the file is damaged or not a profile: moving it aside and starting anew helps
+        LeftAsItIs,  // the file may be fine (in use, read-only, a full disk, a newer version): it stays as it is
+        NoFile,      // no file was there to leave (a folder, a device, a folder missing or not writable)
+    };
+
     struct OpenResult {
         std::unique_ptr<SqliteStore> store;  // null on failure
         std::string error;                   // names the path and what is wrong
+        Refusal refusal = Refusal::NoFile;   // on failure
     };
 
     struct MoveAsideResult {
@@ -73,7 +86,8 @@ public:
     static OpenResult open(const std::filesystem::path& path, MissingFolder folder = MissingFolder::Refuse);
 
     // Renames the file (and its SQLite side files) to "<name>.damaged-N" with the
-    // first N that is free. Nothing is deleted or overwritten.
+    // first N that is free. Nothing is deleted or overwritten; a file another process has
+    // open stays where it is.
     static MoveAsideResult moveAside(const std::filesystem::path& path);
 
     ~SqliteStore() override;
@@ -103,12 +117,13 @@ private:
     using Map = StoredValues::Map;
     using PendingMap = std::map<std::string, std::optional<StoredValue>, std::less<>>;
 
-    SqliteStore(std::filesystem::path path, sqlite3* db, Map values);
+    SqliteStore(std::filesystem::path path, sqlite3* db, Map values, sqlite::FileDescriptor lock);
     void markPending(std::string_view key, std::optional<StoredValue> value);
     CommitResult failCommit(std::string_view what);
     static int countCommit(void* self);
 
     std::filesystem::path path_;
+    sqlite::FileDescriptor lock_;  // closed after the connection: closing it drops the lock
     sqlite3* db_;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;

@@ -45,6 +45,46 @@ TEST(Timestamp, EveryMomentOfAYearRoundTripsInEveryKindOfOffset) {
         }
 }
 
+// A device clock set past 9999 or before 0 must still write moments that read back, or the
+// daily reward and the wheel would wait for ever.
+TEST(Timestamp, YearsBeyondFourDigitsAreWrittenWithASignAndReadBack) {
+    struct Case {
+        LocalDateTime t;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {at(9999, 12, 31, 23, 59, 59, 0), "9999-12-31T23:59:59+00:00"},
+        {at(10000, 1, 1, 0, 0, 0, 0), "+10000-01-01T00:00:00+00:00"},
+        {at(10000, 2, 29, 12, 0, 0, 480), "+10000-02-29T12:00:00+08:00"},
+        {at(33658, 9, 27, 1, 46, 40, -300), "+33658-09-27T01:46:40-05:00"},
+        {at(999999999, 12, 31, 23, 59, 59, 0), "+999999999-12-31T23:59:59+00:00"},
+        {at(0, 1, 1, 0, 0, 0, 0), "0000-01-01T00:00:00+00:00"},
+        {at(-1, 12, 31, 23, 59, 59, 0), "-0001-12-31T23:59:59+00:00"},
+        {at(-4, 2, 29, 0, 0, 0, 60), "-0004-02-29T00:00:00+01:00"},
+        {at(-29719, 4, 5, 6, 7, 8, 0), "-29719-04-05T06:07:08+00:00"},
+        {at(-999999999, 1, 1, 0, 0, 0, 0), "-999999999-01-01T00:00:00+00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Timestamp::format(c.t), c.text);
+        EXPECT_EQ(Timestamp::parse(c.text), c.t) << c.text;
+    }
+    for (const char* other : {"+9999-12-31T23:59:59+00:00", "+010000-01-01T00:00:00+00:00", "-0000-01-01T00:00:00+00:00",
+                              "-00001-01-01T00:00:00+00:00", "-001-01-01T00:00:00+00:00", "+1000000000-01-01T00:00:00+00:00",
+                              "+10000-02-30T00:00:00+00:00", "-0001-02-29T00:00:00+00:00", "+-10000-01-01T00:00:00+00:00",
+                              "+10000", "+", "-", "10000-01-01T00:00:00+00:00"})
+        EXPECT_FALSE(Timestamp::parse(other)) << '"' << other << '"';
+}
+
+TEST(Timestamp, MomentsAcrossTheClocksWholeRangeRoundTrip) {
+    for (std::int64_t unix = -1'000'000'000'000'000; unix <= 1'000'000'000'000'000; unix += 7'777'777'777'777)
+        for (int offset : {-720, 0, 765}) {
+            const LocalDateTime t = platform::fromUnixSeconds(unix, offset);
+            const auto back = Timestamp::parse(Timestamp::format(t));
+            ASSERT_TRUE(back) << Timestamp::format(t);
+            EXPECT_EQ(platform::toUnixSeconds(*back), unix) << Timestamp::format(t);
+        }
+}
+
 TEST(Timestamp, ZuluStandsForUtc) {
     EXPECT_EQ(Timestamp::parse("2026-06-01T10:00:00Z"), at(2026, 6, 1, 10, 0, 0, 0));
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <system_error>
 
 #include "app/runner/TemporaryFolder.h"
+
+extern char** environ;
 
 namespace reliability {
 
@@ -30,8 +33,25 @@ ProgramRun runCampaign(const std::vector<std::string>& arguments, const ProgramO
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    const std::string outTarget = options.discardOutput ? std::string("/dev/null") : out.string();
+    const Output output = options.discardOutput ? Output::Discarded : options.output;
+    const std::string outTarget = output == Output::Discarded ? std::string("/dev/null") : out.string();
     const std::string third = options.descriptor3 ? options.descriptor3->string() : std::string();
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        if (!options.environment.contains(variable.substr(0, variable.find('=')))) variables.push_back(variable);
+    }
+    for (const auto& [name, value] : options.environment)
+        if (value) variables.push_back(name + "=" + *value);
+    std::vector<char*> envp;
+    for (auto& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    // The reader is gone before the program starts, so its very first write fails.
+    int closedPipe[2] = {-1, -1};
+    if (output == Output::ClosedPipe) {
+        if (pipe(closedPipe) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+        ::close(closedPipe[0]);
+    }
 
     const pid_t pid = fork();
     if (pid < 0) throw std::system_error(errno, std::generic_category(), "cannot start " CAMPAIGN_PROGRAM);
@@ -43,18 +63,31 @@ ProgramRun runCampaign(const std::vector<std::string>& arguments, const ProgramO
             if (fd != target) ::close(fd);
         };
         openAs(in.c_str(), O_RDONLY, STDIN_FILENO);
-        openAs(outTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
         openAs(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
+        switch (output) {
+            case Output::Kept:
+            case Output::Discarded: openAs(outTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO); break;
+            case Output::ClosedPipe:
+                if (dup2(closedPipe[1], STDOUT_FILENO) < 0) _exit(127);
+                ::close(closedPipe[1]);
+                break;
+            case Output::Closed: ::close(STDOUT_FILENO); break;
+        }
         if (options.descriptor3) openAs(third.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 3);
+        // Whatever the test process does with it, the program meets SIGXFSZ as a shell leaves it:
+        // past the limit it would end the program, unless the program itself keeps it off.
+        // SIGPIPE too: a closed output would end it.
+        signal(SIGXFSZ, SIG_DFL);
+        signal(SIGPIPE, SIG_DFL);
         if (options.fileSizeLimit) {
-            // A write past the limit then fails with EFBIG, as on a full disk, instead of killing.
-            signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
-        execv(CAMPAIGN_PROGRAM, argv.data());
+        if (options.umask) ::umask(static_cast<mode_t>(*options.umask));
+        execve(CAMPAIGN_PROGRAM, argv.data(), envp.data());
         _exit(127);
     }
+    if (closedPipe[1] >= 0) ::close(closedPipe[1]);
 
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {

@@ -15,11 +15,25 @@ struct ProgramRun {
     std::string err;
 };
 
+// Where its standard output goes.
+enum class Output {
+    Kept,        // a file, read back as ProgramRun::out
+    Discarded,   // /dev/null
+    ClosedPipe,  // a pipe whose reader has gone: every write fails with EPIPE
+    Closed,      // no descriptor 1 at all: every write fails with EBADF
+};
+
 struct ProgramOptions {
     std::string input;                           // its standard input
     bool discardOutput = false;                  // standard output to /dev/null
-    std::optional<std::uintmax_t> fileSizeLimit;  // RLIMIT_FSIZE: no file it writes grows past this
+    Output output = Output::Kept;                // where standard output goes, unless discardOutput
+    // RLIMIT_FSIZE: no file it writes grows past this. SIGXFSZ is at its default action in the
+    // program, so that only the program itself can keep the limit from ending it.
+    std::optional<std::uintmax_t> fileSizeLimit;
     std::optional<std::filesystem::path> descriptor3;  // opened for writing as its descriptor 3
+    // Its environment: these variables set (a value) or removed (none), the rest as the test's.
+    std::map<std::string, std::optional<std::string>> environment;
+    std::optional<unsigned> umask;  // its file mode creation mask
 };
 
 // Runs the real `campaign` program with these arguments, and waits for it.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/runner/TemporaryFolder.h"
 #include "platform/store/SqliteStore.h"
@@ -22,13 +23,24 @@ const std::string kOurFormat = "PRAGMA application_id = " + std::to_string(platf
                                "; PRAGMA user_version = 1;";
 constexpr const char* kUncheckedTable = "CREATE TABLE profile_entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;";
 
+// What the refusal tells the player to do under its reason.
+enum class Advice {
+    MoveAside,   // damaged or not a profile: "The file was left as it is; --new-profile moves it aside ..."
+    LeftAsItIs,  // it may be fine (a newer version, read-only): "The file was left as it is."
+    Nothing,     // no file to leave (a folder, a device, a missing folder)
+};
+
 struct DamagedFile {
     const char* name;
     // Makes the file (or what stands at the path) in an empty folder; returns the path to play on.
     std::function<fs::path(const fs::path& folder)> make;
     const char* complaint;  // what the message must say is wrong
     bool movable;           // --new-profile moves it aside and starts a new profile
+    Advice advice = Advice::MoveAside;
 };
+
+constexpr std::string_view kLeftAsItIs = "\nThe file was left as it is.\n";
+constexpr std::string_view kMoveAsideHint = "\nThe file was left as it is; --new-profile moves it aside and starts a new one.\n";
 
 void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.name; }
 
@@ -117,7 +129,8 @@ const DamagedFile kDamagedFiles[] = {
          runSql(p, "PRAGMA user_version = 2;");
          return p;
      },
-     "it was written by a newer version of the game (format version 2, this program knows up to 1)", true},
+     "it was written by a newer version of the game (format version 2, this program knows up to 1)", true,
+     Advice::LeftAsItIs},
     {"OurMarkWithoutTheTable",
      [](const fs::path& folder) {
          const fs::path p = profileIn(folder);
@@ -145,7 +158,7 @@ const DamagedFile kDamagedFiles[] = {
          writeProfileWithLog(p, "PRAGMA user_version = 2;");
          return p;
      },
-     "it was written by a newer version of the game", true},
+     "it was written by a newer version of the game", true, Advice::LeftAsItIs},
     {"AProfileTableWhoseCheckRefusesEverySave",
      [](const fs::path& folder) {
          const fs::path p = profileIn(folder);
@@ -179,10 +192,10 @@ const DamagedFile kDamagedFiles[] = {
          fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
          return p;
      },
-     "the file is read-only", true},
+     "the file is read-only", true, Advice::LeftAsItIs},
     {"FileInAFolderThatDoesNotExist",
      [](const fs::path& folder) { return folder / "missing" / "profile.db"; },
-     "does not exist", false},
+     "does not exist", false, Advice::Nothing},
     {"PathIsAFolder",
      [](const fs::path& folder) {
          const fs::path p = profileIn(folder);
@@ -190,7 +203,9 @@ const DamagedFile kDamagedFiles[] = {
          writeBytes(p / "keep.txt", "the player's own file");
          return p;
      },
-     "it is a folder, not a file", false},
+     "it is a folder, not a file", false, Advice::Nothing},
+    {"TheNullDevice", [](const fs::path&) { return fs::path("/dev/null"); }, "it is not a regular file", false,
+     Advice::Nothing},
 };
 
 class DamagedProfileFile : public testing::TestWithParam<DamagedFile> {
@@ -214,6 +229,13 @@ TEST_P(DamagedProfileFile, IsRefusedWithItsPathAndWhatIsWrongAndLeftAsItWas) {
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_NE(run.err.find("\"" + path_.string() + "\""), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(GetParam().complaint), std::string::npos) << run.err;
+    switch (GetParam().advice) {
+        case Advice::MoveAside: EXPECT_TRUE(run.err.ends_with(kMoveAsideHint)) << run.err; break;
+        case Advice::LeftAsItIs: EXPECT_TRUE(run.err.ends_with(kLeftAsItIs)) << run.err; break;
+        case Advice::Nothing:
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line, no advice: " << run.err;
+            break;
+    }
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_TRUE(snapshot(folder_->path()) == before_) << "the folder changed";
 }
@@ -225,6 +247,7 @@ TEST_P(DamagedProfileFile, NewProfileMovesItAsideUnchangedAndStartsAfresh) {
     if (!GetParam().movable) {
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_NE(run.err.find("\"" + path_.string() + "\""), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("--new-profile"), std::string::npos) << "it was given: " << run.err;
         EXPECT_TRUE(snapshot(folder_->path()) == before_) << "the folder changed";
         return;
     }

@@ -17,7 +17,9 @@
 #include "tests/reliability/CampaignProgram.h"
 #include "tests/reliability/CommittedStates.h"
 #include "tests/reliability/KillVerdict.h"
+#include "tests/reliability/ProfileFiles.h"
 #include "tests/reliability/PurchaseWorkload.h"
+#include "tests/reliability/ScratchDisk.h"
 
 namespace reliability {
 namespace {
@@ -150,8 +152,29 @@ std::vector<std::int64_t> reportedFrames(const std::string& report) {
     return frames;
 }
 
+// What a run that ran out of room must show: the game played on, the failure logged once,
+// the exit saying what was not saved, and the file holding exactly the last reported save.
+void expectTheGamePlayedOnAndKeptTheLastReportedSave(const ProgramRun& run, const fs::path& profile,
+                                                     const fs::path& report, const killtest::CommittedStates& recorded) {
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("campaign: the profile \"" + profile.string() + "\" was not saved: "), std::string::npos)
+        << run.err;
+    std::size_t failures = 0;
+    for (std::size_t at = run.err.find(kFailureLine); at != std::string::npos; at = run.err.find(kFailureLine, at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 1u) << run.err;
+
+    const std::vector<std::int64_t> frames = reportedFrames(readBytes(report));
+    ASSERT_GE(frames.size(), 3u) << "the limit leaves room for the first saves";
+    ASSERT_LT(frames.size(), recorded.states.size()) << "the limit is never reached";
+    const killtest::Verdict verdict = killtest::judge(recorded.states, frames, killtest::RecoveredProfile::read(profile));
+    EXPECT_TRUE(verdict.ok) << verdict.explanation;
+    EXPECT_EQ(verdict.matched, frames.size() - 1) << "the file holds exactly the last save reported: " << verdict.explanation;
+}
+
 // A real disk that fills up: past a size limit every write of the game's files fails with
-// EFBIG, so the saves stop partway through the purchases and never come back.
+// EFBIG, so the saves stop partway through the purchases and never come back. The program
+// meets the limit with SIGXFSZ at its default action, which would end it, as a shell leaves it.
 TEST(FullDisk, TheGamePlaysOnReportsOnlyWhatWasSavedAndSaysSoAtTheEnd) {
     std::string error;
     auto folder = runner::TemporaryFolder::create(error);
@@ -170,20 +193,108 @@ TEST(FullDisk, TheGamePlaysOnReportsOnlyWhatWasSavedAndSaysSoAtTheEnd) {
     const ProgramRun run =
         runCampaign({"play", "--profile", profile.string(), "--commit-report-fd", "3", "--verbose"}, options);
 
-    EXPECT_EQ(run.status, 2) << run.err;
-    EXPECT_NE(run.err.find("campaign: the profile \"" + profile.string() + "\" was not saved: "), std::string::npos)
-        << run.err;
-    std::size_t failures = 0;
-    for (std::size_t at = run.err.find(kFailureLine); at != std::string::npos; at = run.err.find(kFailureLine, at + 1))
-        ++failures;
-    EXPECT_EQ(failures, 1u) << run.err;
+    expectTheGamePlayedOnAndKeptTheLastReportedSave(run, profile, report, recorded);
+}
 
-    const std::vector<std::int64_t> frames = reportedFrames(readBytes(report));
-    ASSERT_GE(frames.size(), 3u) << "the limit leaves room for the first saves";
-    ASSERT_LT(frames.size(), recorded.states.size()) << "the limit is never reached";
-    const killtest::Verdict verdict = killtest::judge(recorded.states, frames, killtest::RecoveredProfile::read(profile));
-    EXPECT_TRUE(verdict.ok) << verdict.explanation;
-    EXPECT_EQ(verdict.matched, frames.size() - 1) << "the file holds exactly the last save reported: " << verdict.explanation;
+// A small disk of its own that runs out of room during play: the writes fail with ENOSPC.
+TEST(FullDisk, ADiskThatFillsUpDuringPlayFailsTheSavesAndTheGamePlaysOn) {
+    std::string error;
+    auto folder = runner::TemporaryFolder::create(error);
+    ASSERT_TRUE(folder) << error;
+    fs::create_directory(folder->path() / "disk");
+    auto disk = ScratchDisk::mount(folder->path() / "disk", 1024 * 1024, std::nullopt, error);
+    if (!disk) GTEST_SKIP() << error;
+    const fs::path profile = disk->folder() / "profile.db";
+    const fs::path report = folder->path() / "report.txt";
+    const killtest::PurchaseWorkload workload(40);
+    const auto recorded = killtest::CommittedStates::record(workload.script(), folder->path() / "recorded.db");
+    ASSERT_EQ(recorded.promptStatus, 0);
+    disk->fill(160 * 1024);
+
+    ProgramOptions options;
+    options.input = workload.script();
+    options.discardOutput = true;
+    options.descriptor3 = report;
+    const ProgramRun run =
+        runCampaign({"play", "--profile", profile.string(), "--commit-report-fd", "3", "--verbose"}, options);
+
+    disk->removeFiller();
+    expectTheGamePlayedOnAndKeptTheLastReportedSave(run, profile, report, recorded);
+}
+
+struct NoRoom {
+    const char* name;
+    bool profileThere;                  // a good profile stands there, or none yet
+    std::optional<std::size_t> files;   // a disk that can hold no more files, else no more bytes
+};
+
+void PrintTo(const NoRoom& room, std::ostream* out) { *out << room.name; }
+
+// Opening on a disk with no room: a good profile is opened (its saves then fail) or refused
+// saying the disk is full, a new one is refused so; either way nothing is left beside it.
+class NoRoomOnTheDisk : public testing::TestWithParam<NoRoom> {};
+
+TEST_P(NoRoomOnTheDisk, OpeningSaysTheDiskIsFullOrSavesNothingAndLeavesNothingBeside) {
+    std::string error;
+    auto folder = runner::TemporaryFolder::create(error);
+    ASSERT_TRUE(folder) << error;
+    fs::create_directory(folder->path() / "disk");
+    // Room for the filler, the profile and the disk's own folder.
+    auto disk = ScratchDisk::mount(folder->path() / "disk", 512 * 1024, GetParam().files, error);
+    if (!disk) GTEST_SKIP() << error;
+    const fs::path profile = disk->folder() / "profile.db";
+    if (GetParam().profileThere) {
+        writeProfile(folder->path() / "made.db", 3);
+        fs::copy_file(folder->path() / "made.db", profile);
+    }
+    disk->fill();
+    const FolderSnapshot before = snapshot(disk->folder());
+
+    const ProgramRun run = runCampaign({"play", "--profile", profile.string(), "--verbose"}, "press MainMenuManager._PlayButton\n");
+
+    EXPECT_EQ(run.status, 2) << run.err;
+    const std::string refused = "campaign: cannot open profile \"" + profile.string() + "\": the disk is full\n";
+    if (!GetParam().profileThere) {
+        EXPECT_EQ(run.err, refused);
+    } else if (run.err.rfind(refused, 0) == 0) {
+        EXPECT_EQ(run.err, refused + "The file was left as it is.\n");
+    } else {
+        EXPECT_NE(run.err.find("campaign: the profile \"" + profile.string() + "\" was not saved: "), std::string::npos)
+            << run.err;
+    }
+    EXPECT_TRUE(snapshot(disk->folder()) == before) << "something was written beside the profile:\n" << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, NoRoomOnTheDisk,
+                         testing::Values(NoRoom{"AGoodProfileWithNoByteLeft", true, std::nullopt},
+                                         NoRoom{"AGoodProfileWithNoFileLeft", true, 3},
+                                         NoRoom{"ANewProfileWithNoByteLeft", false, std::nullopt},
+                                         NoRoom{"ANewProfileWithNoFileLeft", false, 2}),
+                         [](const testing::TestParamInfo<NoRoom>& info) { return std::string(info.param.name); });
+
+TEST(FolderThatCannotBeWritten, IsNamedInThoseWordsAndNothingIsWritten) {
+    std::string error;
+    auto folder = runner::TemporaryFolder::create(error);
+    ASSERT_TRUE(folder) << error;
+    fs::create_directory(folder->path() / "disk");
+    auto disk = ScratchDisk::mount(folder->path() / "disk", 512 * 1024, std::nullopt, error);
+    if (!disk) GTEST_SKIP() << error;
+    const fs::path profile = disk->folder() / "profile.db";
+    writeProfile(profile, 3);
+    ASSERT_TRUE(disk->makeReadOnly());
+    const FolderSnapshot before = snapshot(disk->folder());
+    const std::string cannot = "the folder \"" + disk->folder().string() + "\" cannot be written";
+
+    const ProgramRun existing = runCampaign({"play", "--profile", profile.string(), "--verbose"});
+    EXPECT_EQ(existing.status, 2);
+    EXPECT_EQ(existing.err, "campaign: cannot open profile \"" + profile.string() + "\": " + cannot +
+                                "\nThe file was left as it is.\n");
+
+    const fs::path fresh = disk->folder() / "new.db";
+    const ProgramRun created = runCampaign({"play", "--profile", fresh.string(), "--verbose"});
+    EXPECT_EQ(created.status, 2);
+    EXPECT_EQ(created.err, "campaign: cannot open profile \"" + fresh.string() + "\": " + cannot + "\n");
+    EXPECT_TRUE(snapshot(disk->folder()) == before);
 }
 
 }  // namespace

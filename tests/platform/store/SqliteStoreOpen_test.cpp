@@ -39,6 +39,8 @@ struct RefusedFile {
     const char* name;
     std::function<void(const fs::path&)> make;
     const char* expected;
+    // Damaged or not a profile, so that moving it aside helps; else it may be fine and stays.
+    SqliteStore::Refusal refusal = SqliteStore::Refusal::Damaged;
 };
 
 void PrintTo(const RefusedFile& file, std::ostream* out) { *out << file.name; }
@@ -57,6 +59,7 @@ TEST_P(SqliteStoreRefusesFile, NamesThePathAndLeavesTheFileAsItWas) {
     EXPECT_FALSE(opened.store);
     EXPECT_NE(opened.error.find("\"" + path.string() + "\""), std::string::npos) << opened.error;
     EXPECT_NE(opened.error.find(GetParam().expected), std::string::npos) << opened.error;
+    EXPECT_EQ(opened.refusal, GetParam().refusal);
     EXPECT_EQ(readBytes(path), before);
     EXPECT_EQ(fileNames(folder.path()), filesBefore);
 }
@@ -88,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                         writeStore(p, 3);
                         runSql(p, "PRAGMA user_version = 2;");
                     },
-                    "newer version of the game (format version 2"},
+                    "newer version of the game (format version 2", SqliteStore::Refusal::LeftAsItIs},
         RefusedFile{"ValueOfNoKnownKind",
                     [](const fs::path& p) {
                         runSql(p,
@@ -115,7 +118,15 @@ TEST(SqliteStoreOpen, APathThatIsAFolderIsRefused) {
     EXPECT_FALSE(opened.store);
     EXPECT_NE(opened.error.find(path.string()), std::string::npos) << opened.error;
     EXPECT_NE(opened.error.find("folder, not a file"), std::string::npos) << opened.error;
+    EXPECT_EQ(opened.refusal, SqliteStore::Refusal::NoFile);
     EXPECT_TRUE(fs::is_empty(path));
+}
+
+TEST(SqliteStoreOpen, ADeviceIsRefusedAsNoProfileFile) {
+    auto opened = SqliteStore::open("/dev/null");
+    EXPECT_FALSE(opened.store);
+    EXPECT_NE(opened.error.find("it is not a regular file"), std::string::npos) << opened.error;
+    EXPECT_EQ(opened.refusal, SqliteStore::Refusal::NoFile);
 }
 
 TEST(SqliteStoreOpen, AMissingFolderIsAnErrorUnlessTheCallerAsksForIt) {
@@ -126,6 +137,7 @@ TEST(SqliteStoreOpen, AMissingFolderIsAnErrorUnlessTheCallerAsksForIt) {
     EXPECT_FALSE(refused.store);
     EXPECT_NE(refused.error.find(path.string()), std::string::npos) << refused.error;
     EXPECT_NE(refused.error.find("does not exist"), std::string::npos) << refused.error;
+    EXPECT_EQ(refused.refusal, SqliteStore::Refusal::NoFile);
     EXPECT_FALSE(fs::exists(folder / "nowhere"));
 
     auto created = SqliteStore::open(path, SqliteStore::MissingFolder::Create);
@@ -187,6 +199,7 @@ TEST(SqliteStoreOpen, AReadOnlyFileIsRefusedUnchanged) {
     auto opened = SqliteStore::open(path);
     EXPECT_FALSE(opened.store);
     EXPECT_NE(opened.error.find("read-only"), std::string::npos) << opened.error;
+    EXPECT_EQ(opened.refusal, SqliteStore::Refusal::LeftAsItIs);
     EXPECT_EQ(readBytes(path), before);
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <variant>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/store/RawSqlite.h"
+#include "platform/store/SqliteProfileInspection.h"
 #include "platform/store/TempFolder.h"
 
 namespace platform {
@@ -108,10 +110,12 @@ TEST_F(SqliteStoreTest, ACommitThatFailsHalfwayLeavesNothingOnDisk) {
     store->injectCommitFault(3);
     EXPECT_FALSE(store->commit().ok);
 
-    auto other = SqliteStore::open(path);
-    ASSERT_TRUE(other.store) << other.error;
-    EXPECT_EQ(other.store->getInt("A"), 1);
-    EXPECT_EQ(other.store->entries().size(), 1U);
+    // What is on disk, read beside the open store as a later open would read it.
+    auto onDisk = inspectProfileFile(path);
+    ASSERT_TRUE(std::holds_alternative<ProfileEntries>(onDisk));
+    const auto& entries = std::get<ProfileEntries>(onDisk);
+    EXPECT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries.at("A"), StoredValue(std::int32_t{1}));
 }
 
 TEST_F(SqliteStoreTest, AFailedCommitKeepsItsWritesAndTheNextCommitSavesThem) {
