@@ -451,7 +451,7 @@ void Engine::sweepRoutines() {
 
 void Engine::recordSound(PlayedSound sound) {
     sound.frame = frameCount_;
-    sounds_.push_back(std::move(sound));
+    sounds_.push(std::move(sound));
 }
 
 void Engine::commitStore() {

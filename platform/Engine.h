@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/RecentEntries.h"
 #include "platform/Component.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
@@ -159,7 +160,9 @@ public:
 
     // Sounds.
     void recordSound(PlayedSound sound);
-    const std::vector<PlayedSound>& sounds() const { return sounds_; }
+    // The latest sounds (all of them in a short run); soundRecord() places them in the whole run.
+    const std::vector<PlayedSound>& sounds() const { return sounds_.kept(); }
+    const RecentEntries<PlayedSound>& soundRecord() const { return sounds_; }
 
     // Commits the profile store (the end of every frame, before a scene change and at exit).
     void commitStore();
@@ -220,7 +223,7 @@ private:
     std::vector<SceneLoadedListener> sceneLoaded_;
     std::vector<Message> messages_;
     std::vector<Component*> scratch_;
-    std::vector<PlayedSound> sounds_;
+    RecentEntries<PlayedSound> sounds_;
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
     std::string activeScene_;
     std::string pendingScene_;

@@ -21,17 +21,31 @@ std::string command(const platform::HostCommand& c) {
     return c.method + " " + quoted(c.argument) + (c.failed ? " (failed in the bridge)" : "");
 }
 
-// The last few entries from `from` on, for a "got" that shows what there was instead.
-template <class T, class Show>
-std::string listed(const std::vector<T>& items, std::size_t from, Show show, const std::string& none) {
-    std::vector<std::string> shown;
-    for (std::size_t i = from; i < items.size(); ++i) shown.push_back(show(items[i]));
+// The last few of what was shown, for a "got" that shows what there was instead.
+std::string listedTail(const std::vector<std::string>& shown, const std::string& none) {
     if (shown.empty()) return none;
     std::string out;
     const std::size_t first = shown.size() > kShownAtMost ? shown.size() - kShownAtMost : 0;
     if (first > 0) out = "... ";
     for (std::size_t i = first; i < shown.size(); ++i) out += (i > first ? ", " : "") + shown[i];
     return out;
+}
+
+// The last few entries from `from` on.
+template <class T, class Show>
+std::string listed(const std::vector<T>& items, std::size_t from, Show show, const std::string& none) {
+    std::vector<std::string> shown;
+    for (std::size_t i = from; i < items.size(); ++i) shown.push_back(show(items[i]));
+    return listedTail(shown, none);
+}
+
+// The same from a place of a record on (a cursor), as far back as its searches look.
+template <class T, class Show>
+std::string listed(const platform::RecentEntries<T>& record, std::size_t from, Show show, const std::string& none) {
+    std::vector<std::string> shown;
+    for (std::size_t place = record.searchFrom(from); place < record.recorded(); ++place)
+        shown.push_back(show(record.at(place)));
+    return listedTail(shown, none);
 }
 
 bool matchesCommand(const platform::HostCommand& c, const std::optional<std::string>& method,
@@ -60,9 +74,9 @@ Check RecordExpectations::check(const scenario::expect::ProfileAbsent& e) const 
 }
 
 Check RecordExpectations::check(const scenario::expect::Sent& e) const {
-    const auto& commands = platform_.host.commands();
-    for (std::size_t i = cursors_.hostCommands; i < commands.size(); ++i)
-        if (matchesCommand(commands[i], e.command, e.param)) {
+    const auto& commands = platform_.host.commandRecord();
+    for (std::size_t i = commands.searchFrom(cursors_.hostCommands); i < commands.recorded(); ++i)
+        if (matchesCommand(commands.at(i), e.command, e.param)) {
             cursors_.hostCommands = i + 1;
             return {true, {}, {}};
         }
@@ -71,53 +85,52 @@ Check RecordExpectations::check(const scenario::expect::Sent& e) const {
 }
 
 Check RecordExpectations::check(const scenario::expect::NotSent& e) const {
-    const auto& commands = platform_.host.commands();
+    const auto& commands = platform_.host.commandRecord();
     std::string what = e.command ? *e.command + (e.param ? " " + quoted(*e.param) : "") : "command";
-    for (std::size_t i = cursors_.hostCommands; i < commands.size(); ++i)
-        if (matchesCommand(commands[i], e.command, e.param))
-            return {false, "no " + what + " sent after the cursor", command(commands[i]) + " sent"};
+    for (std::size_t i = commands.searchFrom(cursors_.hostCommands); i < commands.recorded(); ++i)
+        if (matchesCommand(commands.at(i), e.command, e.param))
+            return {false, "no " + what + " sent after the cursor", command(commands.at(i)) + " sent"};
     return {true, {}, {}};
 }
 
 Check RecordExpectations::check(const scenario::expect::SoundHeard& e) const {
-    const auto& sounds = platform_.engine().sounds();
+    const auto& sounds = platform_.engine().soundRecord();
     const std::string_view clip = scenario::toString(e.sound);
-    for (std::size_t i = cursors_.sounds; i < sounds.size(); ++i)
-        if (sounds[i].heard && sounds[i].clip == clip) {
+    for (std::size_t i = sounds.searchFrom(cursors_.sounds); i < sounds.recorded(); ++i)
+        if (sounds.at(i).heard && sounds.at(i).clip == clip) {
             cursors_.sounds = i + 1;
             return {true, {}, {}};
         }
     std::vector<platform::PlayedSound> heard;
-    for (std::size_t i = cursors_.sounds; i < sounds.size(); ++i)
-        if (sounds[i].heard) heard.push_back(sounds[i]);
+    for (std::size_t i = sounds.searchFrom(cursors_.sounds); i < sounds.recorded(); ++i)
+        if (sounds.at(i).heard) heard.push_back(sounds.at(i));
     return {false, "sound " + std::string(clip),
             listed(heard, 0, [](const platform::PlayedSound& s) { return asWord(s.clip); },
                    "no sound heard after the cursor")};
 }
 
 Check RecordExpectations::check(const scenario::expect::Silent&) const {
-    const auto& sounds = platform_.engine().sounds();
-    for (std::size_t i = cursors_.sounds; i < sounds.size(); ++i)
-        if (sounds[i].heard) return {false, "no sound after the sound cursor", "sound " + asWord(sounds[i].clip)};
+    const auto& sounds = platform_.engine().soundRecord();
+    for (std::size_t i = sounds.searchFrom(cursors_.sounds); i < sounds.recorded(); ++i)
+        if (sounds.at(i).heard) return {false, "no sound after the sound cursor", "sound " + asWord(sounds.at(i).clip)};
     return {true, {}, {}};
 }
 
 Check RecordExpectations::check(const scenario::expect::Event& e) const {
-    const auto& events = platform_.analytics.events();
-    const bool sent = std::find(events.begin(), events.end(), e.name) != events.end();
-    return {sent, "event " + quoted(e.name),
-            listed(events, 0, [](const std::string& n) { return quoted(n); }, "no events")};
+    const auto& events = platform_.analytics.eventRecord();
+    return {events.ever(e.name), "event " + quoted(e.name),
+            listed(events.recent(), 0, [](const std::string& n) { return quoted(n); }, "no events")};
 }
 
 Check RecordExpectations::check(const scenario::expect::Log& e) const {
-    const auto& lines = platform_.log.lines();
-    for (std::size_t i = cursors_.logLines; i < lines.size(); ++i)
-        if (lines[i] == e.line) {
+    const auto& lines = platform_.log.lineRecord();
+    for (std::size_t i = lines.searchFrom(cursors_.logLines); i < lines.recorded(); ++i)
+        if (lines.at(i) == e.line) {
             cursors_.logLines = i + 1;
             return {true, {}, {}};
         }
     std::string got = "no such line after the log cursor";
-    if (lines.size() > cursors_.logLines) got += " (the last: " + quoted(lines.back()) + ")";
+    if (lines.recorded() > cursors_.logLines) got += " (the last: " + quoted(lines.at(lines.recorded() - 1)) + ")";
     return {false, "log " + quoted(e.line), got};
 }
 
@@ -127,10 +140,9 @@ Check RecordExpectations::check(const scenario::expect::TimeScale& e) const {
 }
 
 Check RecordExpectations::check(const scenario::expect::Opened& e) const {
-    const auto& opened = platform_.device.opened();
-    const bool found = std::find(opened.begin(), opened.end(), e.url) != opened.end();
-    return {found, "opened " + quoted(e.url),
-            listed(opened, 0, [](const std::string& u) { return quoted(u); }, "nothing opened")};
+    const auto& opened = platform_.device.openedRecord();
+    return {opened.ever(e.url), "opened " + quoted(e.url),
+            listed(opened.recent(), 0, [](const std::string& u) { return quoted(u); }, "nothing opened")};
 }
 
 namespace {
@@ -140,17 +152,14 @@ std::string share(const platform::SharedIntent& s) {
 }  // namespace
 
 Check RecordExpectations::check(const scenario::expect::Shared& e) const {
-    const auto& shares = platform_.android.shares();
-    const bool found = std::any_of(shares.begin(), shares.end(), [&](const platform::SharedIntent& s) {
-        return s.subject == e.subject && s.text == e.text && s.title == e.title;
-    });
-    return {found, "shared " + quoted(e.subject) + " " + quoted(e.text) + " " + quoted(e.title),
-            listed(shares, 0, share, "no share")};
+    const auto& shares = platform_.android.shareRecord();
+    return {shares.ever({e.subject, e.text, e.title}), "shared " + quoted(e.subject) + " " + quoted(e.text) + " " + quoted(e.title),
+            listed(shares.recent(), 0, share, "no share")};
 }
 
 Check RecordExpectations::check(const scenario::expect::NotShared&) const {
-    const auto& shares = platform_.android.shares();
-    return {shares.empty(), "no share", listed(shares, 0, share, "no share")};
+    const auto& shares = platform_.android.shareRecord();
+    return {shares.recent().recorded() == 0, "no share", listed(shares.recent(), 0, share, "no share")};
 }
 
 }  // namespace runner

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/RecentEntries.h"
 
 namespace platform {
 
@@ -22,7 +23,7 @@ public:
     std::string packageId() const override { return packageId_; }
     int screenWidth() const override { return width_; }
     int screenHeight() const override { return height_; }
-    void openURL(std::string_view url) override { opened_.emplace_back(url); }
+    void openURL(std::string_view url) override { opened_.push(std::string(url)); }
     void startBusyIndicator() override { ++busyIndicatorStarts_; }
 
     void setRealTimeSource(std::function<double()> realTime) { realTime_ = std::move(realTime); }
@@ -36,7 +37,8 @@ public:
     void setScreen(int w, int h) { width_ = w, height_ = h; }
     void setVersion(std::string v) { version_ = std::move(v); }
 
-    const std::vector<std::string>& opened() const { return opened_; }
+    const std::vector<std::string>& opened() const { return opened_.recent().kept(); }
+    const RecentAndDistinct<std::string>& openedRecord() const { return opened_; }
     int busyIndicatorStarts() const { return busyIndicatorStarts_; }
 
 private:
@@ -55,7 +57,7 @@ private:
     std::string version_ = "1.0";
     std::string productName_ = "Frontline Campaign";
     std::string packageId_ = "com.frontline.campaign";
-    std::vector<std::string> opened_;
+    RecentAndDistinct<std::string> opened_;
     int busyIndicatorStarts_ = 0;
 };
 

@@ -3,7 +3,7 @@
 namespace platform {
 
 void MemoryLog::write(std::string_view line) {
-    lines_.emplace_back(line);
+    lines_.push(std::string(line));
     if (copyTo_) {
         std::fwrite(line.data(), 1, line.size(), copyTo_);
         std::fputc('\n', copyTo_);
@@ -28,14 +28,13 @@ float ScriptedRandom::value01() {
 }
 
 JavaRef HeadlessAndroid::make(Object o) {
-    objects_.push_back(std::move(o));
-    return JavaRef{static_cast<int>(objects_.size())};
+    objects_.emplace(++lastHandle_, std::move(o));
+    return JavaRef{lastHandle_};
 }
 
 HeadlessAndroid::Object* HeadlessAndroid::get(JavaRef r) {
-    if (r.id <= 0 || r.id > static_cast<int>(objects_.size())) return nullptr;
-    Object& o = objects_[static_cast<std::size_t>(r.id - 1)];
-    return o.live ? &o : nullptr;
+    auto found = objects_.find(r.id);
+    return found == objects_.end() ? nullptr : &found->second;
 }
 
 JavaRef HeadlessAndroid::newObject(std::string_view className) { Object o;
@@ -87,19 +86,13 @@ JavaRef HeadlessAndroid::call(JavaRef object, std::string_view method, std::vect
         if (auto* r = std::get_if<JavaRef>(&args[0]))
             if (Object* chooser = get(*r); chooser && chooser->action == "chooser")
                 if (Object* intent = get(chooser->inner); intent && intent->action == "ACTION_SEND")
-                    shares_.push_back({intent->subject, intent->text, chooser->title});
+                    shares_.push({intent->subject, intent->text, chooser->title});
     }
     return {};
 }
 
-void HeadlessAndroid::release(JavaRef object) {
-    if (Object* o = get(object)) o->live = false;
-}
+void HeadlessAndroid::release(JavaRef object) { objects_.erase(object.id); }
 
-int HeadlessAndroid::liveHandles() const {
-    int n = 0;
-    for (auto& o : objects_) n += o.live ? 1 : 0;
-    return n;
-}
+int HeadlessAndroid::liveHandles() const { return static_cast<int>(objects_.size()); }
 
 }  // namespace platform

@@ -1,36 +1,42 @@
 #pragma once
 
 #include <cstdio>
-#include <random>
 #include <deque>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/AndroidBridge.h"
+#include "platform/RecentEntries.h"
 #include "platform/Services.h"
 
 namespace platform {
 
-// Keeps every log line for tests, and copies it to a file (stderr with --verbose) when given one.
+// Keeps the latest log lines for tests (RecentEntries), and copies every line to a file
+// (stderr with --verbose) when given one.
 class MemoryLog : public Log {
 public:
     explicit MemoryLog(std::FILE* copyTo = nullptr) : copyTo_(copyTo) {}
     void write(std::string_view line) override;
     void copyTo(std::FILE* f) { copyTo_ = f; }
-    const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<std::string>& lines() const { return lines_.kept(); }
+    const RecentEntries<std::string>& lineRecord() const { return lines_; }
 
 private:
     std::FILE* copyTo_;
-    std::vector<std::string> lines_;
+    RecentEntries<std::string> lines_;
 };
 
+// The latest events, and every name sent in the run once.
 class RecordingAnalytics : public AnalyticsSink {
 public:
-    void event(std::string_view name) override { events_.emplace_back(name); }
-    const std::vector<std::string>& events() const { return events_; }
+    void event(std::string_view name) override { events_.push(std::string(name)); }
+    const std::vector<std::string>& events() const { return events_.recent().kept(); }
+    const RecentAndDistinct<std::string>& eventRecord() const { return events_; }
 
 private:
-    std::vector<std::string> events_;
+    RecentAndDistinct<std::string> events_;
 };
 
 // A seeded generator, so runs repeat; integer draws can be forced by a test.
@@ -49,6 +55,7 @@ private:
 // A share sheet that was opened.
 struct SharedIntent {
     std::string subject, text, title;
+    auto operator<=>(const SharedIntent&) const = default;
 };
 
 // The Android classes of the headless platform: intents are plain records and starting an
@@ -61,7 +68,8 @@ public:
     JavaRef call(JavaRef object, std::string_view method, std::vector<JavaArg> args) override;
     void release(JavaRef object) override;
 
-    const std::vector<SharedIntent>& shares() const { return shares_; }
+    const std::vector<SharedIntent>& shares() const { return shares_.recent().kept(); }
+    const RecentAndDistinct<SharedIntent>& shareRecord() const { return shares_; }
     int liveHandles() const;
 
 private:
@@ -70,12 +78,13 @@ private:
         std::string value;  // for static constants
         std::string action, type, subject, text, title;
         JavaRef inner;  // a chooser's intent
-        bool live = true;
     };
     JavaRef make(Object o);
     Object* get(JavaRef r);
-    std::vector<Object> objects_;
-    std::vector<SharedIntent> shares_;
+    // Only the live objects: a released handle is gone, as the game gave it back.
+    std::map<int, Object> objects_;
+    int lastHandle_ = 0;
+    RecentAndDistinct<SharedIntent> shares_;
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@ namespace platform {
 
 HostCallResult SimulatedHost::call(std::string_view method, std::string_view argument) {
     bool missing = missing_.contains(method);
-    commands_.push_back({std::string(method), std::string(argument), missing});
+    commands_.push({std::string(method), std::string(argument), missing});
     if (missing) return {false, "java.lang.NoSuchMethodError: " + std::string(method)};
     if (!deliver_) return {};
     if (method == "ADShowVideo" || method == "TestADShowVideo") {

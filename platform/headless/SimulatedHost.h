@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RecentEntries.h"
 #include "platform/Services.h"
 
 namespace platform {
@@ -36,7 +37,9 @@ public:
     }
     void removeMethod(std::string method) { missing_.insert(std::move(method)); }
 
-    const std::vector<HostCommand>& commands() const { return commands_; }
+    // The latest commands (all of them in a short run); commandRecord() places them in the run.
+    const std::vector<HostCommand>& commands() const { return commands_.kept(); }
+    const RecentEntries<HostCommand>& commandRecord() const { return commands_; }
 
 private:
     Deliver deliver_;
@@ -44,7 +47,7 @@ private:
     ChannelAnswer channel_ = ChannelAnswer::Silent;
     std::string channelJson_;
     std::set<std::string, std::less<>> missing_;
-    std::vector<HostCommand> commands_;
+    RecentEntries<HostCommand> commands_;
 };
 
 }  // namespace platform
