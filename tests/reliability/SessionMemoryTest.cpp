@@ -88,7 +88,7 @@ private:
 };
 
 // The memory the process holds now (VmRSS), in bytes.
-std::size_t residentBytes() {
+[[maybe_unused]] std::size_t residentBytes() {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word)
