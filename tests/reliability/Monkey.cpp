@@ -1,17 +1,21 @@
 #include "tests/reliability/Monkey.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -116,7 +120,7 @@ private:
         if (std::string fault = faultIn(screen_, "the start"); !fault.empty()) return fault;
 
         for (int move = 0; move < moves; ++move) {
-            const std::string line = nextMove(session.engine().activeSceneName());
+            const std::string line = nextMove(session.engine().activeSceneName(), session.engine().timeScale());
             remember(line);
             if (trace_) *trace_ << session.engine().activeSceneName() << "> " << line << '\n';
             shown.str("");
@@ -131,7 +135,10 @@ private:
                 takeScreen(linesOf(shown.str()));
             }
             if (line == "press MissionSelectionManager._SwitchButton") invariants_.slotsMayBeExchanged();
-            presses_ += line.rfind("press ", 0) == 0 ? 1 : 0;
+            if (line.rfind("press ", 0) == 0) {
+                ++presses_;
+                noEnemyLeft_ = false;  // a press may start the mission again
+            }
             fpsActions_ += line.rfind("fps ", 0) == 0 ? 1 : 0;
             scenes_.insert(session.engine().activeSceneName());
             if (std::string fault = brokenRules(store->entries(), line); !fault.empty()) return fault;
@@ -154,14 +161,16 @@ private:
         return false;
     }
 
-    std::string nextMove(const std::string& scene) {
+    std::string nextMove(const std::string& scene, double timeScale) {
         std::vector<std::string> presses;
         for (const std::string& line : screen_)
             if (std::string press = trimmed(line); press.rfind("press ", 0) == 0) presses.push_back(press);
-        const bool inMission = scene == scenes::kGameScene;
+        // No fps action while the game stands still under a panel or after one found no enemy
+        // left: each would wait its whole bound for an enemy that never comes.
+        const bool inMission = scene == scenes::kGameScene && !noEnemyLeft_ && timeScale > 0;
         // Kills most of all, so that missions end and the campaign moves on.
-        if (inMission && chance(25)) return chance(70) ? "fps kill" : "fps kill head";
-        if (inMission && chance(25)) return std::string(kFpsActions[static_cast<std::size_t>(pick(kFpsActions.size()))]);
+        if (inMission && chance(40)) return chance(70) ? "fps kill" : "fps kill head";
+        if (inMission && chance(30)) return std::string(kFpsActions[static_cast<std::size_t>(pick(kFpsActions.size()))]);
         if (inMission && chance(5)) return "fps select " + std::to_string(1 + pick(10));
         if (!presses.empty() && chance(80)) return pickPress(presses);
         switch (pick(10)) {
@@ -169,7 +178,7 @@ private:
             case 1:
             case 2: return std::string(kHostAnswers[static_cast<std::size_t>(pick(kHostAnswers.size()))]);
             case 3: return "frames " + std::to_string(1 + pick(120));
-            default: return "wait " + std::to_string(1 + pick(80)) + "." + std::to_string(pick(10));
+            default: return "wait " + std::to_string(pick(20)) + "." + std::to_string(1 + pick(9));
         }
     }
 
@@ -212,6 +221,7 @@ private:
             }
             if (!mistake) return "a game fault at \"" + line + "\": " + what + moves();
             ++mistakes_;
+            if (what.find(": no living enemy came into play") != std::string::npos) noEnemyLeft_ = true;
         }
         return {};
     }
@@ -245,6 +255,7 @@ private:
     std::set<std::string> scenes_;
     std::map<std::string, std::uint64_t> pressed_;
     int starts_ = 0, presses_ = 0, fpsActions_ = 0, mistakes_ = 0, highestMission_ = 0;
+    bool noEnemyLeft_ = false;
 };
 
 std::string hex(std::uint64_t value) {
@@ -255,25 +266,32 @@ std::string hex(std::uint64_t value) {
 
 enum class Ending { Passed, Faulted, Crashed, Hung };
 
-struct SessionEnd {
-    Ending ending = Ending::Passed;
-    int status = 0;  // the exit status, or 128 + the signal
+// A session playing in a child process of its own, so that a crash or a sanitizer's abort ends
+// only it. The child holds the write end of a pipe; its end closing says the child is done.
+struct RunningSession {
+    std::size_t index = 0;
+    pid_t child = -1;
+    int alive = -1;
+    std::chrono::steady_clock::time_point started;
 };
 
-// The session in a child process, so that a crash or a sanitizer's abort ends only it; the
-// parent waits for the child's end of a pipe to close, for at most the hang time.
-SessionEnd playInChild(std::uint64_t seed, int moves, const fs::path& profile, const Options& options) {
+std::optional<RunningSession> startSession(std::size_t index, std::uint64_t seed, const fs::path& profile,
+                                           const Options& options) {
     int alive[2];
-    if (pipe(alive) != 0) return {Ending::Crashed, -1};
+    if (pipe2(alive, O_CLOEXEC) != 0) return std::nullopt;
     std::cout.flush();
     std::cerr.flush();
     const pid_t child = fork();
-    if (child < 0) return {Ending::Crashed, -1};
+    if (child < 0) {
+        ::close(alive[0]);
+        ::close(alive[1]);
+        return std::nullopt;
+    }
     if (child == 0) {
         ::close(alive[0]);
         std::string summary;
         const std::string fault =
-            playSession(seed, moves, profile, &summary, options.trace ? &std::cout : nullptr, options.registerScenes);
+            playSession(seed, options.moves, profile, &summary, options.trace ? &std::cout : nullptr, options.registerScenes);
         if (!fault.empty()) std::cerr << "monkey: session " << hex(seed) << ": " << fault << '\n';
         else std::cout << "monkey: session " << hex(seed) << ": " << summary << '\n';
         std::cout.flush();
@@ -281,23 +299,20 @@ SessionEnd playInChild(std::uint64_t seed, int moves, const fs::path& profile, c
         std::exit(fault.empty() ? 0 : kFaultStatus);
     }
     ::close(alive[1]);
-    pollfd end{alive[0], POLLIN, 0};
-    int ready = 0;
-    while ((ready = poll(&end, 1, options.hangSeconds * 1000)) < 0 && errno == EINTR) {
+    return RunningSession{index, child, alive[0], std::chrono::steady_clock::now()};
+}
+
+Ending reap(const RunningSession& session, bool hung, int& status) {
+    if (hung) kill(session.child, SIGKILL);
+    ::close(session.alive);
+    int raw = 0;
+    while (waitpid(session.child, &raw, 0) < 0 && errno == EINTR) {
     }
-    ::close(alive[0]);
-    const bool hung = ready == 0;
-    if (hung) kill(child, SIGKILL);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    SessionEnd end_;
-    end_.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    if (hung) end_.ending = Ending::Hung;
-    else if (WIFEXITED(status) && end_.status == 0) end_.ending = Ending::Passed;
-    else if (WIFEXITED(status) && end_.status == kFaultStatus) end_.ending = Ending::Faulted;
-    else end_.ending = Ending::Crashed;
-    return end_;
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    if (hung) return Ending::Hung;
+    if (WIFEXITED(raw) && status == 0) return Ending::Passed;
+    if (WIFEXITED(raw) && status == kFaultStatus) return Ending::Faulted;
+    return Ending::Crashed;
 }
 
 }  // namespace
@@ -329,28 +344,63 @@ int run(const Options& options, std::ostream& out) {
     if (options.sessionSeed) seeds.push_back(*options.sessionSeed);
     else
         for (int i = 0; i < options.sessions; ++i) seeds.push_back(sessionSeed(options.seed, i));
+    auto folderOf = [&](std::uint64_t seed) { return options.workFolder / ("session-" + hex(seed)); };
 
     int failed = 0;
-    for (std::size_t i = 0; i < seeds.size(); ++i) {
-        const std::uint64_t seed = seeds[i];
-        const fs::path folder = options.workFolder / ("session-" + hex(seed));
-        fs::remove_all(folder, ignored);
-        fs::create_directories(folder, ignored);
-        const SessionEnd end = playInChild(seed, options.moves, folder / "profile.db", options);
-        out << "monkey: session " << i + 1 << " of " << seeds.size() << ", seed " << hex(seed) << ": ";
-        switch (end.ending) {
+    auto report = [&](std::size_t index, Ending ending, int status) {
+        const std::uint64_t seed = seeds[index];
+        out << "monkey: session " << index + 1 << " of " << seeds.size() << ", seed " << hex(seed) << ": ";
+        switch (ending) {
             case Ending::Passed: out << "passed\n"; break;
             case Ending::Faulted: out << "FAILED (above)\n"; break;
-            case Ending::Crashed: out << "FAILED: it ended with status " << end.status << " (a crash or a sanitizer report above)\n"; break;
+            case Ending::Crashed:
+                out << "FAILED: it ended with status " << status << " (a crash or a sanitizer report above)\n";
+                break;
             case Ending::Hung: out << "FAILED: still running after " << options.hangSeconds << " s\n"; break;
         }
-        if (end.ending == Ending::Passed) {
-            fs::remove_all(folder, ignored);
-            continue;
+        if (ending == Ending::Passed) {
+            fs::remove_all(folderOf(seed), ignored);
+        } else {
+            ++failed;
+            out << "monkey: replay it with: campaign_monkey --session-seed " << hex(seed) << " --moves " << options.moves
+                << " (its profile is in " << folderOf(seed).string() << ")\n";
         }
-        ++failed;
-        out << "monkey: replay it with: campaign_monkey --session-seed " << hex(seed) << " --moves " << options.moves
-            << " (its profile is in " << folder.string() << ")\n";
+        out.flush();
+    };
+
+    std::vector<RunningSession> running;
+    std::size_t next = 0;
+    const auto hangTime = std::chrono::seconds(options.hangSeconds);
+    while (next < seeds.size() || !running.empty()) {
+        while (next < seeds.size() && running.size() < static_cast<std::size_t>(std::max(options.jobs, 1))) {
+            const fs::path folder = folderOf(seeds[next]);
+            fs::remove_all(folder, ignored);
+            fs::create_directories(folder, ignored);
+            if (auto started = startSession(next, seeds[next], folder / "profile.db", options)) running.push_back(*started);
+            else report(next, Ending::Crashed, -1);
+            ++next;
+        }
+        // Waits for the first child to finish, or for the earliest one to pass the hang time.
+        const auto now = std::chrono::steady_clock::now();
+        auto soonest = hangTime;
+        std::vector<pollfd> ends;
+        for (const auto& session : running) {
+            ends.push_back({session.alive, POLLIN, 0});
+            soonest = std::min(soonest, std::chrono::duration_cast<std::chrono::seconds>(hangTime - (now - session.started)));
+        }
+        const auto waitMs = std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(soonest).count());
+        if (poll(ends.data(), ends.size(), static_cast<int>(std::min<long long>(waitMs, 1'000'000))) < 0 && errno != EINTR)
+            break;
+        const auto later = std::chrono::steady_clock::now();
+        for (std::size_t i = running.size(); i-- > 0;) {
+            const bool done = (ends[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+            const bool hung = !done && later - running[i].started >= hangTime;
+            if (!done && !hung) continue;
+            int status = 0;
+            const Ending ending = reap(running[i], hung, status);
+            report(running[i].index, ending, status);
+            running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
     out << "monkey: " << seeds.size() - static_cast<std::size_t>(failed) << " of " << seeds.size()
         << " sessions passed, " << options.moves << " moves each, run seed " << hex(options.seed) << '\n';

@@ -24,13 +24,15 @@ struct Options {
     int moves = 300;          // per session
     std::filesystem::path workFolder;
     int hangSeconds = 600;    // a session still running after this long has hung
+    int jobs = 1;             // sessions played at once, each in its own child process
     std::optional<std::uint64_t> sessionSeed;  // plays only the session with this seed
     bool trace = false;       // prints every move, with the scene it was made in
     runner::SceneRegistration registerScenes;  // the game's scenes, unless a test gives its own
 };
 
-// Plays the sessions, one child process each; prints a line a session, and for one that
-// failed its seed and the command that plays it again. Returns how many failed.
+// Plays the sessions, one child process each, `jobs` at a time; prints a line a session as it
+// ends, and for one that failed its seed and the command that plays it again. Returns how
+// many failed.
 int run(const Options& options, std::ostream& out);
 
 // One session in this process: what went wrong, or "" when nothing did; `summary` gets what

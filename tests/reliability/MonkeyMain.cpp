@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     app.add_option("--session-seed", sessionSeed, "play only the session with this seed (as printed), to replay it");
     app.add_option("--hang-seconds", options.hangSeconds, "a session still running after this long has hung")
         ->check(CLI::PositiveNumber);
+    app.add_option("--jobs", options.jobs, "sessions played at once")->check(CLI::PositiveNumber);
     app.add_flag("--trace", options.trace, "print every move, with the scene it was made in");
     app.add_option("--work-dir", workFolder, "where the sessions' profiles go (default: a temporary folder)");
     try {
