@@ -153,7 +153,8 @@ std::string share(const platform::SharedIntent& s) {
 
 Check RecordExpectations::check(const scenario::expect::Shared& e) const {
     const auto& shares = platform_.android.shareRecord();
-    return {shares.ever({e.subject, e.text, e.title}), "shared " + quoted(e.subject) + " " + quoted(e.text) + " " + quoted(e.title),
+    return {shares.ever({e.subject, e.text, e.title}),
+            "shared " + quoted(e.subject) + " " + quoted(e.text) + " " + quoted(e.title),
             listed(shares.recent(), 0, share, "no share")};
 }
 

@@ -177,7 +177,8 @@ LockedFile openAndLock(const fs::path& shown, fs::path& file, SqliteStore::Missi
                     const int failed = errno;
                     if (failed == ENOSPC || failed == EDQUOT || failed == EACCES || failed == EPERM || failed == EROFS)
                         return {{}, false, Refused{refusal(shown, writeFailure(failed, folderOf(file)))}};
-                    return {{}, false, Refused{refusal(shown, std::string("cannot create the file (") + std::strerror(failed) + ")")}};
+                    return {{}, false,
+                            Refused{refusal(shown, std::string("cannot create the file (") + std::strerror(failed) + ")")}};
                 }
                 locked.fd.reset(fd);
                 locked.created = true;
@@ -211,9 +212,7 @@ LockedFile openAndLock(const fs::path& shown, fs::path& file, SqliteStore::Missi
         switch (lockExclusively(locked.fd, lockError)) {
             case LockOutcome::Locked: break;
             case LockOutcome::HeldElsewhere:
-                return {{}, false,
-                        Refused{refusal(shown, heldBy(locked.fd)),
-                                SqliteStore::Refusal::LeftAsItIs}};
+                return {{}, false, Refused{refusal(shown, heldBy(locked.fd)), SqliteStore::Refusal::LeftAsItIs}};
             case LockOutcome::Failed:
                 return {{}, false,
                         Refused{refusal(shown, "cannot lock the file (" + lockError + ")"), SqliteStore::Refusal::LeftAsItIs}};

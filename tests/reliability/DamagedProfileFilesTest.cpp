@@ -13,6 +13,7 @@
 #include "profile/ProfileKeys.h"
 #include "tests/reliability/CampaignProgram.h"
 #include "tests/reliability/ProfileFiles.h"
+#include "tests/reliability/ScratchDisk.h"
 
 namespace reliability {
 namespace {
@@ -276,6 +277,33 @@ TEST(ProfileFile, ZeroBytesIsANewProfile) {
     auto reopened = platform::SqliteStore::open(p);
     ASSERT_TRUE(reopened.store) << reopened.error;
     EXPECT_EQ(reopened.store->getInt(profile::keys::kFirstTime), 1);
+}
+
+// A profile as a killed game leaves it, its last commit in the write-ahead log beside it,
+// read with no temporary folder to copy it to: missing, a file, or a full disk.
+TEST(ProfileFile, AKilledGamesProfileOpensWithItsLogWhateverTheTemporaryFolder) {
+    std::string error;
+    auto folder = runner::TemporaryFolder::create(error);
+    ASSERT_TRUE(folder) << error;
+    fs::create_directory(folder->path() / "full");
+    auto fullDisk = ScratchDisk::mount(folder->path() / "full", 64 * 1024, std::nullopt, error);
+    if (fullDisk) fullDisk->fill();
+    writeBytes(folder->path() / "a-file", "not a folder");
+
+    for (const fs::path& tmp : {folder->path() / "missing", folder->path() / "a-file", folder->path() / "full"}) {
+        if (tmp.filename() == "full" && !fullDisk) continue;
+        const fs::path p = folder->path() / ("profile-" + tmp.filename().string() + ".db");
+        writeProfileWithLog(p, "UPDATE profile_entries SET value = 777 WHERE key = 'GOLD'");
+        ASSERT_TRUE(fs::exists(p.string() + "-wal"));
+        ProgramOptions options;
+        options.input = "profile show GOLD\n";
+        options.environment["TMPDIR"] = tmp.string();
+
+        const ProgramRun run = runCampaign({"play", "--profile", p.string(), "--verbose"}, options);
+
+        EXPECT_EQ(run.status, 0) << "TMPDIR=" << tmp << ": " << run.err;
+        EXPECT_NE(run.out.find("GOLD = 777"), std::string::npos) << "TMPDIR=" << tmp << ": " << run.out;
+    }
 }
 
 TEST(ProfileFile, NewProfileTakesTheNextFreeNameAndOverwritesNoEarlierOne) {

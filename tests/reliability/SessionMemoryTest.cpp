@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 6> kRound{"ShareURL",          "_IAPButto
                                                  "_BackToMainMenu",   "_DailyBonusButton", "_BackToMainMenu"};
 
 // Enough for a panel that a press opens or closes to be up or gone.
-constexpr int kFramesAfterPress = 4;
+constexpr int kFramesAfterPress = 1;
 
 // The main menu of a profile past its first-time reward, played press after press.
 class PressingSession {
@@ -87,19 +87,6 @@ private:
     std::size_t presses_ = 0;
 };
 
-// The memory the process holds now (VmRSS), in bytes.
-[[maybe_unused]] std::size_t residentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmRSS:") {
-            std::size_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-    return 0;
-}
-
 constexpr std::size_t kFew = 1'000;
 constexpr std::size_t kMany = 200'000;
 constexpr std::size_t kAFewMegabytes = 3 * 1024 * 1024;
@@ -121,7 +108,21 @@ TEST(SessionMemory, TheRecordersHoldAsMuchAfter200000PressesAsAfter1000WithinAFe
     EXPECT_GT(p.host.commandRecord().recorded(), kMany / 2) << "the record still counts every command";
 }
 
+// Under AddressSanitizer freed memory waits in its quarantine, so the resident size says nothing.
 #if !defined(__SANITIZE_ADDRESS__)
+// The memory the process holds now (VmRSS), in bytes.
+std::size_t residentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmRSS:") {
+            std::size_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    return 0;
+}
+
 // The whole process, not only the recorders: in a child of its own, so that the test process's
 // own heap does not count, its resident memory after many presses against after few.
 TEST(SessionMemory, TheProcessHoldsAsMuchAfter200000PressesAsAfter1000WithinAFewMegabytes) {
