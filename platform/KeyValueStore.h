@@ -50,7 +50,7 @@ public:
     virtual std::optional<StoredValue> get(std::string_view key) const = 0;
     // Every stored entry, sorted by key.
     virtual std::vector<StoredEntry> entries() const = 0;
-    // Makes every write so far durable, all together or none, and waits until it is; sums up the commits commitFrame() has not returned.
+    // Makes every write so far durable, each frame's whole or not at all, and waits until it is or failed; sums up the commits commitFrame() has not returned.
     virtual CommitResult commit() = 0;
     // Hands the writes since the last hand-over to the disk as frame `frame`'s commit, without waiting; returns the commits that wrote or failed since the last call, oldest first.
     virtual std::vector<CommitResult> commitFrame(std::int64_t frame) {

@@ -472,17 +472,15 @@ CommitResult SqliteStore::commit() {
 }
 
 void SqliteStore::writerLoop() {
+    std::vector<FrameWrites> taken;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) return;  // stopping, and everything handed over is written
-        // Whole frames, in their order: a later frame's write of a key replaces an earlier one's.
-        inFlight_ = std::move(kept_);
+        // Only swaps under the lock: the frame thread never waits for more than that.
+        taken.swap(queue_);
+        PendingMap batch = std::move(kept_);
         kept_.clear();
-        for (FrameWrites& frame : queue_)
-            for (auto& [key, value] : frame.writes) inFlight_.insert_or_assign(key, std::move(value));
-        const std::int64_t lastFrame = queue_.back().frame;
-        queue_.clear();
         writing_ = true;
         if (held_ && !stopping_) {
             stoppedAtHold_ = true;
@@ -494,17 +492,20 @@ void SqliteStore::writerLoop() {
         const std::optional<std::size_t> fault = commitFault_;
         lock.unlock();
 
-        CommitResult done = writeBatch(inFlight_, fault);
+        // Whole frames, in their order, over what a failed commit kept: a later write of a key
+        // replaces an earlier one.
+        for (FrameWrites& frame : taken)
+            for (auto& [key, value] : frame.writes) batch.insert_or_assign(key, std::move(value));
+        const std::int64_t lastFrame = taken.back().frame;
+        taken.clear();
+        CommitResult done = writeBatch(batch, fault);
         done.frame = lastFrame;
         if (done.ok && done.written > 0 && durable_) durable_(lastFrame);
 
         lock.lock();
-        if (done.ok) {
-            inFlight_.clear();
-        } else {
+        if (!done.ok) {
             // Frames queued meanwhile are newer: they go on top of these at the next try.
-            kept_ = std::move(inFlight_);
-            inFlight_.clear();
+            kept_ = std::move(batch);
             lastError_ = done.error;
         }
         writesKept_.store(!kept_.empty(), std::memory_order_release);
@@ -514,6 +515,9 @@ void SqliteStore::writerLoop() {
         }
         writing_ = false;
         settled_.notify_all();
+        lock.unlock();
+        batch.clear();
+        lock.lock();
     }
 }
 
@@ -557,12 +561,12 @@ CommitResult SqliteStore::writeBatch(const PendingMap& batch, std::optional<std:
 }
 
 std::size_t SqliteStore::pendingWrites() const {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [&] { return !writing_; });
     std::set<std::string_view> keys;
     for (const auto& [key, value] : pending_) keys.insert(key);
     for (const FrameWrites& frame : queue_)
         for (const auto& [key, value] : frame.writes) keys.insert(key);
-    for (const auto& [key, value] : inFlight_) keys.insert(key);
     for (const auto& [key, value] : kept_) keys.insert(key);
     return keys.size();
 }

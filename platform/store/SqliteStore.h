@@ -41,9 +41,9 @@
 // written everything handed to it (writes never handed over are dropped: part of a frame is
 // never written).
 
-#include <cstddef>
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -122,7 +122,8 @@ public:
     void onDurable(std::function<void(std::int64_t)> listener) { durable_ = std::move(listener); }
 
     const std::filesystem::path& path() const { return path_; }
-    // Keys whose last write is not yet durable: this frame's, handed over, or kept after a failure.
+    // Keys whose last write is not yet durable: this frame's, handed over, or kept after a
+    // failure; waits for the commit the writer has in hand (never call it while the writer is held).
     std::size_t pendingWrites() const;
     // Transactions this connection has committed to the file.
     std::size_t transactionsCommitted() const { return transactionsCommitted_.load(); }
@@ -171,10 +172,9 @@ private:
     // Shared with the writer, under mutex_.
     mutable std::mutex mutex_;
     std::condition_variable wake_;     // the writer: frames queued, a release, or the end
-    std::condition_variable settled_;  // the frame thread: a commit finished, or the writer stopped at a hold
+    mutable std::condition_variable settled_;  // a commit finished, or the writer stopped at a hold
     std::vector<FrameWrites> queue_;
-    PendingMap inFlight_;  // the writer's batch; read-only outside mutex_ while it writes
-    PendingMap kept_;      // a failed commit's writes, retried before anything queued after them
+    PendingMap kept_;  // a failed commit's writes, retried under anything queued after them
     std::vector<CommitResult> finished_;
     std::string lastError_;
     std::optional<std::size_t> commitFault_;
