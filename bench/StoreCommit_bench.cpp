@@ -178,13 +178,17 @@ void BM_CommitLatency(benchmark::State& state) {
 }
 BENCHMARK(BM_CommitLatency)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A write every frame at 60 Hz for two seconds: the frames the writer had not taken when the
-// next frame came, and how long each frame's writes took to be durable (a frame merged into a
-// later commit is durable with it). Keeping up: nothing queued, every latency below a frame.
-void BM_AWriteEveryFrameAt60Hz(benchmark::State& state) {
-    RunOnAFile run("stream");
+// Frames at 60 Hz for two seconds, writing a purchase each (argument 1) or nothing (0): the
+// frame thread's time per frame, the caches cold after each wait as in a game. Writing, it
+// counts the frames the writer had not taken when the next frame came, and how long each
+// frame's writes took to be durable (a frame merged into a later commit is durable with it).
+// Keeping up: nothing queued, every latency below a frame.
+void BM_FramesAt60Hz(benchmark::State& state) {
+    const bool writing = state.range(0) != 0;
+    RunOnAFile run(writing ? "stream" : "still");
     constexpr auto kFrame = std::chrono::microseconds(16'667);
     std::vector<Clock::time_point> handedOver;
+    handedOver.reserve(state.max_iterations);
     std::size_t mostQueued = 0;
     const std::int64_t firstFrame = run.engine().frameCount() + 1;
     auto next = Clock::now();
@@ -193,14 +197,17 @@ void BM_AWriteEveryFrameAt60Hz(benchmark::State& state) {
         next += kFrame;
         std::this_thread::sleep_until(next);
         const auto start = Clock::now();
-        mostQueued = std::max(mostQueued, run.store().queuedFrames());
-        run.writeAPurchase(++n);
+        if (writing) {
+            mostQueued = std::max(mostQueued, run.store().queuedFrames());
+            run.writeAPurchase(++n);
+        }
         run.engine().runFrame();
         const auto end = Clock::now();
         handedOver.push_back(end);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     run.store().commit();
+    if (!writing) return;
 
     const std::vector<RunOnAFile::Durable> durable = run.durable();
     double worst = 0, total = 0;
@@ -219,6 +226,6 @@ void BM_AWriteEveryFrameAt60Hz(benchmark::State& state) {
     state.counters["latency_ms_worst"] = worst;
     state.counters["frames_later_than_16.7ms"] = late;
 }
-BENCHMARK(BM_AWriteEveryFrameAt60Hz)->Iterations(120)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FramesAt60Hz)->Arg(0)->Arg(1)->Iterations(120)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
