@@ -137,7 +137,7 @@ int playGame(const PlayOptions& options) {
     }
     runner::OpenedProfile profile = runner::openProfileAt(*path, ownProfile);
     if (!profile.store) return fail(profile.error + adviceFor(profile.refusal, options.newProfile));
-    if (options.commitReportFd)
+    if (options.commitReportFd && profile.file)
         profile.file->onDurable([fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); });
 
     LogFile logFile;
