@@ -29,7 +29,7 @@ Engine::Engine(Services services) : services_(services), physics_(std::make_uniq
 Engine::~Engine() {
     shuttingDown_ = true;
     try {
-        commitStore();
+        flushStore();
     } catch (...) {
         // A store that throws at exit loses only what the last frame had not committed.
     }
@@ -229,7 +229,7 @@ void Engine::onSceneLoaded(Component& owner, std::function<void(const std::strin
 }
 
 void Engine::replaceScene(std::string name) {
-    commitStore();
+    flushStore();
     pendingScene_.clear();
     asyncLoads_.clear();
     for (auto& o : objects_)
@@ -457,7 +457,19 @@ void Engine::recordSound(PlayedSound sound) {
 
 void Engine::commitStore() {
     if (!services_.store) return;
-    CommitResult r = services_.store->commit();
+    for (const CommitResult& heard : services_.store->commitFrame(frameCount_)) hearCommit(heard);
+}
+
+CommitResult Engine::flushStore() {
+    if (!services_.store) return {};
+    commitStore();
+    CommitResult all = services_.store->commit();
+    hearCommit(all);
+    return all;
+}
+
+// A failing disk is logged once per run of failures, however many frames it fails.
+void Engine::hearCommit(const CommitResult& r) {
     if (!r.ok) {
         if (!commitFailureLogged_) {
             log().write("profile: commit failed, keeping the writes for the next frame: " + r.error);
@@ -465,9 +477,10 @@ void Engine::commitStore() {
         }
         return;
     }
-    if (commitFailureLogged_ && r.written > 0) log().write("profile: commit succeeded again");
-    if (r.written > 0) commitFailureLogged_ = false;
-    if (r.written > 0 && onCommitted) onCommitted(frameCount_);
+    if (r.written == 0) return;
+    if (commitFailureLogged_) log().write("profile: commit succeeded again");
+    commitFailureLogged_ = false;
+    if (onCommitted) onCommitted(r.frame);
 }
 
 }  // namespace platform

@@ -166,9 +166,12 @@ public:
     const std::vector<PlayedSound>& sounds() const { return sounds_.kept(); }
     const RecentEntries<PlayedSound>& soundRecord() const { return sounds_; }
 
-    // Commits the profile store (the end of every frame, before a scene change and at exit).
+    // Hands the frame's writes to the profile store (the end of every frame); never waits for the disk.
     void commitStore();
-    // Called with the frame count after each successful commit that wrote something.
+    // Waits until everything written is committed (before a scene change and at exit).
+    CommitResult flushStore();
+    // Called on the frame thread, with its last frame, for each commit that wrote something
+    // once the engine hears it is durable (at the next hand-over or flush).
     std::function<void(std::int64_t)> onCommitted;
 
     // Routines (used by Component).
@@ -214,6 +217,7 @@ private:
     void destroyNow(GameObject& o);
     void markDestroyed(GameObject& o);
     void deliverMessages();
+    void hearCommit(const CommitResult& result);
 
     Services services_;
     std::unique_ptr<Physics> physics_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,10 +24,13 @@ struct CommitResult {
     bool ok = true;
     std::string error;         // empty when ok
     std::size_t written = 0;   // writes and deletes made durable by this commit
+    std::int64_t frame = 0;    // the last frame whose writes it holds, as commitFrame was told
 };
 
 // The platform's persistent key-value store (the player profile).
-// Writes are visible to reads at once; they reach the disk with commit().
+// Writes are visible to reads at once; they reach the disk with commitFrame() or commit().
+// A store may commit beside the frame (the native store's writer thread) or at once (a store
+// without threads, as the browser's): commitFrame() has a synchronous form for the latter.
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -46,8 +50,15 @@ public:
     virtual std::optional<StoredValue> get(std::string_view key) const = 0;
     // Every stored entry, sorted by key.
     virtual std::vector<StoredEntry> entries() const = 0;
-    // Makes every write since the last successful commit durable, all together or none.
+    // Makes every write so far durable, each frame's whole or not at all, and waits until it is or failed; sums up the commits commitFrame() has not returned.
     virtual CommitResult commit() = 0;
+    // Hands the writes since the last hand-over to the disk as frame `frame`'s commit, without waiting; returns the commits that wrote or failed since the last call, oldest first.
+    virtual std::vector<CommitResult> commitFrame(std::int64_t frame) {
+        CommitResult done = commit();
+        done.frame = frame;
+        if (done.ok && done.written == 0) return {};
+        return {std::move(done)};
+    }
 };
 
 }  // namespace platform

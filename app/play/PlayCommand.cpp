@@ -45,7 +45,8 @@ int fail(const std::string& message) {
 }
 
 // Written straight to the descriptor, unbuffered, so that a reader has the line even when the
-// game is killed right after the save.
+// game is killed right after the save. Called on the store's writer thread, the moment the
+// commit is durable; nothing else writes to the descriptor.
 void reportCommit(int fd, std::int64_t frame) {
     const std::string line = "committed frame " + std::to_string(frame) + "\n";
     std::size_t done = 0;
@@ -157,6 +158,8 @@ int playGame(const PlayOptions& options) {
     }
     runner::OpenedProfile profile = runner::openProfileAt(*path, ownProfile);
     if (!profile.store) return fail(profile.error + adviceFor(profile.refusal, options.newProfile));
+    if (options.commitReportFd && profile.file)
+        profile.file->onDurable([fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); });
 
     LogFile logFile;
     std::FILE* logCopy = stderr;
@@ -174,8 +177,6 @@ int playGame(const PlayOptions& options) {
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
         session.platform().device.setClock(clockStart);
-        if (options.commitReportFd)
-            session.engine().onCommitted = [fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); };
         const bool interactive = isatty(STDIN_FILENO) == 1;
         if (interactive)
             std::cout << "Playing on the profile " << path->string() << ". Type help for the commands, quit to leave.\n";
@@ -196,9 +197,8 @@ int playGame(const PlayOptions& options) {
         }
         status = prompt.exitStatus();
         outputClosed = !(std::cout << std::flush);
+        // Waits for the writer: whatever it commits now is reported as the last frame's.
         platform::CommitResult saved = session.platform().store().commit();
-        if (saved.ok && saved.written > 0 && options.commitReportFd)
-            reportCommit(*options.commitReportFd, session.engine().frameCount());
         if (!saved.ok) status = fail("the profile " + runner::quoted(path->string()) + " was not saved: " + saved.error);
     }
     if (outputClosed) status = fail("the standard output was closed, so the game ended there");

@@ -13,6 +13,7 @@ OpenedProfile openTemporaryProfile() {
         opened.error = result.error;
         return opened;
     }
+    opened.file = result.store.get();
     opened.store = std::move(result.store);
     return opened;
 }
@@ -26,6 +27,7 @@ OpenedProfile openProfileAt(const std::filesystem::path& path, bool createFolder
         opened.refusal = result.refusal;
         return opened;
     }
+    opened.file = result.store.get();
     opened.store = std::move(result.store);
     return opened;
 }

@@ -16,6 +16,7 @@ struct OpenedProfile {
     // Declared first so that it goes last, after the store in it is closed.
     std::unique_ptr<TemporaryFolder> folder;         // a throw-away profile's folder
     std::unique_ptr<platform::KeyValueStore> store;  // null on failure
+    platform::SqliteStore* file = nullptr;           // the store, when it is a profile file
     std::string error;                               // names the path and what is wrong
     platform::SqliteStore::Refusal refusal = platform::SqliteStore::Refusal::NoFile;  // on failure
 };

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -357,9 +358,22 @@ SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
 SqliteStore::SqliteStore(fs::path path, sqlite3* db, Map values, FileDescriptor lock)
     : path_(std::move(path)), lock_(std::move(lock)), db_(db), values_(std::move(values)) {
     sqlite3_commit_hook(db_, &SqliteStore::countCommit, this);
+    writer_ = std::thread([this] { writerLoop(); });
 }
 
 SqliteStore::~SqliteStore() {
+    {
+        // Everything handed over is written, a failed commit's writes tried once more; writes
+        // never handed over belong to a frame that did not end, and part of a frame is never written.
+        std::lock_guard lock(mutex_);
+        if (!kept_.empty() && queue_.empty() && !writing_) queue_.push_back({lastFrame_, {}});
+        stopping_ = true;
+        held_ = false;
+        stoppedAtHold_ = false;
+        ++releases_;
+    }
+    wake_.notify_all();
+    writer_.join();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
     sqlite3_commit_hook(db_, nullptr, nullptr);
@@ -405,19 +419,121 @@ void SqliteStore::markPending(std::string_view key, std::optional<StoredValue> v
     }
 }
 
+bool SqliteStore::handOver(std::int64_t frame) {
+    if (!pending_.empty()) {
+        queue_.push_back({frame, std::move(pending_)});
+        pending_.clear();
+        return true;
+    }
+    // A failed commit's writes wait for the next frame, as they did when commits ran in the
+    // frame: a failing disk is tried once a frame, not as fast as it fails.
+    if (!kept_.empty() && queue_.empty() && !writing_) {
+        queue_.push_back({frame, {}});
+        return true;
+    }
+    return false;
+}
+
+std::vector<CommitResult> SqliteStore::commitFrame(std::int64_t frame) {
+    lastFrame_ = frame;
+    if (pending_.empty() && !writesKept_.load(std::memory_order_acquire) &&
+        !somethingToHear_.load(std::memory_order_acquire))
+        return {};
+    std::vector<CommitResult> heard;
+    bool handed = false;
+    {
+        std::lock_guard lock(mutex_);
+        handed = handOver(frame);
+        heard.swap(finished_);
+        somethingToHear_.store(false, std::memory_order_release);
+    }
+    if (handed) wake_.notify_one();
+    return heard;
+}
+
+CommitResult SqliteStore::commit() {
+    std::unique_lock lock(mutex_);
+    if (handOver(lastFrame_)) wake_.notify_one();
+    settled_.wait(lock, [&] { return queue_.empty() && !writing_; });
+    CommitResult all;
+    all.frame = lastFrame_;
+    for (CommitResult& done : finished_) {
+        if (!done.ok) continue;
+        all.written += done.written;
+        all.frame = done.frame;
+    }
+    if (!kept_.empty()) {
+        all.ok = false;
+        all.error = lastError_;
+    }
+    finished_.clear();
+    somethingToHear_.store(false, std::memory_order_release);
+    return all;
+}
+
+void SqliteStore::writerLoop() {
+    std::vector<FrameWrites> taken;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, and everything handed over is written
+        // Only swaps under the lock: the frame thread never waits for more than that.
+        taken.swap(queue_);
+        PendingMap batch = std::move(kept_);
+        kept_.clear();
+        writing_ = true;
+        if (held_ && !stopping_) {
+            stoppedAtHold_ = true;
+            settled_.notify_all();
+            // A release lets this stop go even when the writer is held again at once.
+            const std::size_t releases = releases_;
+            wake_.wait(lock, [&] { return releases_ != releases; });  // the destructor releases it too
+        }
+        const std::optional<std::size_t> fault = commitFault_;
+        lock.unlock();
+
+        // Whole frames, in their order, over what a failed commit kept: a later write of a key
+        // replaces an earlier one.
+        for (FrameWrites& frame : taken)
+            for (auto& [key, value] : frame.writes) batch.insert_or_assign(key, std::move(value));
+        const std::int64_t lastFrame = taken.back().frame;
+        taken.clear();
+        CommitResult done = writeBatch(batch, fault);
+        done.frame = lastFrame;
+        if (done.ok && done.written > 0 && durable_) durable_(lastFrame);
+
+        lock.lock();
+        if (!done.ok) {
+            // Frames queued meanwhile are newer: they go on top of these at the next try.
+            kept_ = std::move(batch);
+            lastError_ = done.error;
+        }
+        writesKept_.store(!kept_.empty(), std::memory_order_release);
+        if (!done.ok || done.written > 0) {
+            finished_.push_back(std::move(done));
+            somethingToHear_.store(true, std::memory_order_release);
+        }
+        writing_ = false;
+        settled_.notify_all();
+        lock.unlock();
+        batch.clear();
+        lock.lock();
+    }
+}
+
 CommitResult SqliteStore::failCommit(std::string_view what) {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return {false, "cannot save profile " + quoted(path_) + ": " + std::string(what)};
 }
 
-CommitResult SqliteStore::commit() {
-    if (pending_.empty()) return {};
+CommitResult SqliteStore::writeBatch(const PendingMap& batch, std::optional<std::size_t> fault) {
+    if (batch.empty()) return {};
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         return failCommit(sqlite3_errmsg(db_));
     }
     std::size_t written = 0;
-    for (const auto& [key, value] : pending_) {
-        if (commitFault_ && written >= *commitFault_) return failCommit("simulated disk failure");
+    for (const auto& [key, value] : batch) {
+        if (fault && written >= *fault) return failCommit("simulated disk failure");
         sqlite3_stmt* statement = value ? upsert_ : remove_;
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
@@ -437,12 +553,52 @@ CommitResult SqliteStore::commit() {
         if (code != SQLITE_DONE) return failCommit(sqlite3_errmsg(db_));
         ++written;
     }
-    if (commitFault_) return failCommit("simulated disk failure");
+    if (fault) return failCommit("simulated disk failure");
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failCommit(sqlite3_errmsg(db_));
-    pending_.clear();
     CommitResult done;
     done.written = written;
     return done;
+}
+
+std::size_t SqliteStore::pendingWrites() const {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [&] { return !writing_; });
+    std::set<std::string_view> keys;
+    for (const auto& [key, value] : pending_) keys.insert(key);
+    for (const FrameWrites& frame : queue_)
+        for (const auto& [key, value] : frame.writes) keys.insert(key);
+    for (const auto& [key, value] : kept_) keys.insert(key);
+    return keys.size();
+}
+
+void SqliteStore::injectCommitFault(std::optional<std::size_t> afterWrites) {
+    std::lock_guard lock(mutex_);
+    commitFault_ = afterWrites;
+}
+
+void SqliteStore::holdWriter() {
+    std::lock_guard lock(mutex_);
+    held_ = true;
+}
+
+void SqliteStore::releaseWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+        stoppedAtHold_ = false;
+        ++releases_;
+    }
+    wake_.notify_all();
+}
+
+void SqliteStore::waitUntilWriterStopped() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [&] { return stoppedAtHold_; });
+}
+
+std::size_t SqliteStore::queuedFrames() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
 }
 
 std::optional<fs::path> defaultProfilePath(const char* xdgDataHome, const char* home) {

@@ -26,22 +26,34 @@
 //
 // Durability: journal_mode WAL with synchronous FULL. WAL keeps every
 // committed transaction intact when the process is killed mid-write (only the
-// uncommitted frame is lost); FULL syncs the log at every commit, so a power
-// loss loses nothing that commit() reported as done. Only frames that wrote
-// something commit, so the extra sync costs nothing the player notices.
+// uncommitted transaction is lost); FULL syncs the log at every commit, so a power
+// loss loses nothing that was reported durable. Only frames that wrote something
+// commit.
 //
 // Every entry is read into memory at open; reads never touch the disk.
-// Writes go to memory and to a pending list that commit() writes in one
-// transaction. A commit that fails keeps the pending list for the next one.
+// Writes go to memory and to the frame's pending list. commitFrame() hands that list to the
+// store's writer thread and returns at once; the writer commits each frame's list as one
+// transaction, in frame order, and when the disk is slower than the frames it merges the
+// frames queued behind a commit into the next transaction (whole frames, never part of one).
+// A commit that fails keeps its writes, and the next frame's hand-over retries them together
+// with its own. commit() hands over what is left and waits until the writer has done
+// everything. The writer starts with the store and is joined by its destructor, after it has
+// written everything handed to it (writes never handed over are dropped: part of a frame is
+// never written).
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/KeyValueStore.h"
@@ -103,34 +115,79 @@ public:
     std::optional<StoredValue> get(std::string_view key) const override;
     std::vector<StoredEntry> entries() const override;
     CommitResult commit() override;
+    std::vector<CommitResult> commitFrame(std::int64_t frame) override;
+
+    // Called on the writer thread with the last frame of each commit that wrote, as soon as it
+    // is durable, before the frame thread hears of it. Set it before the first write.
+    void onDurable(std::function<void(std::int64_t)> listener) { durable_ = std::move(listener); }
 
     const std::filesystem::path& path() const { return path_; }
-    std::size_t pendingWrites() const { return pending_.size(); }
+    // Keys whose last write is not yet durable: this frame's, handed over, or kept after a
+    // failure; waits for the commit the writer has in hand (never call it while the writer is held).
+    std::size_t pendingWrites() const;
     // Transactions this connection has committed to the file.
-    std::size_t transactionsCommitted() const { return transactionsCommitted_; }
+    std::size_t transactionsCommitted() const { return transactionsCommitted_.load(); }
 
-    // Test hook standing in for a failing disk: while set, commit() fails after
-    // writing this many pending entries inside its transaction and rolls back.
-    void injectCommitFault(std::optional<std::size_t> afterWrites) { commitFault_ = afterWrites; }
+    // Test hook standing in for a failing disk: while set, a commit fails after writing this
+    // many entries inside its transaction and rolls back.
+    void injectCommitFault(std::optional<std::size_t> afterWrites);
+    // Test hooks standing in for a slow disk: while held, the writer stops with the frames it
+    // took before it writes them; frames handed over meanwhile queue behind it.
+    void holdWriter();
+    void releaseWriter();
+    // Waits until the held writer has stopped with frames in hand.
+    void waitUntilWriterStopped();
+    // Frames handed over that the writer has not taken yet.
+    std::size_t queuedFrames() const;
 
 private:
     using Map = StoredValues::Map;
     using PendingMap = std::map<std::string, std::optional<StoredValue>, std::less<>>;
+    struct FrameWrites {
+        std::int64_t frame = 0;
+        PendingMap writes;  // empty: a retry of the writes a failed commit kept
+    };
 
     SqliteStore(std::filesystem::path path, sqlite3* db, Map values, sqlite::FileDescriptor lock);
     void markPending(std::string_view key, std::optional<StoredValue> value);
+    bool handOver(std::int64_t frame);  // under mutex_; whether the writer has something new
+    void writerLoop();
+    CommitResult writeBatch(const PendingMap& batch, std::optional<std::size_t> fault);
     CommitResult failCommit(std::string_view what);
     static int countCommit(void* self);
 
     std::filesystem::path path_;
     sqlite::FileDescriptor lock_;  // closed after the connection: closing it drops the lock
-    sqlite3* db_;
+    sqlite3* db_;                  // the writer's alone once it runs
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
+    std::atomic<std::size_t> transactionsCommitted_ = 0;
+    std::function<void(std::int64_t)> durable_;
+
+    // The frame thread's.
     StoredValues values_;
     PendingMap pending_;
+    std::int64_t lastFrame_ = 0;
+
+    // Shared with the writer, under mutex_.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;     // the writer: frames queued, a release, or the end
+    mutable std::condition_variable settled_;  // a commit finished, or the writer stopped at a hold
+    std::vector<FrameWrites> queue_;
+    PendingMap kept_;  // a failed commit's writes, retried under anything queued after them
+    std::vector<CommitResult> finished_;
+    std::string lastError_;
     std::optional<std::size_t> commitFault_;
-    std::size_t transactionsCommitted_ = 0;
+    bool writing_ = false;
+    bool held_ = false;
+    bool stoppedAtHold_ = false;
+    std::size_t releases_ = 0;
+    bool stopping_ = false;
+    // Set under mutex_, read without it: a frame with nothing to hand over or to hear takes no lock.
+    std::atomic<bool> somethingToHear_ = false;
+    std::atomic<bool> writesKept_ = false;
+
+    std::thread writer_;  // last: starts once everything above is made
 };
 
 // $XDG_DATA_HOME/campaign/profile.db, else $HOME/.local/share/campaign/profile.db;

@@ -1,6 +1,7 @@
 #include "tests/reliability/CommittedStates.h"
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <utility>
@@ -14,6 +15,57 @@
 
 namespace killtest {
 
+namespace {
+
+// The profile as each hand-over leaves it. The store commits beside the frames and hears back
+// later, when the entries have moved on: the state a commit holds is the one at its hand-over.
+class RecordingStore : public platform::KeyValueStore {
+public:
+    RecordingStore(std::unique_ptr<platform::KeyValueStore> store, std::vector<CommittedState>& states)
+        : store_(std::move(store)), states_(states) {}
+
+    std::int32_t getInt(std::string_view key) const override { return store_->getInt(key); }
+    void setInt(std::string_view key, std::int32_t value) override {
+        wrote_ = true;
+        store_->setInt(key, value);
+    }
+    std::string getText(std::string_view key) const override { return store_->getText(key); }
+    void setText(std::string_view key, std::string_view value) override {
+        wrote_ = true;
+        store_->setText(key, value);
+    }
+    bool hasKey(std::string_view key) const override { return store_->hasKey(key); }
+    void deleteKey(std::string_view key) override {
+        wrote_ = true;
+        store_->deleteKey(key);
+    }
+    std::optional<platform::StoredValue> get(std::string_view key) const override { return store_->get(key); }
+    std::vector<platform::StoredEntry> entries() const override { return store_->entries(); }
+    platform::CommitResult commit() override {
+        record(lastFrame_);
+        return store_->commit();
+    }
+    std::vector<platform::CommitResult> commitFrame(std::int64_t frame) override {
+        lastFrame_ = frame;
+        record(frame);
+        return store_->commitFrame(frame);
+    }
+
+private:
+    void record(std::int64_t frame) {
+        if (!wrote_) return;
+        wrote_ = false;
+        states_.push_back({frame, store_->entries()});
+    }
+
+    std::unique_ptr<platform::KeyValueStore> store_;
+    std::vector<CommittedState>& states_;
+    bool wrote_ = false;
+    std::int64_t lastFrame_ = 0;
+};
+
+}  // namespace
+
 CommittedStates CommittedStates::record(const std::string& script, const std::filesystem::path& profile) {
     CommittedStates recorded;
     auto opened = platform::SqliteStore::open(profile);
@@ -21,9 +73,9 @@ CommittedStates CommittedStates::record(const std::string& script, const std::fi
         recorded.error = opened.error;
         return recorded;
     }
-    platform::KeyValueStore* store = opened.store.get();
-    runner::GameSession session(std::move(opened.store), scenes::registerScenes);
-    session.engine().onCommitted = [&](std::int64_t frame) { recorded.states.push_back({frame, store->entries()}); };
+    auto recording = std::make_unique<RecordingStore>(std::move(opened.store), recorded.states);
+    platform::KeyValueStore* store = recording.get();
+    runner::GameSession session(std::move(recording), scenes::registerScenes);
 
     // The screens the prompt prints are of no interest here.
     std::ostream discard(nullptr);
@@ -35,7 +87,7 @@ CommittedStates CommittedStates::record(const std::string& script, const std::fi
     recorded.promptStatus = prompt.exitStatus();
     // `campaign play` saves once more on leaving, and reports it as a commit of the last frame.
     const platform::CommitResult last = store->commit();
-    if (last.ok && last.written > 0) recorded.states.push_back({session.engine().frameCount(), store->entries()});
+    if (!last.ok) recorded.error = "the recording's own profile was not saved: " + last.error;
     return recorded;
 }
 

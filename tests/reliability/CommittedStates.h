@@ -14,8 +14,9 @@ struct CommittedState {
     std::vector<platform::StoredEntry> entries;
 };
 
-// Every state a script commits, in order, found by playing it at the same prompt as
-// `campaign play` does, in this process, on a new profile file at `profile`.
+// Every state a script's frames hand to the store, in order, found by playing it at the same
+// prompt as `campaign play` does, in this process, on a new profile file at `profile`. A
+// commit holds one of them: that of the last frame it merged.
 struct CommittedStates {
     std::vector<CommittedState> states;
     int promptStatus = 0;  // the prompt's exit status: 0 when every line was taken

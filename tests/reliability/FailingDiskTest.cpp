@@ -71,10 +71,14 @@ protected:
         play("profile set GOLD 1000");
         play("profile set ENERGY 0");
         play("frames 1");
+        settle();
         ASSERT_EQ(onDisk(path_, "GOLD"), 1000);
     }
 
     void play(const std::string& line) { ASSERT_TRUE(prompt_->handle(line)) << line; }
+    // The store commits beside the frames: this waits until it has tried everything handed
+    // to it, and the engine has heard how it went, as before a scene change.
+    void settle() { session_->engine().flushStore(); }
     void buyEnergy() {
         play("press MainMenuManager._EnergyShopButton");
         play("press MainMenuManager._BuyEnergyButton");
@@ -101,6 +105,7 @@ TEST_P(FailingDisk, TheGameGoesOnKeepsTheWritesAndSavesThemWithTheNextGoodFrame)
 
     buyEnergy();
     buyEnergy();
+    settle();
 
     EXPECT_EQ(session_->engine().activeSceneName(), "MainMenu");
     EXPECT_EQ(store_->getInt("GOLD"), 970);
@@ -117,6 +122,7 @@ TEST_P(FailingDisk, TheGameGoesOnKeepsTheWritesAndSavesThemWithTheNextGoodFrame)
 
     store_->injectCommitFault(std::nullopt);
     play("frames 1");
+    settle();
 
     ASSERT_EQ(savedFrames_.size(), savedBefore + 1);
     EXPECT_EQ(savedFrames_.back(), session_->engine().frameCount());
@@ -130,8 +136,10 @@ TEST_P(FailingDisk, EachNewRunOfFailuresIsLoggedOnce) {
     for (int episode = 1; episode <= 2; ++episode) {
         store_->injectCommitFault(GetParam().afterWrites);
         buyEnergy();
+        settle();
         store_->injectCommitFault(std::nullopt);
         play("frames 1");
+        settle();
         EXPECT_EQ(linesStartingWith(log(), kFailureLine), static_cast<std::size_t>(episode));
         EXPECT_EQ(linesStartingWith(log(), kRecoveryLine), static_cast<std::size_t>(episode));
     }
@@ -165,11 +173,13 @@ void expectTheGamePlayedOnAndKeptTheLastReportedSave(const ProgramRun& run, cons
     EXPECT_EQ(failures, 1u) << run.err;
 
     const std::vector<std::int64_t> frames = reportedFrames(readBytes(report));
-    ASSERT_GE(frames.size(), 3u) << "the limit leaves room for the first saves";
-    ASSERT_LT(frames.size(), recorded.states.size()) << "the limit is never reached";
     const killtest::Verdict verdict = killtest::judge(recorded.states, frames, killtest::RecoveredProfile::read(profile));
     EXPECT_TRUE(verdict.ok) << verdict.explanation;
-    EXPECT_EQ(verdict.matched, frames.size() - 1) << "the file holds exactly the last save reported: " << verdict.explanation;
+    // Merged commits report only their last frame: the saves reported are counted as states.
+    ASSERT_TRUE(verdict.lastReported) << "the limit leaves room for the first saves";
+    EXPECT_GE(*verdict.lastReported, 2u) << "the limit leaves room for the first saves";
+    EXPECT_LT(*verdict.lastReported, recorded.states.size() - 1) << "the limit is never reached";
+    EXPECT_EQ(verdict.matched, verdict.lastReported) << "the file holds exactly the last save reported: " << verdict.explanation;
 }
 
 // A real disk that fills up: past a size limit every write of the game's files fails with

@@ -41,19 +41,18 @@ std::string describeState(const std::vector<CommittedState>& states, std::size_t
 Verdict judge(const std::vector<CommittedState>& states, const std::vector<std::int64_t>& reportedFrames,
               const RecoveredProfile& recovered) {
     Verdict verdict;
-    const std::size_t reported = reportedFrames.size();
-    if (reported > states.size()) {
-        verdict.explanation = "the game reported " + std::to_string(reported) + " saves; the workload makes only " +
-                              std::to_string(states.size());
-        return verdict;
-    }
-    for (std::size_t i = 0; i < reported; ++i) {
-        if (reportedFrames[i] != states[i].frame) {
-            verdict.explanation = "save " + std::to_string(i + 1) + " was reported at frame " +
-                                  std::to_string(reportedFrames[i]) + ", the workload saves it at frame " +
-                                  std::to_string(states[i].frame) + ": the game did not run the same way";
+    // Each report names the next committed state of its frame: a frame may commit twice (before
+    // a scene change and at its end), and its reports come in the order of its commits.
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < reportedFrames.size(); ++i) {
+        while (next < states.size() && states[next].frame != reportedFrames[i]) ++next;
+        if (next == states.size()) {
+            verdict.explanation = "report " + std::to_string(i + 1) + " names frame " + std::to_string(reportedFrames[i]) +
+                                  (i == 0 ? std::string() : ", after frame " + std::to_string(reportedFrames[i - 1])) +
+                                  ", which the workload saves at no later point: the game did not run the same way";
             return verdict;
         }
+        verdict.lastReported = next++;
     }
     if (!recovered.openError.empty()) {
         verdict.explanation = "the profile cannot be opened again: " + recovered.openError;
@@ -62,9 +61,9 @@ Verdict judge(const std::vector<CommittedState>& states, const std::vector<std::
 
     const bool nothingSaved = !recovered.fileExists || recovered.entries.empty();
     if (nothingSaved) {
-        verdict.ok = reported == 0;
+        verdict.ok = !verdict.lastReported;
         verdict.explanation = verdict.ok ? "killed before the first save"
-                                         : "the profile is empty, but " + describeState(states, reported - 1) +
+                                         : "the profile is empty, but " + describeState(states, *verdict.lastReported) +
                                                " was reported saved";
         return verdict;
     }
@@ -72,10 +71,9 @@ Verdict judge(const std::vector<CommittedState>& states, const std::vector<std::
         verdict.explanation = "the workload saves nothing, yet the profile holds " + describeEntries(recovered.entries);
         return verdict;
     }
-    // The last reported save, or the next one when the kill fell between a save and its report.
-    const std::size_t first = reported == 0 ? 0 : reported - 1;
-    const std::size_t last = std::min(reported, states.size() - 1);
-    for (std::size_t i = first; i <= last; ++i) {
+    // The last reported save, or a later one when the kill fell between a commit and its report.
+    const std::size_t first = verdict.lastReported.value_or(0);
+    for (std::size_t i = first; i < states.size(); ++i) {
         if (!sameEntries(states[i].entries, recovered.entries)) continue;
         verdict.matched = i;
         break;
@@ -89,7 +87,7 @@ Verdict judge(const std::vector<CommittedState>& states, const std::vector<std::
         const bool consistent = !started || PurchaseWorkload::count(recovered.entries, fault).has_value();
         if (elsewhere) {
             verdict.explanation = "the profile holds " + describeState(states, *elsewhere) + ", but " +
-                                  (reported == 0 ? std::string("nothing") : describeState(states, reported - 1)) +
+                                  (verdict.lastReported ? describeState(states, *verdict.lastReported) : std::string("nothing")) +
                                   " was the last reported saved";
         } else if (!consistent) {
             verdict.explanation = "a half-applied purchase: " + fault;
@@ -105,7 +103,7 @@ Verdict judge(const std::vector<CommittedState>& states, const std::vector<std::
     }
     verdict.ok = true;
     verdict.explanation = describeState(states, *verdict.matched) +
-                          (*verdict.matched + 1 > reported ? ", saved but not yet reported" : "");
+                          (verdict.lastReported == verdict.matched ? "" : ", saved but not yet reported");
     return verdict;
 }
 

@@ -77,5 +77,27 @@ TEST(MemoryStore, AFailingCommitKeepsTheWritesAndTheLastCommittedState) {
     EXPECT_EQ(store.failedCommits(), 1U);
 }
 
+// A store without threads is a store all the same: its hand-over commits at once and returns
+// that commit, with the frame, or nothing when the frame wrote nothing.
+TEST(MemoryStore, AHandOverCommitsAtOnceAndReturnsTheCommitWithItsFrame) {
+    MemoryStore store;
+    EXPECT_TRUE(store.commitFrame(1).empty());
+
+    store.setInt("GOLD", 5);
+    const std::vector<CommitResult> done = store.commitFrame(2);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_TRUE(done[0].ok);
+    EXPECT_EQ(done[0].frame, 2);
+    EXPECT_EQ(done[0].written, 1u);
+    EXPECT_EQ(store.committedEntries().size(), 1u);
+
+    store.failCommits("disk full");
+    store.setInt("GOLD", 6);
+    const std::vector<CommitResult> failed = store.commitFrame(3);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_FALSE(failed[0].ok);
+    EXPECT_EQ(failed[0].error, "disk full");
+}
+
 }  // namespace
 }  // namespace platform
