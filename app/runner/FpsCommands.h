@@ -22,6 +22,8 @@ public:
     void apply(const scenario::FpsAim& c);
     void apply(const scenario::FpsFire& c);
     void apply(const scenario::FpsGrenade& c);
+    // Needs no player: it holds for the rest of the run, levels loaded later included.
+    void apply(const scenario::FpsAttacks& c);
 
     Check check(const scenario::expect::FpsHp& e);
     Check check(const scenario::expect::FpsInHand& e);
