@@ -46,7 +46,7 @@ bool writeFile(const fs::path& path, const std::string& text) {
 // One run on a profile file of its own in `folder`: a new one, or a copy of --profile.
 Played playOne(const AutoplayOptions& options, std::int32_t index, const fs::path& folder, Progress* progress) {
     Played played;
-    const fs::path profile = folder / ("run-" + std::to_string(index) + ".db");
+    const fs::path profile = folder / (options.strategy + "-run-" + std::to_string(index) + ".db");
     std::error_code ec;
     if (options.profilePath) {
         fs::copy_file(*options.profilePath, profile, fs::copy_options::overwrite_existing, ec);
@@ -206,8 +206,20 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         status = 2;
     }
     if (options.reportFolder) {
+        // The strategies chart compares all four: those not asked for play once, on the first seed.
+        std::vector<RunResult> compared = runs;
+        for (const std::string& name : Strategy::names()) {
+            if (name == options.strategy) continue;
+            AutoplayOptions other = options;
+            other.strategy = name;
+            other.recordPath.reset();
+            Played p = playOne(other, 1, folder->path(), nullptr);
+            if (!p.result) continue;
+            p.result->run = 0;
+            compared.push_back(*p.result);
+        }
         const bool csv = writeFile(*options.reportFolder / "missions.csv", MissionsCsv::write(runs));
-        const bool html = writeFile(*options.reportFolder / "report.html", reportHtml(runs, options));
+        const bool html = writeFile(*options.reportFolder / "report.html", reportHtml(compared, options));
         if (!csv || !html) {
             err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << '\n';
             status = 2;
