@@ -158,10 +158,6 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         err << "campaign: no profile file " << runner::quoted(options.profilePath->string()) << '\n';
         return 2;
     }
-    if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc)) {
-        err << "campaign: cannot write the recording to " << runner::quoted(options.recordPath->string()) << '\n';
-        return 2;
-    }
     if (options.reportFolder) {
         std::error_code ec;
         fs::create_directories(*options.reportFolder, ec);
@@ -169,6 +165,10 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
             err << "campaign: cannot make the report folder " << runner::quoted(options.reportFolder->string()) << '\n';
             return 2;
         }
+    }
+    if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc)) {
+        err << "campaign: cannot write the recording to " << runner::quoted(options.recordPath->string()) << '\n';
+        return 2;
     }
     std::string error;
     std::unique_ptr<runner::TemporaryFolder> folder = runner::TemporaryFolder::create(error);
