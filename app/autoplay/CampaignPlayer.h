@@ -24,7 +24,7 @@ struct RunProgress {
 // choices (where it aims, how long it waits) follow the seed; the game's draws follow its moves.
 class CampaignPlayer {
 public:
-    // A mission failed this many times in a row ends the run as stuck.
+    // A mission failed this many times ends the run as stuck.
     static constexpr std::int32_t kMostAttempts = 12;
     // Days played at most when the options set no limit.
     static constexpr std::int32_t kMostDays = 3650;

@@ -29,7 +29,14 @@ GameDriver::GameDriver(std::unique_ptr<platform::KeyValueStore> store)
 
 void GameDriver::startJournal() { journal_ = std::make_unique<play::SessionJournal>(session_); }
 
-std::string GameDriver::journal() { return journal_ ? journal_->scenario(session_) : std::string(); }
+std::string GameDriver::journal() {
+    if (!journal_) return {};
+    std::string text = journal_->scenario(session_);
+    // The journal is the prompt's; its first line says where the moves were made.
+    if (text.rfind("# Recorded at the campaign prompt", 0) == 0)
+        text.replace(0, text.find('\n'), "# Played by campaign autoplay; `campaign run` replays it.");
+    return text;
+}
 
 void GameDriver::act(const std::string& line) {
     auto parsed = scenario::parseLine(line, 1);
