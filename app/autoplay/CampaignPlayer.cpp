@@ -93,8 +93,10 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
         driver_.act(options_.noVideos ? "host video failed" : "host video watched");
         bootToMenu();
         for (; mission <= options_.lastMission; ++mission) {
+            // Each mission played unlocks the next, so only the first asked for can be locked.
             if (driver_.profile().getInt(levelKey(mission)) != 1 && mission > 1)
-                throw Stuck{"mission " + std::to_string(mission) + " is locked on this profile"};
+                throw runner::ScenarioError("mission " + std::to_string(mission) +
+                                            " is locked on this profile: --missions must start at an unlocked one");
             MissionRow row;
             row.mission = mission;
             const Armoury before = armoury();

@@ -10,8 +10,11 @@ constexpr int kBarWidth = 30;
 
 void Progress::attempt(std::int32_t run, std::int32_t mission, std::int32_t attempts, std::int32_t day) {
     if (mode_ != Mode::Bar) return;
+    draw(run, mission - first_, mission, attempts, day);
+}
+
+void Progress::draw(std::int32_t run, std::int32_t done, std::int32_t mission, std::int32_t attempts, std::int32_t day) {
     const int span = last_ - first_ + 1;
-    const int done = mission - first_;
     const int filled = span > 0 ? done * kBarWidth / span : 0;
     out_ << "\r  run " << run << " [" << std::string(static_cast<std::size_t>(filled), '#')
          << std::string(static_cast<std::size_t>(kBarWidth - filled), '.') << "] mission " << mission << "/" << last_
@@ -20,6 +23,7 @@ void Progress::attempt(std::int32_t run, std::int32_t mission, std::int32_t atte
 }
 
 void Progress::missionDone(std::int32_t run, const MissionRow& row) {
+    if (mode_ == Mode::Bar) draw(run, row.mission - first_ + 1, row.mission, row.attempts, row.day);
     if (mode_ != Mode::Lines) return;
     out_ << "run " << run << ": mission " << row.mission << ": " << row.stars << (row.stars == 1 ? " star" : " stars")
          << ", " << row.attempts << (row.attempts == 1 ? " attempt" : " attempts") << ", day " << row.day << '\n'

@@ -23,6 +23,7 @@ public:
     void finish();
 
 private:
+    void draw(std::int32_t run, std::int32_t done, std::int32_t mission, std::int32_t attempts, std::int32_t day);
     std::ostream& out_;
     Mode mode_;
     std::int32_t first_, last_;

@@ -12,6 +12,7 @@
 #include "app/runner/RunCommand.h"
 #include "app/runner/TemporaryFolder.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
 
 namespace {
 
@@ -161,6 +162,14 @@ TEST(AutoplayRun, WrongOptionsAreAnErrorBeforeAnythingIsPlayed) {
     AutoplayOptions missing;
     missing.profilePath = "/nonexistent/profile.db";
     EXPECT_EQ(autoplayInto(missing), 2);
+    // A new profile has only mission 1 unlocked.
+    AutoplayOptions locked;
+    locked.quiet = true;
+    locked.firstMission = 5;
+    locked.lastMission = 6;
+    std::string printed;
+    EXPECT_EQ(autoplayInto(locked, &printed), 2);
+    EXPECT_NE(printed.find("mission 5 is locked on this profile"), std::string::npos) << printed;
     for (const char* text : {"0-3", "4-2", "1-31", "x", "3-", "2-5x"}) {
         AutoplayOptions o;
         EXPECT_FALSE(autoplay::parseMissions(text, o)) << text;
@@ -169,6 +178,40 @@ TEST(AutoplayRun, WrongOptionsAreAnErrorBeforeAnythingIsPlayed) {
     ASSERT_TRUE(autoplay::parseMissions("7", o));
     EXPECT_EQ(o.firstMission, 7);
     EXPECT_EQ(o.lastMission, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AutoplayRun, RunsOnAGivenProfileEachStartFromTheirOwnCopyAndLeaveItAsItIs) {
+    Folder f;
+    const fs::path profile = f / "given.db";
+    {
+        auto opened = platform::SqliteStore::open(profile);
+        ASSERT_TRUE(opened.store) << opened.error;
+        opened.store->setInt("LEVEL-4", 1);
+        ASSERT_TRUE(opened.store->commit().ok);
+    }
+    const std::string before = readFile(profile);
+    AutoplayOptions options;
+    options.quiet = true;
+    options.profilePath = profile;
+    options.firstMission = 4;
+    options.lastMission = 5;
+    options.runs = 2;
+    options.jobs = 2;
+    options.reportFolder = f / "out";
+    std::string printed;
+    ASSERT_EQ(autoplayInto(options, &printed), 0) << printed;
+    EXPECT_EQ(readFile(profile), before);
+    auto rows = autoplay::MissionsCsv::read(readFile(f / "out/missions.csv"));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 4u);
+    // Both runs began where the profile stood: mission 4, from the first-run wallet it set up.
+    EXPECT_EQ((*rows)[0][3], "4");
+    EXPECT_EQ((*rows)[2][3], "4");
+    EXPECT_EQ((*rows)[0][10], (*rows)[2][10]);
 }
 
 }  // namespace
