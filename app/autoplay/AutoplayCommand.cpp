@@ -218,7 +218,8 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
             p.result->run = 0;
             compared.push_back(*p.result);
         }
-        const bool csv = writeFile(*options.reportFolder / "missions.csv", MissionsCsv::write(runs));
+        const bool csv = writeFile(*options.reportFolder / "missions.csv", MissionsCsv::write(runs)) &&
+                         writeFile(*options.reportFolder / "summary.csv", summaryCsv(runs));
         const bool html = writeFile(*options.reportFolder / "report.html", reportHtml(compared, options));
         if (!csv || !html) {
             err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << '\n';

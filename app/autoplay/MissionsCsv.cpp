@@ -1,5 +1,6 @@
 #include "app/autoplay/MissionsCsv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -94,6 +95,50 @@ std::optional<std::vector<std::vector<std::string>>> MissionsCsv::read(const std
         rows.push_back(std::move(cells));
     }
     return rows;
+}
+
+std::string summaryCsv(const std::vector<RunResult>& runs) {
+    struct Measure {
+        const char* name;
+        double (*of)(const MissionRow&);
+        int decimals;
+    };
+    static const Measure measures[] = {
+        {"attempts", [](const MissionRow& m) { return double(m.attempts); }, 1},
+        {"stars", [](const MissionRow& m) { return double(m.stars); }, 1},
+        {"game_seconds", [](const MissionRow& m) { return m.gameSeconds; }, 2},
+        {"head_shots", [](const MissionRow& m) { return double(m.headShots); }, 1},
+        {"hp_left", [](const MissionRow& m) { return m.hitPointsLeft; }, 1},
+        {"cash_after", [](const MissionRow& m) { return double(m.cashAfter); }, 1},
+        {"gold_after", [](const MissionRow& m) { return double(m.goldAfter); }, 1},
+        {"energy_after", [](const MissionRow& m) { return double(m.energyAfter); }, 1},
+        {"day", [](const MissionRow& m) { return double(m.day); }, 1},
+    };
+    std::string out = "mission,runs";
+    for (const Measure& m : measures) {
+        const std::string name = m.name;
+        out += "," + name + "_median," + name + "_min," + name + "_max";
+    }
+    out += '\n';
+    for (std::int32_t mission = 1; mission <= 30; ++mission) {
+        std::vector<const MissionRow*> rows;
+        for (const RunResult& r : runs)
+            for (const MissionRow& m : r.missions)
+                if (m.mission == mission) rows.push_back(&m);
+        if (rows.empty()) continue;
+        out += std::to_string(mission) + "," + std::to_string(rows.size());
+        for (const Measure& m : measures) {
+            std::vector<double> values;
+            for (const MissionRow* row : rows) values.push_back(m.of(*row));
+            std::sort(values.begin(), values.end());
+            const std::size_t mid = values.size() / 2;
+            const double median = values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+            out += "," + fixed(median, m.decimals) + "," + fixed(values.front(), m.decimals) + "," +
+                   fixed(values.back(), m.decimals);
+        }
+        out += '\n';
+    }
+    return out;
 }
 
 std::string runToText(const RunResult& run) {

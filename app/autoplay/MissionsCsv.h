@@ -19,6 +19,10 @@ public:
     static std::optional<std::vector<std::vector<std::string>>> read(const std::string& text);
 };
 
+// summary.csv: per mission, across the runs that played it, the median, lowest and highest of
+// attempts, stars, game seconds, head shots, hit points left, the currencies after and the day.
+std::string summaryCsv(const std::vector<RunResult>& runs);
+
 // One run as text and back: how a process of `-j` hands its run to the one that started it.
 std::string runToText(const RunResult& run);
 std::optional<RunResult> runFromText(const std::string& text);

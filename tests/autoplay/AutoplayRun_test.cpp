@@ -125,6 +125,10 @@ TEST(AutoplayRun, TheSameSeedAndOptionsGiveTheSameReportByteForByteButTheDate) {
     EXPECT_EQ(csv, readFile(f / "b/missions.csv"));
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 61);
     EXPECT_EQ(withoutDateLine(readFile(f / "a/report.html")), withoutDateLine(readFile(f / "b/report.html")));
+    const std::string summary = readFile(f / "a/summary.csv");
+    EXPECT_EQ(summary, readFile(f / "b/summary.csv"));
+    EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 31);
+    EXPECT_EQ(summary.rfind("mission,runs,attempts_median,attempts_min,attempts_max,stars_median", 0), 0u) << summary;
 }
 
 TEST(AutoplayRun, ARecordingReplaysToTheSameEndWithCampaignRun) {
