@@ -10,7 +10,7 @@ namespace keys = profile::keys;
 using profile::Track;
 using profile::WeaponCatalogue;
 
-Armoury Armoury::read(const platform::KeyValueStore& store, std::int32_t nextMission) {
+Armoury Armoury::read(const platform::KeyValueStore& store) {
     Armoury a;
     a.cash = store.getInt(keys::kCash);
     a.gold = store.getInt(keys::kGold);
@@ -25,7 +25,6 @@ Armoury Armoury::read(const platform::KeyValueStore& store, std::int32_t nextMis
         auto lv = [&](Track t) { return store.getInt(WeaponCatalogue::trackKey(w.name, t)); };
         a.levels[n] = {lv(Track::Damage), lv(Track::Burst), lv(Track::Bullets), lv(Track::Range)};
     }
-    a.nextMission = nextMission;
     return a;
 }
 

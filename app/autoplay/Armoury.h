@@ -16,9 +16,8 @@ struct Armoury {
     std::array<bool, 11> owned{};  // by weapon number; entry 0 unused
     std::int32_t primary = 1, secondary = 6;
     std::array<profile::TrackLevels, 11> levels{};  // by weapon number
-    std::int32_t nextMission = 1;
 
-    static Armoury read(const platform::KeyValueStore& store, std::int32_t nextMission);
+    static Armoury read(const platform::KeyValueStore& store);
 
     std::int32_t balance(profile::Currency c) const { return c == profile::Currency::Cash ? cash : gold; }
     std::int32_t level(std::int32_t weapon, profile::Track t) const;

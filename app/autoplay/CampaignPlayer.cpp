@@ -83,7 +83,7 @@ std::int32_t CampaignPlayer::day() {
     return static_cast<std::int32_t>((driver_.deviceUnixSeconds() - firstDeviceSecond_) / kDaySeconds) + 1;
 }
 
-Armoury CampaignPlayer::armoury() { return Armoury::read(driver_.profile(), 0); }
+Armoury CampaignPlayer::armoury() { return Armoury::read(driver_.profile()); }
 
 RunResult CampaignPlayer::play(const RunProgress& progress) {
     RunResult result;
@@ -121,7 +121,7 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
         result.stuck = stuck.why;
         result.stuckMission = mission;
     }
-    // Reported by play's caller: a run error is not a stuck run.
+    // A fault of the game or of a move is not a stuck run: it leaves play as an exception.
     result.days = day();
     result.videos = videos_;
     result.moves = driver_.moves();
