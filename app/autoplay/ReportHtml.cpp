@@ -164,19 +164,22 @@ std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions&
             stuckRuns[r.strategy] += r.finished ? 0 : 1;
         }
         std::vector<std::string> names;
-        std::vector<double> values;
+        std::vector<double> stuck, done;
         for (const auto& [name, list] : reached) {
             const Spread s = spreadOf(list);
             names.push_back(name + (stuckRuns[name] ? " (" + std::to_string(stuckRuns[name]) + "/" +
                                                           std::to_string(played[name]) + " stuck)"
                                                     : " (finished)"));
-            values.push_back(s.median);
+            const bool finishedMostly = s.median > last;
+            stuck.push_back(finishedMostly ? 0 : s.median);
+            done.push_back(finishedMostly ? last : 0);
         }
-        SvgChart chart("Where each strategy first got stuck (median mission)", "strategy", "mission", 560, 260);
+        SvgChart chart("Where each strategy first got stuck (median over its runs)", "strategy", "mission", 560, 260);
         chart.setX(0.5, static_cast<double>(names.size()) + 0.5);
-        chart.setYHigh(last + 1);
+        chart.setYHigh(last);
         chart.setCategories(names);
-        chart.bars(values, "#4a4a4a", "");
+        chart.bars(done, "#3c8d40", "finished");
+        chart.bars(stuck, "#b23b3b", "stuck at");
         h += chart.svg();
     }
     h += "</div>\n";
