@@ -336,7 +336,8 @@ void CampaignPlayer::fireOnce() {
     fps::Weapon* weapon = player && player->inventory ? player->inventory->inHand() : nullptr;
     if (!weapon) throw runner::ScenarioError("no weapon in hand");
     if (weapon->isReloading) {
-        driver_.idleUntil([&] { return !weapon->isReloading || !liveGame() || liveGame()->isLevelFail; }, 10);
+        driver_.idleUntil([&] { return !weapon->isReloading || e.timeScale() == 0 || !liveGame() || liveGame()->isLevelFail; },
+                          10);
         return;
     }
     driver_.act("fps fire");
@@ -397,6 +398,19 @@ CampaignPlayer::Outcome CampaignPlayer::fight(std::int32_t mission) {
             driver_.idle(1);
             continue;
         }
+        // A weapon with nothing left to fire is put away for the other one, while it has rounds.
+        if (fps::Weapon* w = player->inventory ? player->inventory->inHand() : nullptr;
+            w && !w->isReloading && w->roundsInMagazine < 1 && w->ammo < 1) {
+            const std::int32_t spare = player->currentWeaponNumber() == a.primary ? a.secondary : a.primary;
+            fps::Weapon* other = spare > 0 && player->inventory->isCarried(spare)
+                                     ? player->inventory->weapons[static_cast<std::size_t>(spare)]
+                                     : nullptr;
+            if (!other || (other->roundsInMagazine < 1 && other->ammo < 1))
+                throw Stuck{"out of ammunition in mission " + std::to_string(mission)};
+            driver_.act("fps select " + std::to_string(spare));
+            driver_.act(spare >= 6 ? "fps zoom on" : "fps zoom off");
+            continue;
+        }
         if (next != target) {
             target = next;
             const bool head = pick(100) < kHeadAimPercent;
@@ -441,7 +455,16 @@ void CampaignPlayer::playMission(std::int32_t mission, MissionRow& row, const Ru
         }
         if (attempt >= kMostAttempts)
             throw Stuck{"mission " + std::to_string(mission) + " failed " + std::to_string(attempt) + " times"};
-        driver_.idleUntil([&] { return driver_.listed("GameManager._RestartButton"); }, 10);
+        // A death under the damage prompt shows the fail panel only once the prompt is closed.
+        for (int tries = 0; tries < 3 && !driver_.listed("GameManager._RestartButton"); ++tries) {
+            if (mission::GameManager* g = liveGame(); g && shown(g->tig)) driver_.act("press GameManager.hideTIg");
+            driver_.idleUntil(
+                [&] {
+                    mission::GameManager* g = liveGame();
+                    return driver_.listed("GameManager._RestartButton") || (g && shown(g->tig));
+                },
+                10);
+        }
         // Two restarts at once, then back to the menu to shop and stock up before the next.
         if (attempt % 3 == 0) {
             driver_.act("press GameManager._QuitButton");
