@@ -43,19 +43,22 @@ bool writeFile(const fs::path& path, const std::string& text) {
     return static_cast<bool>(out.flush());
 }
 
-// One run on a profile file of its own in `folder`: a new one, or a copy of --profile.
-Played playOne(const AutoplayOptions& options, std::int32_t index, const fs::path& folder, Progress* progress) {
+// One run on a profile file of its own in `folder`: a new one, or a copy of --profile; or, for a
+// run that only the report's comparison needs and that starts new, on a profile in memory.
+Played playOne(const AutoplayOptions& options, std::int32_t index, const fs::path& folder, Progress* progress,
+               bool inMemory = false) {
     Played played;
     const fs::path profile = folder / (options.strategy + "-run-" + std::to_string(index) + ".db");
     std::error_code ec;
-    if (options.profilePath) {
+    if (options.profilePath && !inMemory) {
         fs::copy_file(*options.profilePath, profile, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             played.error = "cannot copy the profile " + runner::quoted(options.profilePath->string()) + ": " + ec.message();
             return played;
         }
     }
-    runner::OpenedProfile opened = runner::openProfileAt(profile);
+    runner::OpenedProfile opened =
+        inMemory && !options.profilePath ? runner::openMemoryProfile() : runner::openProfileAt(profile);
     if (!opened.store) {
         played.error = opened.error;
         return played;
@@ -213,7 +216,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
             AutoplayOptions other = options;
             other.strategy = name;
             other.recordPath.reset();
-            Played p = playOne(other, 1, folder->path(), nullptr);
+            Played p = playOne(other, 1, folder->path(), nullptr, true);
             if (!p.result) continue;
             p.result->run = 0;
             compared.push_back(*p.result);
