@@ -1,5 +1,6 @@
 #include "app/autoplay/AutoplayCommand.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "app/runner/ProfileOpener.h"
 #include "app/runner/TemporaryFolder.h"
 #include "app/runner/ValueText.h"
+#include "platform/store/SqliteProfileLock.h"
 #include "platform/store/SqliteStore.h"
 
 namespace autoplay {
@@ -29,6 +31,8 @@ struct Played {
     std::string error;
     std::string recording;
 };
+
+bool copyProfile(const fs::path& from, const fs::path& to, bool lock, std::string& error);
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,13 +54,8 @@ Played playOne(const AutoplayOptions& options, std::int32_t index, const fs::pat
     Played played;
     const fs::path profile = folder / (options.strategy + "-run-" + std::to_string(index) + ".db");
     std::error_code ec;
-    if (options.profilePath && !inMemory) {
-        fs::copy_file(*options.profilePath, profile, fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            played.error = "cannot copy the profile " + runner::quoted(options.profilePath->string()) + ": " + ec.message();
-            return played;
-        }
-    }
+    if (options.profilePath && !inMemory && !copyProfile(*options.profilePath, profile, false, played.error))
+        return played;
     runner::OpenedProfile opened =
         inMemory && !options.profilePath ? runner::openMemoryProfile() : runner::openProfileAt(profile);
     if (!opened.store) {
@@ -134,6 +133,36 @@ std::vector<Played> playInProcesses(const AutoplayOptions& options, const fs::pa
     return played;
 }
 
+// The given profile as it stands, into `to`: the file with its write-ahead log, which holds
+// what a game that was killed had committed last. With `lock` the file is locked meanwhile, as
+// a game locks it, so that a campaign playing it cannot be caught half-way through a save.
+bool copyProfile(const fs::path& from, const fs::path& to, bool lock, std::string& error) {
+    platform::sqlite::FileDescriptor file(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) {
+        error = "cannot open the profile " + runner::quoted(from.string());
+        return false;
+    }
+    std::string why;
+    switch (lock ? platform::sqlite::lockExclusively(file, why) : platform::sqlite::LockOutcome::Locked) {
+        case platform::sqlite::LockOutcome::Locked: break;
+        case platform::sqlite::LockOutcome::HeldElsewhere:
+            error = "the profile " + runner::quoted(from.string()) + " is open in another campaign";
+            return false;
+        case platform::sqlite::LockOutcome::Failed:
+            error = "cannot lock the profile " + runner::quoted(from.string()) + ": " + why;
+            return false;
+    }
+    std::error_code ec;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    for (const char* side : {"-wal", "-journal"}) {
+        const fs::path beside = from.string() + side;
+        if (!ec && fs::exists(beside))
+            fs::copy_file(beside, to.string() + side, fs::copy_options::overwrite_existing, ec);
+    }
+    if (ec) error = "cannot copy the profile " + runner::quoted(from.string()) + ": " + ec.message();
+    return !ec;
+}
+
 }  // namespace
 
 bool parseMissions(const std::string& text, AutoplayOptions& options) {
@@ -179,6 +208,16 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         err << "campaign: " << error << '\n';
         return 2;
     }
+    // The runs start from one copy taken now, each from its own copy of it: the runs of -j
+    // neither wait for one another's lock nor see the profile change under them.
+    AutoplayOptions runOptions = options;
+    if (options.profilePath) {
+        runOptions.profilePath = folder->path() / "given.db";
+        if (!copyProfile(*options.profilePath, *runOptions.profilePath, true, error)) {
+            err << "campaign: " << error << '\n';
+            return 2;
+        }
+    }
     const Progress::Mode mode = options.quiet               ? Progress::Mode::Quiet
                                 : isatty(STDOUT_FILENO) == 1 ? Progress::Mode::Bar
                                                              : Progress::Mode::Lines;
@@ -187,11 +226,11 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     std::vector<Played> played;
     if (options.jobs <= 1) {
         for (std::int32_t i = 1; i <= options.runs; ++i) {
-            played.push_back(playOne(options, i, folder->path(), options.runs == 1 ? &progress : nullptr));
+            played.push_back(playOne(runOptions, i, folder->path(), options.runs == 1 ? &progress : nullptr));
             if (options.runs > 1 && played.back().result) progress.runDone(*played.back().result, i, options.runs);
         }
     } else {
-        played = playInProcesses(options, folder->path(), progress);
+        played = playInProcesses(runOptions, folder->path(), progress);
     }
     progress.finish();
 
@@ -213,7 +252,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         std::vector<RunResult> compared = runs;
         for (const std::string& name : Strategy::names()) {
             if (name == options.strategy) continue;
-            AutoplayOptions other = options;
+            AutoplayOptions other = runOptions;
             other.strategy = name;
             other.recordPath.reset();
             Played p = playOne(other, 1, folder->path(), nullptr, true);

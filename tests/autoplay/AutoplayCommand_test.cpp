@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -216,6 +219,51 @@ TEST(AutoplayRun, RunsOnAGivenProfileEachStartFromTheirOwnCopyAndLeaveItAsItIs) 
     EXPECT_EQ((*rows)[0][3], "4");
     EXPECT_EQ((*rows)[2][3], "4");
     EXPECT_EQ((*rows)[0][10], (*rows)[2][10]);
+}
+
+}  // namespace
+
+namespace {
+
+// A game killed right after a save leaves what it committed in the profile's write-ahead log.
+TEST(AutoplayRun, AGivenProfileIsTakenWithWhatAKilledGameCommittedLast) {
+    Folder f;
+    const fs::path profile = f / "killed.db";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto opened = platform::SqliteStore::open(profile);
+        if (!opened.store) ::_exit(1);
+        opened.store->setInt("LEVEL-4", 1);
+        ::_exit(opened.store->commit().ok ? 0 : 1);  // no close: as if killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(profile.string() + "-wal"));
+    AutoplayOptions options;
+    options.quiet = true;
+    options.profilePath = profile;
+    options.firstMission = options.lastMission = 4;
+    std::string printed;
+    EXPECT_EQ(autoplayInto(options, &printed), 0) << printed;
+}
+
+TEST(AutoplayRun, AProfileOpenInAnotherGameIsNotCopiedHalfSaved) {
+    Folder f;
+    const fs::path profile = f / "open.db";
+    auto opened = platform::SqliteStore::open(profile);
+    ASSERT_TRUE(opened.store) << opened.error;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        AutoplayOptions options;
+        options.quiet = true;
+        options.profilePath = profile;
+        ::_exit(autoplayInto(options));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
 }
 
 }  // namespace
