@@ -355,12 +355,22 @@ CampaignPlayer::Outcome CampaignPlayer::fight(std::int32_t mission) {
     const profile::MissionInfo info = *profile::MissionCatalogue::byNumber(mission);
     const auto healthAtLeast = info.thresholdOf(profile::ObjectiveKind::Health);
     const Armoury a = armoury();
-    // The carried weapon that kills faster goes in hand; a sniper rifle is used through its scope.
     fps::Player* player = livePlayer(e);
-    if (!player) throw runner::ScenarioError("no player in the level");
+    if (!player || !player->inventory) throw runner::ScenarioError("no player in the level");
+    auto carried = [&](std::int32_t n) { return n > 0 && player->inventory->isCarried(n); };
+    // A sniper rifle that kills with one shot opens the fight through its scope, at a head.
+    const std::int32_t sniper = a.secondary >= 6 ? a.secondary : a.primary >= 6 ? a.primary : 0;
+    if (fps::Enemy* first = nextLivingEnemy(e); first && carried(sniper) && a.damage(sniper) >= first->hitPoints) {
+        if (player->currentWeaponNumber() != sniper) driver_.act("fps select " + std::to_string(sniper));
+        driver_.act("fps zoom on");
+        driver_.act("fps aim head at 12");
+        fireOnce();
+        driver_.act("fps zoom off");
+    }
+    // Then the carried weapon that kills faster, a sniper rifle through its scope.
     const std::int32_t inHand = player->currentWeaponNumber();
     const std::int32_t other = inHand == a.primary ? a.secondary : a.primary;
-    if (other > 0 && player->inventory && player->inventory->isCarried(other) && a.secondsPerKill(other) < a.secondsPerKill(inHand))
+    if (carried(other) && a.secondsPerKill(other) < a.secondsPerKill(inHand))
         driver_.act("fps select " + std::to_string(other));
     if (player->currentWeaponNumber() >= 6) driver_.act("fps zoom on");
 
