@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/Version.h"
+#include "app/autoplay/AutoplayCommand.h"
 #include "app/play/PlayCommand.h"
 #include "app/runner/RunCommand.h"
 
@@ -51,6 +52,33 @@ int main(int argc, char** argv) {
     CLI::Option* playRecordOption =
         playCommand->add_option("--record", playRecord, "keep the session as a scenario file that campaign run replays");
 
+    autoplay::AutoplayOptions autoplayOptions;
+    std::string autoplayMissions, autoplayReport, autoplayRecord, autoplayProfile;
+    std::int32_t autoplayDays = 0;
+    CLI::App* autoplayCommand = app.add_subcommand(
+        "autoplay", "A simulated player plays the campaign from a new profile; exit 0 when it finished, 1 when it got "
+                    "stuck, 2 on an error");
+    autoplayCommand->add_option("--strategy", autoplayOptions.strategy, "how it spends: none, cheapest, best-weapon or balanced")
+        ->default_str("balanced");
+    CLI::Option* autoplayMissionsOption =
+        autoplayCommand->add_option("--missions", autoplayMissions, "the missions to play, A-B (default 1-30)");
+    CLI::Option* autoplayDaysOption =
+        autoplayCommand->add_option("--days", autoplayDays, "stop as stuck once this many days are played")
+            ->check(CLI::PositiveNumber);
+    autoplayCommand->add_option("--seed", autoplayOptions.seed, "the seed of the player's choices (default 1)");
+    autoplayCommand->add_flag("--no-videos", autoplayOptions.noVideos, "a player who never watches a video");
+    autoplayCommand->add_option("--runs", autoplayOptions.runs, "runs, with seeds from --seed upward (default 1)")
+        ->check(CLI::PositiveNumber);
+    autoplayCommand->add_option("-j,--jobs", autoplayOptions.jobs, "play N runs at once, each in a process of its own")
+        ->check(CLI::PositiveNumber);
+    CLI::Option* autoplayReportOption =
+        autoplayCommand->add_option("--report", autoplayReport, "write report.html, missions.csv and summary.csv into this folder");
+    CLI::Option* autoplayRecordOption =
+        autoplayCommand->add_option("--record", autoplayRecord, "keep the (first) run as a scenario that campaign run replays");
+    CLI::Option* autoplayProfileOption = autoplayCommand->add_option(
+        "--profile", autoplayProfile, "start each run from its own copy of this profile instead of a new one");
+    autoplayCommand->add_flag("--quiet", autoplayOptions.quiet, "print only the summary");
+
     // CLI11 would only say that the word was not expected; a player who mistyped the command
     // needs to hear which word and what the commands are.
     if (argc >= 2 && argv[1][0] != '-') {
@@ -79,6 +107,17 @@ int main(int argc, char** argv) {
         if (*runFilterOption) run.filter = runFilter;
         if (*runReportOption) run.reportPath = runReport;
         return runner::runScenarios(run, std::cout);
+    }
+    if (autoplayCommand->parsed()) {
+        if (*autoplayMissionsOption && !autoplay::parseMissions(autoplayMissions, autoplayOptions)) {
+            std::cerr << "campaign: --missions takes A-B with 1 <= A <= B <= 30, not \"" << autoplayMissions << "\"\n";
+            return 2;
+        }
+        if (*autoplayDaysOption) autoplayOptions.days = autoplayDays;
+        if (*autoplayReportOption) autoplayOptions.reportFolder = autoplayReport;
+        if (*autoplayRecordOption) autoplayOptions.recordPath = autoplayRecord;
+        if (*autoplayProfileOption) autoplayOptions.profilePath = autoplayProfile;
+        return autoplay::runAutoplay(autoplayOptions, std::cout, std::cerr);
     }
     if (*playProfileOption) play.profilePath = playProfile;
     if (*playRecordOption) play.recordPath = playRecord;

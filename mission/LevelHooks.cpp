@@ -3,7 +3,11 @@
 #include "armoury/LoadoutHooks.h"
 #include "locale_audio/LanguageManager.h"
 #include "locale_audio/MusicController.h"
+#include "mission/EnemyAttackTable.h"
 #include "mission/GameManager.h"
+#include "platform/Engine.h"
+#include "platform/fps/Enemy.h"
+#include "profile/ProfileKeys.h"
 
 namespace mission {
 
@@ -67,6 +71,10 @@ void LevelHooks::showScope(bool zoomed) {
         game->enableScopeImage();
     else
         game->diableScopeImage();
+}
+
+fps::AttackRules LevelHooks::enemyAttack(const fps::Enemy& enemy) {
+    return EnemyAttackTable::forMission(enemy.engine().store().getInt(profile::keys::kSelectedLevelIndex));
 }
 
 std::string_view LevelHooks::ammoLabel() { return chinese() ? "弹药 : " : "Ammo : "; }

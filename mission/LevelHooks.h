@@ -7,9 +7,9 @@ namespace mission {
 
 // The game's answers at the shooter framework's hook points in the level scene: the profile's
 // loadout and upgrade levels, the level controller's counts, panels and scope, the head-shot
-// sound and the readouts' labels in the run's language. It is installed from its waking until
-// it is destroyed. The controller is looked up at every call, as the one of the moment, so a
-// level without one still plays.
+// sound, the readouts' labels in the run's language and how hard the mission's enemies hit. It
+// is installed from its waking until it is destroyed. The controller is looked up at every
+// call, as the one of the moment, so a level without one still plays.
 class LevelHooks : public platform::Component, public fps::GameHooks {
     CAMPAIGN_COMPONENT(LevelHooks)
 public:
@@ -29,6 +29,7 @@ public:
     void playerHurt(fps::Player& player, float hitPoints) override;
     void playerDied(fps::Player& player) override;
     void showScope(bool zoomed) override;
+    fps::AttackRules enemyAttack(const fps::Enemy& enemy) override;
     std::string_view ammoLabel() override;
     std::string_view healthLabel() override;
 };

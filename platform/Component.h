@@ -65,6 +65,8 @@ public:
     // Enabled, awake, and its object active in the hierarchy: the engine is calling it.
     bool isActiveAndEnabled() const { return live_; }
     bool destroyed() const { return destroyed_; }
+    // Its start has run.
+    bool started() const { return started_; }
 
     GameObject& gameObject() const { return *object_; }
     Engine& engine() const;

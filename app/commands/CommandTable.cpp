@@ -283,6 +283,12 @@ constexpr std::array kTable = {
                                   [](ArgumentReader&) -> Action { return sc::FpsFire{}; }),
     action<sc::FpsGrenade, applyFps>("fps grenade", "fps grenade", "try a quick grenade throw", Effect::Changes,
                                      [](ArgumentReader&) -> Action { return sc::FpsGrenade{}; }),
+    action<sc::FpsAttacks, applyFps>(
+        "fps attacks", "fps attacks on|off", "whether the enemies fire at the player they see (off in a file until turned on)",
+        Effect::SetsUp,
+        [](ArgumentReader& r) -> Action {
+            return sc::FpsAttacks{r.takeChoice<bool>("attacks", {{"on", true}, {"off", false}})};
+        }),
     // expectations
     expectation<ex::Scene, ObjectChecks>("expect scene", "expect scene NAME", "the active scene is NAME",
                                          [](ArgumentReader& r) -> Expectation { return ex::Scene{r.takeText("NAME")}; }),

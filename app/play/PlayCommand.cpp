@@ -23,6 +23,7 @@
 #include "app/play/TerminalLineReader.h"
 #include "app/runner/ProfileOpener.h"
 #include "app/runner/ValueText.h"
+#include "platform/fps/EnemyAttack.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
 
@@ -177,6 +178,8 @@ int playGame(const PlayOptions& options) {
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
         session.platform().device.setClock(clockStart);
+        // A player at the prompt is fired at; a scenario file is not unless it asks (fps attacks on).
+        fps::setEnemyAttacks(true);
         const bool interactive = isatty(STDIN_FILENO) == 1;
         if (interactive)
             std::cout << "Playing on the profile " << path->string() << ". Type help for the commands, quit to leave.\n";

@@ -12,6 +12,7 @@
 #include "app/runner/RefFinder.h"
 #include "app/scenario/Numbers.h"
 #include "app/scenario/ScenarioParser.h"
+#include "platform/fps/EnemyAttack.h"
 #include "platform/ui/Ui.h"
 
 namespace play {
@@ -170,6 +171,8 @@ SessionJournal::SessionJournal(runner::GameSession& session) {
     setUp_.push_back("device language " + std::string(runner::languageName(device.systemLanguage())));
     setUp_.push_back(std::string("device network ") + networkWord(device.networkReachability()));
     setUp_.push_back("device screen " + std::to_string(device.screenWidth()) + " " + std::to_string(device.screenHeight()));
+    // A file runs with the enemies holding fire; the session's own setting is written out.
+    if (fps::enemyAttacksOn()) setUp_.push_back("fps attacks on");
     profileAtStart_ = session.platform().store().entries();
 }
 

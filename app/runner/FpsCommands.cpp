@@ -4,6 +4,7 @@
 
 #include "app/runner/ScenarioError.h"
 #include "app/runner/ValueText.h"
+#include "platform/fps/EnemyAttack.h"
 #include "platform/fps/FpsActions.h"
 
 namespace runner {
@@ -122,6 +123,8 @@ std::string FpsCommands::apply(const scenario::FpsFire&) {
 void FpsCommands::apply(const scenario::FpsGrenade&) {
     withPlayer("fps grenade", [&] { fps::throwGrenade(session_.engine()); });
 }
+
+void FpsCommands::apply(const scenario::FpsAttacks& c) { fps::setEnemyAttacks(c.on); }
 
 Check FpsCommands::check(const scenario::expect::FpsHp& e) {
     const double hp = withPlayer("expect fps hp", [&] { return fps::playerHitPoints(session_.engine()); });

@@ -26,6 +26,8 @@ public:
     // Whether a shot left, else why not (said at the prompt; a script checks with expect).
     std::string apply(const scenario::FpsFire& c);
     void apply(const scenario::FpsGrenade& c);
+    // Needs no player: it holds for the rest of the run, levels loaded later included.
+    void apply(const scenario::FpsAttacks& c);
 
     Check check(const scenario::expect::FpsHp& e);
     Check check(const scenario::expect::FpsInHand& e);

@@ -193,6 +193,10 @@ struct FpsFire {  // fps fire
 struct FpsGrenade {  // fps grenade
     bool operator==(const FpsGrenade&) const = default;
 };
+struct FpsAttacks {  // fps attacks on|off
+    bool on = true;
+    bool operator==(const FpsAttacks&) const = default;
+};
 
 // --- inspecting and the prompt ----------------------------------------------
 struct ProfileShow {  // profile show [KEY...] (empty: all keys)
@@ -240,7 +244,7 @@ using Action = std::variant<
     // running
     Start, Load, FrameStep, Wait, Frames, WaitUntil, Expect, Call, Press,
     // shooter framework
-    FpsKill, FpsShoot, FpsHurt, FpsZoom, FpsSelect, FpsAim, FpsFire, FpsGrenade,
+    FpsKill, FpsShoot, FpsHurt, FpsZoom, FpsSelect, FpsAim, FpsFire, FpsGrenade, FpsAttacks,
     // inspecting
     ProfileShow, ShowScreen, Tree, Find, Get, Help,
     // the prompt's own words

@@ -43,6 +43,8 @@ void EnemySpawner::spawnOne(std::int32_t index) {
     enemy.forward = gameObject().forward;
     Enemy& stats = enemy.addComponent<Enemy>();
     stats.hitPoints = stats.maxHitPoints = enemyHitPoints;
+    // Four phases across the row: neighbours never fire in the same frame.
+    stats.attackPhase = static_cast<float>(index % 4) / 4;
     addPart(e, enemy, "Body", kBodyHeight, kBodyRadius);
     BodyPart& head = addPart(e, enemy, "Head", kHeadHeight, kHeadRadius);
     head.headShotSound = platform::AudioClip{"headshot"};

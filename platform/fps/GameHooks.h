@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/fps/EnemyAttack.h"
+
 namespace fps {
 
 class Enemy;
@@ -42,6 +44,8 @@ public:
     virtual void playerDied(Player&) {}
     // Every frame while a weapon with a scope is in hand: whether the player looks through it.
     virtual void showScope(bool /*zoomed*/) {}
+    // An enemy starts: how it fights back while the run's attacks are on.
+    virtual AttackRules enemyAttack(const Enemy&) { return {}; }
     // The ammunition readout's label, put before its numbers.
     virtual std::string_view ammoLabel() { return "Ammo : "; }
     // The health readout's label, put before its value.

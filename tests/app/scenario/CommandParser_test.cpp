@@ -120,6 +120,8 @@ TEST(CommandParser, ShooterActions) {
         {"fps aim nothing", FpsAim{AimTarget::Nothing, 5.0}},
         {"fps fire", FpsFire{}},
         {"fps grenade", FpsGrenade{}},
+        {"fps attacks on", FpsAttacks{true}},
+        {"fps attacks off", FpsAttacks{false}},
     });
 }
 

@@ -46,8 +46,8 @@ TEST(ScenarioParser, StopsAtTheFirstErrorWithFileAndLine) {
     EXPECT_EQ(parsed.error().line, 3U);
     EXPECT_EQ(parsed.error().file, "tests/x.scn");
     EXPECT_EQ(formatError(parsed.error()),
-              "tests/x.scn:3: error: unknown fps action 'dance' (expected kill, shoot, hurt, zoom, select, aim, fire "
-              "or grenade)");
+              "tests/x.scn:3: error: unknown fps action 'dance' (expected kill, shoot, hurt, zoom, select, aim, fire, "
+              "grenade or attacks)");
 }
 
 TEST(ScenarioParser, EmptyFileHasNoCommands) {
