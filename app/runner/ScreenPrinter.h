@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/Engine.h"
+#include "app/runner/ScreenModel.h"
 
 namespace runner {
 
@@ -11,11 +11,12 @@ namespace runner {
 // `press` lines that reach them.
 class ScreenPrinter {
 public:
-    explicit ScreenPrinter(const platform::Engine& engine) : engine_(engine) {}
+    explicit ScreenPrinter(const platform::Engine& engine) : model_(ScreenModel::of(engine)) {}
+    explicit ScreenPrinter(ScreenModel model) : model_(std::move(model)) {}
     void print(std::ostream& out) const;
 
 private:
-    const platform::Engine& engine_;
+    ScreenModel model_;
 };
 
 }  // namespace runner

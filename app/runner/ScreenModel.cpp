@@ -1,0 +1,71 @@
+#include "app/runner/ScreenModel.h"
+
+#include <map>
+
+#include "app/runner/ButtonListing.h"
+#include "app/runner/LiveObjects.h"
+#include "platform/ui/Ui.h"
+
+namespace runner {
+
+namespace {
+
+std::string shownText(const platform::GameObject& o) {
+    if (auto* t = o.getComponent<platform::Text>(); t && t->enabled()) return t->text;
+    if (auto* m = o.getComponent<platform::TextMesh>(); m && m->enabled()) return m->text;
+    return "";
+}
+
+class Walker {
+public:
+    Walker(ScreenModel& model, const LiveObjects& live) : model_(model), listing_(live) {}
+
+    void walk(const platform::GameObject& o, int depth, const std::string& parentPath) {
+        if (o.destroyed() || !o.activeSelf() || !worthShowing(o)) return;
+        ScreenLine line;
+        line.depth = depth;
+        line.name = o.name();
+        line.text = shownText(o);
+        line.path = uniquePath(parentPath.empty() ? o.name() : parentPath + "/" + o.name());
+        if (auto* b = o.getComponent<platform::Button>(); b && ButtonListing::pressable(*b))
+            for (const platform::ButtonListener& l : b->listeners) line.presses.push_back(listing_.pressLine(l));
+        const std::string path = line.path;
+        model_.lines.push_back(std::move(line));
+        for (const platform::GameObject* child : o.children()) walk(*child, depth + 1, path);
+    }
+
+private:
+    static bool worthShowing(const platform::GameObject& o) {
+        if (!shownText(o).empty()) return true;
+        if (auto* b = o.getComponent<platform::Button>(); b && ButtonListing::pressable(*b) && !b->listeners.empty())
+            return true;
+        for (const platform::GameObject* child : o.children())
+            if (!child->destroyed() && child->activeSelf() && worthShowing(*child)) return true;
+        return false;
+    }
+
+    // Twins under one parent (the level list's entries share a name) are told apart by their
+    // order, so that two screens can be compared line by line.
+    std::string uniquePath(const std::string& path) {
+        const int seen = seen_[path]++;
+        return seen == 0 ? path : path + "#" + std::to_string(seen + 1);
+    }
+
+    ScreenModel& model_;
+    ButtonListing listing_;
+    std::map<std::string, int> seen_;
+};
+
+}  // namespace
+
+ScreenModel ScreenModel::of(const platform::Engine& engine) {
+    ScreenModel model;
+    model.scene = engine.activeSceneName();
+    LiveObjects live(engine);
+    Walker walker(model, live);
+    for (const platform::GameObject* o : engine.objects())
+        if (!o->parent()) walker.walk(*o, 1, "");
+    return model;
+}
+
+}  // namespace runner
