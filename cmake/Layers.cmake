@@ -70,7 +70,7 @@ set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury 
 # the program (the prompt, the SQLite profile, the command line) is native only.
 set(CAMPAIGN_WEB_APP_SOURCES
   app/runner/ButtonListing.cpp app/runner/InspectedComponent.cpp app/runner/LiveObjects.cpp
-  app/runner/ValueText.cpp app/scenario/Numbers.cpp)
+  app/runner/ScreenModel.cpp app/runner/ValueText.cpp app/scenario/Numbers.cpp)
 
 # Whether a layer is built on this platform (EMSCRIPTEN: the web preset).
 function(campaign_layer_built name out)

@@ -31,6 +31,7 @@ set(CAMPAIGN_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
 function(campaign_web_site)
   target_link_libraries(campaign_web PRIVATE nlohmann_json::nlohmann_json)
+  target_link_libraries(campaign_browser PRIVATE nlohmann_json::nlohmann_json)
   add_executable(campaign browser/main.cpp)
   target_link_libraries(campaign PRIVATE campaign_browser)
   set_target_properties(campaign PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CAMPAIGN_SITE_DIR} SUFFIX ".js")
