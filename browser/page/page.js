@@ -97,11 +97,11 @@
   function tile(node) {
     const t = document.createElement('div');
     const wheel = /wheel/i.test(node.picture);
-    t.className = 'tile' + (wheel ? ' wheel' : '');
+    t.className = 'tile' + (wheel ? ' wheel' : '') + (/^star/i.test(node.picture) ? ' star' : '');
     t.dataset.picture = node.picture;
     const label = document.createElement('span');
     label.className = 'tile-label';
-    label.textContent = words(node.picture);
+    label.textContent = /^star/i.test(node.picture) ? '★' : words(node.picture);
     t.appendChild(label);
     if (node.angle) t.style.transform = 'rotate(' + (-node.angle) + 'deg)';
     remember(node.path, { tile: t });
