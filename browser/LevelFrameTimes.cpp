@@ -51,16 +51,18 @@ FrameTimes timeLevelFrames(int frames, const std::function<double()>& clockMilli
 
     FrameTimes times;
     times.asIntended = inPlayAsIntended(e);
-    double total = 0;
+    // The mean from the whole run's two ends: a browser's clock is coarse (0.1 ms in Chromium
+    // without cross-origin isolation), far coarser than one frame, but not than 600.
+    const double start = clockMilliseconds();
+    double before = start;
     for (int i = 0; i < frames; ++i) {
-        const double before = clockMilliseconds();
         e.runFrame();
-        const double took = (clockMilliseconds() - before) * 1000.0;
-        total += took;
-        times.worstMicroseconds = std::max(times.worstMicroseconds, took);
+        const double after = clockMilliseconds();
+        times.worstMicroseconds = std::max(times.worstMicroseconds, (after - before) * 1000.0);
+        before = after;
     }
     times.frames = frames;
-    times.meanMicroseconds = frames > 0 ? total / frames : 0;
+    times.meanMicroseconds = frames > 0 ? (before - start) * 1000.0 / frames : 0;
     times.asIntended = times.asIntended && static_cast<int>(e.findObjectsOfType<fps::Enemy>(false).size()) == kEnemies;
     return times;
 }

@@ -56,7 +56,7 @@ campaign_layer(browser TITLE "the browser page" WHERE "browser/"
   PATHS "^browser/" DEPENDS app web WEB_ONLY)
 # The platform's tests build and run without the game.
 campaign_layer(platform_tests TITLE "the platform's tests" WHERE "tests/platform/"
-  PATHS "^tests/platform/" DEPENDS fps headless sqlite_store CHECK_ONLY)
+  PATHS "^tests/platform/" DEPENDS fps headless sqlite_store web CHECK_ONLY)
 campaign_layer(tests TITLE "the game's tests" WHERE "tests/"
   PATHS "^tests/" DEPENDS app platform_tests CHECK_ONLY)
 

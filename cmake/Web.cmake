@@ -10,8 +10,11 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # The game catches what its routines and scene builders throw; emscripten compiles catches away
 # unless exceptions are on at compile and at link. Its libc++ throws through JavaScript, which is
 # slow, so nothing throws on a frame's path.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+option(CAMPAIGN_WEB_EXCEPTIONS "Catch exceptions in the web build (off only to measure what they cost)" ON)
+if(CAMPAIGN_WEB_EXCEPTIONS)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
 
 # The JSON reader is a header-only Debian package outside emscripten's system root: its headers
 # alone are taken, from a folder of their own, so that no other native header is found.

@@ -43,8 +43,10 @@ std::to_chars_result floatToCharsByPrintf(char* first, char* last, float value, 
         plain.append(static_cast<std::size_t>(-exponent - 1), '0');
         plain += digits;
     } else if (count <= exponent + 1) {
-        plain += digits;
-        plain.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+        // A whole number is written with all its digits, as exact as the float holds it.
+        char whole[64];
+        std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(value));
+        plain = whole;
     } else {
         plain += digits.substr(0, static_cast<std::size_t>(exponent + 1));
         plain += '.';
