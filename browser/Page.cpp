@@ -34,8 +34,8 @@ Page::Page() {
 
 int Page::advance(double realSeconds) { return platform_.advance(realSeconds); }
 
-std::string Page::screenJson() const {
-    platform::Engine& e = const_cast<Page*>(this)->platform_.engine();
+std::string Page::screenJson() {
+    platform::Engine& e = platform_.engine();
     const runner::ScreenModel model = runner::ScreenModel::of(e, runner::ScreenModel::Showing::AlsoPictures);
     nlohmann::json lines = nlohmann::json::array();
     for (const runner::ScreenLine& l : model.lines) {
@@ -57,7 +57,7 @@ bool Page::press(const std::string& path) {
     const runner::ScreenModel model = runner::ScreenModel::of(e, runner::ScreenModel::Showing::AlsoPictures);
     for (const runner::ScreenLine& l : model.lines) {
         if (l.path != path || l.presses.empty()) continue;
-        auto* button = const_cast<platform::GameObject*>(l.object)->getComponent<platform::Button>();
+        auto* button = l.object->getComponent<platform::Button>();
         if (!button) return false;
         button->click();
         return true;
@@ -65,8 +65,8 @@ bool Page::press(const std::string& path) {
     return false;
 }
 
-std::string Page::levelJson() const {
-    platform::Engine& e = const_cast<Page*>(this)->platform_.engine();
+std::string Page::levelJson() {
+    platform::Engine& e = platform_.engine();
     nlohmann::json enemies = nlohmann::json::array();
     for (fps::Enemy* enemy : e.findObjectsOfType<fps::Enemy>(false)) {
         const platform::Vec3 at = enemy->gameObject().position;

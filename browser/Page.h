@@ -20,14 +20,14 @@ public:
 
     // {"scene", "paused", "lines": [{"depth", "path", "name", "text", "presses", "picture",
     // "fill", "angle"}]}: the screen model with its pictures.
-    std::string screenJson() const;
+    std::string screenJson();
     // Touches the pressable button shown at that path (a path of the screen model); false when
     // the screen shows none there.
     bool press(const std::string& path);
 
     // {"inLevel", "enemies": [{"id", "x", "z", "hp", "max", "dead"}], "player": {"x", "z", "hp",
     // "max", "zoomed"}}: where the engine has the level's enemies and player, seen from above.
-    std::string levelJson() const;
+    std::string levelJson();
     // Aims at the living enemy of that id (its head or its body) and fires the weapon in hand
     // once; false when there is no such enemy or no player.
     bool shoot(std::uintptr_t enemyId, bool head);

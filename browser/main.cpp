@@ -83,8 +83,10 @@ EMSCRIPTEN_KEEPALIVE void campaign_answer_video(int watched) {
 }
 
 // {"frames", "meanMicroseconds", "worstMicroseconds", "asIntended"}: mission 30's level frames
-// timed here, in a run of their own beside the page's.
+// timed in a run of their own, on a page that started no game (a new run resets the statics of
+// the one in progress, so a started page refuses).
 EMSCRIPTEN_KEEPALIVE const char* campaign_bench(int frames) {
+    if (gPage) return returned("{\"error\":\"the game runs on this page; time the frames on bench.html\"}");
     return returned(guarded([&] {
         const browser::FrameTimes t = browser::timeLevelFrames(frames, [] { return platform::browser::monotonicMilliseconds(); });
         return "{\"frames\":" + std::to_string(t.frames) + ",\"meanMicroseconds\":" + std::to_string(t.meanMicroseconds) +

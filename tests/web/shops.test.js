@@ -55,11 +55,24 @@ test('every panel of the main menu opens and leads back', async ({ page }) => {
     ['press MainMenuManager._DailyBonusButton', 'DailyRewardPanel'],
     ['press MainMenuManager._SettingButton', 'SettingPanel'],
     ['press MainMenuManager._PlayButton', 'LevelSelectionPanel'],
+    ['press MainMenuManager._QuitButton', 'QuitPanel'],
   ];
   for (const [press, panel] of opened) {
     await button(page, press).click();
     await expect(page.locator(`section.card[data-name="${panel}"]`)).toBeVisible();
     await page.locator('button.game-button[data-press*="_BackToMainMenu"]').first().click();
     await expect(button(page, 'press MainMenuManager._PlayButton')).toBeVisible();
+  }
+  // The currency shops open over the main menu from the bar on top.
+  const shops = [
+    ['press MainMenuManager._CashShopButton', 'CashShopPanel', 'press MainMenuManager._BackFromCashShopButton'],
+    ['press MainMenuManager._GoldShopButton', 'GoldShopPanel', 'press MainMenuManager._BackFromGoldShopButton'],
+    ['press MainMenuManager._EnergyShopButton', 'EnergyShopPanel', 'press MainMenuManager._BackFromEnergyShopButton'],
+  ];
+  for (const [open, panel, back] of shops) {
+    await page.locator('#currency').locator(`button[data-press="${open}"]`).click();
+    await expect(page.locator(`section.card[data-name="${panel}"]`)).toBeVisible();
+    await button(page, back).click();
+    await expect(page.locator(`section.card[data-name="${panel}"]`)).toHaveCount(0);
   }
 });
