@@ -241,6 +241,7 @@ void Engine::replaceScene(std::string name) {
     applyDestroys();
 
     ++sceneId_;
+    sceneLoadedAtFrame_ = frameCount_;
     activeScene_ = name;
     std::size_t firstNew = objects_.size();
     SceneBuilder builder;

@@ -143,6 +143,8 @@ public:
     // Loads in the background; see AsyncLoad.
     std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
     const std::string& activeSceneName() const { return activeScene_; }
+    // Frames run since the active scene replaced the last one; from 1 on its objects have started.
+    std::int64_t framesInScene() const { return frameCount_ - sceneLoadedAtFrame_; }
     // Called after each scene load, once the new scene's objects are awake. Dies with its owner.
     void onSceneLoaded(Component& owner, std::function<void(const std::string&)> handler);
     // Frames an async load takes before it is done.
@@ -234,6 +236,7 @@ private:
     double frameStep_ = 1.0 / 60.0;
     double timeScale_ = 1;
     std::int64_t frameCount_ = 0;
+    std::int64_t sceneLoadedAtFrame_ = 0;
     bool shuttingDown_ = false;
     bool inEndPhase_ = false;
     bool commitFailureLogged_ = false;

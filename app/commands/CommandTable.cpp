@@ -276,7 +276,10 @@ constexpr std::array kTable = {
                                     [](ArgumentReader& r) -> Action { return sc::FpsSelect{r.takeInt32("N")}; }),
     action<sc::FpsAim, applyFps>("fps aim", "fps aim head|body|nothing [at DIST]",
                                  "look at the next living enemy, or at nothing", Effect::Changes, sc::readFpsAim),
-    action<sc::FpsFire, applyFps>("fps fire", "fps fire", "fire the weapon in hand once", Effect::Changes,
+    action<sc::FpsFire, [](const sc::FpsFire& a, RunContext& c) {
+        const std::string outcome = runner::FpsCommands(c.session).apply(a);
+        if (c.scope == sc::Scope::Prompt) c.out << outcome << '\n';
+    }>("fps fire", "fps fire", "fire the weapon in hand once", Effect::Changes,
                                   [](ArgumentReader&) -> Action { return sc::FpsFire{}; }),
     action<sc::FpsGrenade, applyFps>("fps grenade", "fps grenade", "try a quick grenade throw", Effect::Changes,
                                      [](ArgumentReader&) -> Action { return sc::FpsGrenade{}; }),

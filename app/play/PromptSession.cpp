@@ -1,5 +1,7 @@
 #include "app/play/PromptSession.h"
 
+#include "app/play/NoChangeReasons.h"
+#include "app/play/ScreenChanges.h"
 #include "app/runner/ExpectationFailure.h"
 #include "app/runner/ScenarioError.h"
 #include "app/runner/ScreenPrinter.h"
@@ -91,6 +93,15 @@ bool PromptSession::handle(const std::string& raw) {
     if (!parsed.value()) return true;
     const sc::Command& command = *parsed.value();
     platform::Engine& engine = session_.engine();
+    // One game per session: a start here would boot the game again over the one in play (and a
+    // new profile would lose its first-time reward), so a scenario piped in keeps its game.
+    if (std::holds_alternative<sc::Start>(command.action) && !engine.activeSceneName().empty()) {
+        report("start: the game is already running, so this line changes nothing (load SCENE changes the scene)");
+        return true;
+    }
+    std::optional<std::string> reasonIfNothing;
+    if (const auto* press = std::get_if<sc::Press>(&command.action))
+        reasonIfNothing = whyAPressDoesNothing(*press, session_.platform().store());
     const std::int64_t before = engine.frameCount();
     std::int64_t afterCommand = before;
     bool done = false;
@@ -102,11 +113,13 @@ bool PromptSession::handle(const std::string& raw) {
         switch (effect) {
             case commands::Effect::Touches:
                 session_.runFrames(session_.framesFor(kAfterTouchSeconds));
-                showScreen();
+                showChanges(reasonIfNothing);
                 break;
-            case commands::Effect::Changes: showScreen(); break;
+            case commands::Effect::Changes: showChanges(std::nullopt); break;
             case commands::Effect::Checks: out_ << "ok\n"; break;
             case commands::Effect::Looks:
+                if (std::holds_alternative<sc::ShowScreen>(command.action)) shown_ = runner::ScreenModel::of(engine);
+                break;
             case commands::Effect::SetsUp:
             case commands::Effect::Prompt: break;
         }
@@ -137,7 +150,16 @@ void PromptSession::report(const std::string& what) {
     else out_ << "stdin:" << lineNumber_ << ": " << what << '\n';
 }
 
-void PromptSession::showScreen() { runner::ScreenPrinter(session_.engine()).print(out_); }
+void PromptSession::showScreen() {
+    shown_ = runner::ScreenModel::of(session_.engine());
+    runner::ScreenPrinter(shown_).print(out_);
+}
+
+void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothing) {
+    runner::ScreenModel now = runner::ScreenModel::of(session_.engine());
+    if (!printScreenChanges(shown_, now, out_)) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
+    shown_ = std::move(now);
+}
 
 int PromptSession::exitStatus() const {
     if (interactive_) return 0;

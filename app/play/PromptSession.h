@@ -12,13 +12,16 @@
 #include "app/play/SessionJournal.h"
 #include "app/runner/CommandExecutor.h"
 #include "app/runner/GameSession.h"
+#include "app/runner/ScreenModel.h"
 
 namespace play {
 
 // The game at the prompt: each line is a command of the scenario language or a word of the
 // prompt's own. A wrong line or an expectation that does not hold is reported and the game goes
 // on. What the screen shows next follows the command's effect in the command table: after a
-// touch the game runs on briefly, so the screen shown next has its result.
+// touch the game runs on briefly, so the screen shown next has its result. The screen is shown
+// whole at the start, on a new scene and by `screen`; after other commands only what changed
+// since it was last shown, or that nothing did (and why, when the profile tells).
 class PromptSession : private commands::PromptControl {
 public:
     static constexpr double kAfterTouchSeconds = 0.2;
@@ -48,10 +51,13 @@ private:
     void record(const scenario::Record& command) override;
     void report(const std::string& what);
     void showScreen();
+    // What changed since the screen last shown, else "nothing changed" and the reason if known.
+    void showChanges(const std::optional<std::string>& reasonIfNothing);
 
     runner::GameSession& session_;
     std::ostream& out_;
     runner::CommandExecutor executor_;
+    runner::ScreenModel shown_;
     SessionJournal journal_;
     std::unique_ptr<std::ofstream> recording_;
     std::string recordingPath_;

@@ -32,7 +32,11 @@ void CommandExecutor::waitUntil(const sc::WaitUntil& command) {
     ExpectationChecker checker(session_);
     // Until the time is up, a name that does not resolve yet (a scene still loading) only means
     // "not yet"; at the end the expectation is judged as `expect` would judge it.
+    // A tester waiting for a scene means the scene in play: loaded, and its objects started,
+    // which happens in the first frame after the load.
+    const bool forAScene = std::holds_alternative<sc::expect::Scene>(command.condition);
     auto holdsNow = [&] {
+        if (forAScene && session_.engine().framesInScene() < 1) return false;
         try {
             return checker.check(command.condition).holds;
         } catch (const ScenarioError&) {

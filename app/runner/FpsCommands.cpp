@@ -42,6 +42,9 @@ decltype(auto) FpsCommands::withPlayer(const std::string& doing, Fn&& fn) {
 template <class Fn>
 void FpsCommands::onNextEnemy(const std::string& doing, Fn&& fn) {
     platform::Engine& engine = session_.engine();
+    // Only a level has enemies to wait for: anywhere else the action fails at once, before any
+    // game time passes (the main menu's countdowns would run on).
+    withPlayer(doing, [&] { return fps::playerHitPoints(engine); });
     const double gameStart = engine.time();
     // At time scale 0 game time stands still; real time bounds the wait as well.
     const std::int64_t framesAtMost = session_.framesFor(10 * kEnemyWaitGameSeconds);
@@ -105,8 +108,15 @@ void FpsCommands::apply(const scenario::FpsAim& c) {
     });
 }
 
-void FpsCommands::apply(const scenario::FpsFire&) {
-    withPlayer("fps fire", [&] { fps::fireOnce(session_.engine()); });
+std::string FpsCommands::apply(const scenario::FpsFire&) {
+    switch (withPlayer("fps fire", [&] { return fps::fireOnce(session_.engine()); })) {
+        case fps::FireOutcome::Fired: return "a shot left";
+        case fps::FireOutcome::NoWeapon: return "no shot: no weapon in hand";
+        case fps::FireOutcome::Reloading: return "no shot: reloading";
+        case fps::FireOutcome::TooSoon: return "no shot: too soon after the last one";
+        case fps::FireOutcome::Empty: return "no shot: no ammunition left";
+    }
+    return "no shot";
 }
 
 void FpsCommands::apply(const scenario::FpsGrenade&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/runner/Check.h"
 #include "app/runner/GameSession.h"
 #include "app/scenario/Command.h"
@@ -7,7 +9,8 @@
 namespace runner {
 
 // The shooter framework's tester actions and expectations in the level scene. An action that
-// needs a living enemy runs frames until one is in play, for at most 60 s of game time.
+// needs a living enemy runs frames until one is in play, for at most 60 s of game time; with no
+// player in play (not in a level) every action fails at once.
 class FpsCommands {
 public:
     static constexpr double kEnemyWaitGameSeconds = 60.0;
@@ -20,7 +23,8 @@ public:
     void apply(const scenario::FpsZoom& c);
     void apply(const scenario::FpsSelect& c);
     void apply(const scenario::FpsAim& c);
-    void apply(const scenario::FpsFire& c);
+    // Whether a shot left, else why not (said at the prompt; a script checks with expect).
+    std::string apply(const scenario::FpsFire& c);
     void apply(const scenario::FpsGrenade& c);
 
     Check check(const scenario::expect::FpsHp& e);

@@ -1,6 +1,7 @@
 #include "app/runner/ScenarioFileRunner.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,11 @@ struct FrameTally {
 }  // namespace
 
 FileOutcome ScenarioFileRunner::runFile(const std::string& path) {
+    // A folder, a device or a pipe holds no scenario: reading one would pass it as empty.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) return wholeFileError(path, "is a folder, not a scenario file");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return wholeFileError(path, "is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) return wholeFileError(path, "cannot read the file");
     std::ostringstream text;
@@ -52,6 +58,8 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
     auto parsed = scenario::parseScenario(text, name);
     if (!parsed) return error(name, parsed.error().line, parsed.error().what);
     const std::vector<scenario::Command>& commands = parsed.value();
+    // A file that checks nothing must not pass: it is most likely cut short or the wrong one.
+    if (commands.empty()) return wholeFileError(name, "no commands");
 
     OpenedProfile profile = settings_.openProfile();
     if (!profile.store) return wholeFileError(name, profile.error);

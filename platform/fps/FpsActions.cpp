@@ -74,9 +74,20 @@ void aimAt(platform::Engine& e, std::optional<BodyPartKind> part, float distance
     p.aimAt(nextLivingPart(e, *part).gameObject().position, distance);
 }
 
-void fireOnce(platform::Engine& e) {
+FireOutcome fireOnce(platform::Engine& e) {
     Player& p = livePlayer(e);
-    if (Weapon* w = p.inventory ? p.inventory->inHand() : nullptr) w->fire();
+    Weapon* w = p.inventory ? p.inventory->inHand() : nullptr;
+    if (!w) return FireOutcome::NoWeapon;
+    const Weapon::NoShot why = w->whyNoShot();
+    if (w->fire()) return FireOutcome::Fired;
+    switch (why) {
+        case Weapon::NoShot::Reloading: return FireOutcome::Reloading;
+        case Weapon::NoShot::TooSoon: return FireOutcome::TooSoon;
+        case Weapon::NoShot::Empty: return FireOutcome::Empty;
+        case Weapon::NoShot::None: break;
+    }
+    // fire() refused for a reason the rules above do not name; the weapon says it was ready.
+    return FireOutcome::TooSoon;
 }
 
 void throwGrenade(platform::Engine& e) {

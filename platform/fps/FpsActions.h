@@ -30,8 +30,9 @@ void setZoom(platform::Engine& e, bool zoomed);
 bool selectWeapon(platform::Engine& e, int weaponNumber);
 // The main camera looks at the next living enemy's part from that distance, or at nothing.
 void aimAt(platform::Engine& e, std::optional<BodyPartKind> part, float distance);
-// Fires the weapon in hand once, by the framework's rules.
-void fireOnce(platform::Engine& e);
+enum class FireOutcome { Fired, NoWeapon, Reloading, TooSoon, Empty };
+// Fires the weapon in hand once, by the framework's rules; whether a shot left, else why not.
+FireOutcome fireOnce(platform::Engine& e);
 // Tries a quick grenade throw.
 void throwGrenade(platform::Engine& e);
 

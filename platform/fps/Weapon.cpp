@@ -36,6 +36,15 @@ bool Weapon::readyToFire() const {
     return !isReloading && engine().time() + platform::kTimeTolerance >= nextShotTime_;
 }
 
+Weapon::NoShot Weapon::whyNoShot() const {
+    if (isReloading) return NoShot::Reloading;
+    if (!readyToFire()) return NoShot::TooSoon;
+    // An empty magazine with ammo left reloads at the trigger: the player sees a reload.
+    if (reloads ? roundsInMagazine < 1 && ammo < 1 : ammo < 1) return NoShot::Empty;
+    if (reloads && roundsInMagazine < 1) return NoShot::Reloading;
+    return NoShot::None;
+}
+
 bool Weapon::fire() {
     if (!readyToFire()) return false;
     if (!reloads) {

@@ -38,6 +38,9 @@ public:
     void onDisable() override;
     static void bindMembers(platform::Binder<Weapon>& b);
 
+    // Why no shot would leave now, in the order the rules test it.
+    enum class NoShot { None, Reloading, TooSoon, Empty };
+    NoShot whyNoShot() const;
     // Fires one shot if the framework's rules let one leave now; true when it did.
     bool fire();
     // Starts a reload when the magazine is not full and ammo is left.

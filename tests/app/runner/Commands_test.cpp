@@ -97,8 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "a wait rounds up to whole frames"},
         CommandCase{"frames 5\nexpect value Ticker.updates 5\nwait 0\nexpect value Ticker.updates 5\n",
                     "frames N, and wait 0 runs none"},
-        CommandCase{"call TestPanel._GoOther\nwait until scene Other within 0.1\nexpect value Ticker.updates 0\n",
-                    "wait until stops at the first frame it holds"},
+        CommandCase{"call TestPanel._GoOther\nwait until scene Other within 0.1\nexpect value Ticker.updates 1\n",
+                    "wait until scene holds at the scene's first frame, its objects started, and no later"},
+        CommandCase{"load Other\nwait until scene Other\nexpect value Ticker.updates 1\n",
+                    "a scene loaded between frames is not yet in play"},
         CommandCase{"call TestPanel._GoOther\nwait until value Ticker.updates >= 3\nexpect scene Other\n",
                     "a name that does not resolve yet means not yet"},
         CommandCase{"wait until value TestPanel.count 3 within 0\n", "holding at once runs no frame"}));

@@ -75,8 +75,44 @@ TEST(PromptSession, ShowsTheScreenAgainAfterWhatChangesIt) {
         Prompt p;
         p.feed("load Menu\n");
         const std::string out = p.feed(std::string(c.line) + "\n");
-        EXPECT_EQ(out.find("scene Menu\n") != std::string::npos, c.screen) << out;
+        const bool screenShown = out.rfind("nothing changed", 0) == 0 || out.rfind("+ ", 0) == 0 ||
+                                 out.rfind("~ ", 0) == 0 || out.rfind("- ", 0) == 0;
+        EXPECT_EQ(screenShown, c.screen) << out;
     }
+}
+
+TEST(PromptSession, AfterACommandOnlyWhatChangedIsShownAndScreenShowsItWhole) {
+    Prompt p;
+    p.feed("load Menu\n");
+    std::string out = p.feed("press TestPanel._Open\n");
+    EXPECT_EQ(out.find("scene Menu"), std::string::npos) << "not the whole screen again:\n" << out;
+    EXPECT_NE(out.find("+ Canvas/Popup\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("PopupText: \"A popup\""), std::string::npos) << "the panel comes with what it holds:\n" << out;
+
+    out = p.feed("press TestPanel._Pick 2\n");
+    EXPECT_EQ(out, "nothing changed\n");
+
+    out = p.feed("press TestPanel._Close\n");
+    EXPECT_NE(out.find("- Canvas/Popup\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("PopupText"), std::string::npos) << "what went with the panel is not listed:\n" << out;
+
+    out = p.feed("screen\n");
+    EXPECT_EQ(out.rfind("scene Menu\n", 0), 0u) << out;
+    EXPECT_EQ(p.feed("frames 1\n"), "nothing changed\n") << "screen is the new baseline";
+}
+
+TEST(PromptSession, AStartOnARunningGameIsRefusedAndChangesNothing) {
+    Prompt p;
+    p.prompt.boot();
+    p.feed("press TestPanel._Open\nset TestPanel.count 7\n");
+    const std::int64_t frames = p.session.engine().frameCount();
+    const std::string out = p.feed("start\n");
+    EXPECT_NE(out.find("start: the game is already running"), std::string::npos) << out;
+    EXPECT_EQ(p.session.engine().frameCount(), frames);
+    runner::RefResolver resolver(p.session.engine());
+    EXPECT_EQ(static_cast<TestPanel&>(resolver.component({"TestPanel", {}, {}, {}, {}, "TestPanel"})).count, 7)
+        << "the game was not started again";
+    EXPECT_EQ(p.prompt.exitStatus(), 0) << "a piped scenario's own start line is no error";
 }
 
 TEST(PromptSession, QuitAndExitAreThePromptsWordsAndNeedNothingElse) {

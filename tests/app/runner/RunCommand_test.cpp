@@ -43,9 +43,26 @@ protected:
 
 TEST_F(RunCommand, AllPassingExitsZero) {
     const std::string a = file("a.scn", "load Menu\nexpect scene Menu\n");
-    const std::string b = file("b.scn", "# nothing but a comment\n\n");
+    const std::string b = file("b.scn", "# a comment\n\nload Menu\n");
     EXPECT_EQ(run({a, b}), 0);
     EXPECT_EQ(lines(), (std::vector<std::string>{"PASS " + a, "PASS " + b, "2 passed, 0 failed"}));
+}
+
+TEST_F(RunCommand, WhatHoldsNoCommandIsAnErrorNeverAPass) {
+    // A truncated, misnamed or mistyped path must not pass by checking nothing.
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    for (const Case& c : {Case{file("empty.scn", ""), "no commands"},
+                          Case{file("comments.scn", "# only a comment\n\n   \n"), "no commands"},
+                          Case{folder_->path().string(), "is a folder, not a scenario file"},
+                          Case{"/dev/null", "is not a regular file"},
+                          Case{(folder_->path() / "missing.scn").string(), "cannot read the file"}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(run({c.path}), 2);
+        EXPECT_EQ(lines().at(0), c.path + ": error: " + c.message);
+    }
 }
 
 TEST_F(RunCommand, AFailedExpectationExitsOneAndCountsAsFailed) {
