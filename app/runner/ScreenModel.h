@@ -18,7 +18,7 @@ struct ScreenLine {
 
     // What a page draws beyond the prompt's lines (the prompt prints none of it):
     const platform::GameObject* object = nullptr;  // the object itself, live until the next frame
-    std::string picture;                 // its shown image's picture name, "" for none
+    std::string picture{};               // its shown image's picture name, "" for none
     float fill = 1;                      // that image's fill fraction, 0 to 1
     float angle = 0;                     // its turn about the view axis, in degrees
 };
