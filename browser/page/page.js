@@ -363,6 +363,8 @@
         shoot: Module.cwrap('campaign_shoot', 'number', ['number', 'number']),
         answerVideo: Module.cwrap('campaign_answer_video', null, ['number']),
       };
+      // The page speaks the language the game chose from the browser's (Chinese for zh-*).
+      document.documentElement.lang = /^zh/i.test(navigator.language || '') ? 'zh' : 'en';
       game.start();
       $('loading').remove();
       document.body.dataset.ready = 'true';
