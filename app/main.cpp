@@ -44,10 +44,28 @@ int main(int argc, char** argv) {
     playCommand->add_option("--commit-report-fd", play.commitReportFd,
                             "write a \"committed frame N\" line to this open file descriptor after each save")
         ->check(CLI::NonNegativeNumber);
+    std::string playClock;
+    CLI::Option* playClockOption = playCommand->add_option(
+        "--clock", playClock, "start the device clock at \"YYYY-MM-DD HH:MM:SS\" instead of the machine's time");
     std::string playRecord;
     CLI::Option* playRecordOption =
         playCommand->add_option("--record", playRecord, "keep the session as a scenario file that campaign run replays");
 
+    // CLI11 would only say that the word was not expected; a player who mistyped the command
+    // needs to hear which word and what the commands are.
+    if (argc >= 2 && argv[1][0] != '-') {
+        std::string names;
+        bool known = false;
+        for (const CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
+            names += (names.empty() ? "" : ", ") + sub->get_name();
+            known = known || sub->get_name() == argv[1];
+        }
+        if (!known) {
+            std::cerr << "campaign: unknown sub-command \"" << argv[1] << "\"; the sub-commands are " << names
+                      << " (campaign --help tells more)\n";
+            return 2;
+        }
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -64,5 +82,6 @@ int main(int argc, char** argv) {
     }
     if (*playProfileOption) play.profilePath = playProfile;
     if (*playRecordOption) play.recordPath = playRecord;
+    if (*playClockOption) play.clock = playClock;
     return play::playGame(play);
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/play/LiveCompletion.h"
+#include "app/play/MachineClock.h"
 #include "app/play/PromptSession.h"
 #include "app/play/StreamLineReader.h"
 #include "app/play/TerminalLineReader.h"
@@ -106,6 +107,16 @@ private:
     std::ostream& out_;
 };
 
+// The prompt, with what the player would see at the top of a phone: the scene and the clock.
+std::string promptLine(runner::GameSession& session) {
+    const platform::LocalDateTime t = session.platform().device.now();
+    char clock[48];
+    std::snprintf(clock, sizeof clock, "%04d-%02d-%02d %02d:%02d:%02d", t.year % 10000, t.month % 100, t.day % 100,
+                  t.hour % 100, t.minute % 100, t.second % 100);
+    const std::string& scene = session.engine().activeSceneName();
+    return "campaign (" + (scene.empty() ? std::string("no scene") : scene) + ", " + clock + ")> ";
+}
+
 // The prompt's history lives in the program's own data folder, whichever profile is played.
 std::optional<fs::path> historyFile() {
     std::optional<fs::path> own = platform::defaultProfilePath();
@@ -124,6 +135,16 @@ int playGame(const PlayOptions& options) {
         return fail("--commit-report-fd " + std::to_string(*options.commitReportFd) + " is not an open file descriptor");
     if (!path)
         return fail("no data folder for the profile: set XDG_DATA_HOME or HOME, or give --profile PATH");
+    // A session starts at the machine's own time, so that days and hours pass between sessions
+    // as they do for the player; --clock sets another start.
+    platform::LocalDateTime clockStart = machineLocalTime();
+    if (options.clock) {
+        std::optional<platform::LocalDateTime> given = parseClockOption(*options.clock);
+        if (!given)
+            return fail("--clock " + runner::quoted(*options.clock) +
+                        " is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"");
+        clockStart = *given;
+    }
     // A recording that could not be kept is refused before anything is played.
     if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc))
         return fail("cannot write the recording to " + runner::quoted(*options.recordPath));
@@ -151,6 +172,8 @@ int playGame(const PlayOptions& options) {
     bool outputClosed = false;
     {
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
+        session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
+        session.platform().device.setClock(clockStart);
         if (options.commitReportFd)
             session.engine().onCommitted = [fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); };
         const bool interactive = isatty(STDIN_FILENO) == 1;
@@ -160,7 +183,7 @@ int playGame(const PlayOptions& options) {
         if (std::string error; options.recordPath && !prompt.startRecording(*options.recordPath, error)) return fail(error);
         prompt.boot();
         if (interactive) {
-            TerminalLineReader reader("campaign> ", historyFile(),
+            TerminalLineReader reader([&session] { return promptLine(session); }, historyFile(),
                                       [&session](std::string_view line) {
                                           return promptCandidates(session.engine(), line);
                                       });

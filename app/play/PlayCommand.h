@@ -11,6 +11,7 @@ struct PlayOptions {
     bool newProfile = false;                 // move the profile aside and start a new one
     std::optional<int> commitReportFd;       // a line per frame whose writes reached the disk
     std::optional<std::string> recordPath;   // --record FILE: the session as a scenario file
+    std::optional<std::string> clock;        // --clock "YYYY-MM-DD HH:MM:SS": else the machine's clock
 };
 
 // `campaign play`: the game at the interactive prompt on the player's profile. Returns the

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -18,13 +20,51 @@ namespace {
 TerminalLineReader* gActive = nullptr;
 constexpr int kHistoryLines = 1000;
 char kWordBreaks[] = " \t";
+
+// Set by SIGINT; the key reader sees it when its read is interrupted.
+volatile std::sig_atomic_t gInterrupted = 0;
+void onInterrupt(int) { gInterrupted = 1; }
+
+// Whether libedit's read ended at Ctrl-C rather than at Ctrl-D or the end of the input.
+bool gCancelled = false;
+// Keys read for the line being typed: none means Ctrl-C came on an empty line.
+std::size_t gKeysThisLine = 0;
 }  // namespace
 
-TerminalLineReader::TerminalLineReader(std::string prompt, std::optional<std::filesystem::path> historyFile,
+// Reads one key for libedit, byte by byte as it would. Ctrl-C interrupts the read (the handler
+// is installed without SA_RESTART); the reader then reports the end of the line's input, so
+// libedit drops the line and next() starts a new one.
+int TerminalLineReader::readKey(std::FILE* in) {
+    for (;;) {
+        if (gInterrupted) {
+            gInterrupted = 0;
+            gCancelled = true;
+            return EOF;
+        }
+        unsigned char c = 0;
+        const ssize_t n = ::read(fileno(in), &c, 1);
+        if (n == 1) {
+            ++gKeysThisLine;
+            return c;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        return EOF;
+    }
+}
+
+TerminalLineReader::TerminalLineReader(Prompt prompt, std::optional<std::filesystem::path> historyFile,
                                        Completer completer)
     : prompt_(std::move(prompt)), historyFile_(std::move(historyFile)), completer_(std::move(completer)) {
     gActive = this;
     rl_readline_name = "campaign";
+    // libedit's own handlers would end the program at Ctrl-C; this reader cancels the line.
+    rl_catch_signals = 0;
+    rl_getc_function = &TerminalLineReader::readKey;
+    struct sigaction interrupt {};
+    interrupt.sa_handler = onInterrupt;
+    sigemptyset(&interrupt.sa_mask);
+    interrupt.sa_flags = 0;
+    sigaction(SIGINT, &interrupt, nullptr);
     rl_attempted_completion_function = &TerminalLineReader::complete;
     rl_completer_word_break_characters = kWordBreaks;
     using_history();
@@ -60,11 +100,35 @@ TerminalLineReader::~TerminalLineReader() {
         ::close(historyFd_);
     }
     rl_attempted_completion_function = nullptr;
+    rl_getc_function = nullptr;
+    std::signal(SIGINT, SIG_DFL);
     if (gActive == this) gActive = nullptr;
 }
 
 std::optional<std::string> TerminalLineReader::next() {
-    char* raw = readline(prompt_.c_str());
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> lastEmptyCancel;
+    char* raw = nullptr;
+    for (;;) {
+        // A Ctrl-C pressed while a command ran is not meant for the line about to be typed.
+        gInterrupted = 0;
+        gCancelled = false;
+        gKeysThisLine = 0;
+        shownPrompt_ = prompt_ ? prompt_() : std::string("> ");
+        raw = readline(shownPrompt_.c_str());
+        if (raw || !gCancelled) break;
+        const bool wasEmpty = gKeysThisLine == 0;
+        std::fputs("^C\n", stdout);
+        std::fflush(stdout);
+        if (!wasEmpty) {
+            lastEmptyCancel.reset();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        if (lastEmptyCancel && now - *lastEmptyCancel <= std::chrono::seconds(1)) return std::nullopt;
+        lastEmptyCancel = now;
+        std::fputs("(Ctrl-C again, Ctrl-D or quit leaves)\n", stdout);
+    }
     if (!raw) return std::nullopt;
     std::string line(raw);
     std::free(raw);

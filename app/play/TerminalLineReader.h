@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,12 +13,15 @@
 namespace play {
 
 // Lines a person types at a terminal, through libedit: a prompt, line editing, history kept
-// in a file between sessions, and tab completion.
+// in a file between sessions, and tab completion. Ctrl-C cancels the line being typed, as in a
+// shell; a second one on an empty line within a second leaves, as Ctrl-D does.
 class TerminalLineReader : public LineReader {
 public:
     using Completer = std::function<std::vector<std::string>(std::string_view lineBeforeCursor)>;
+    // The prompt, asked for afresh before each line (it shows the game's state).
+    using Prompt = std::function<std::string()>;
 
-    TerminalLineReader(std::string prompt, std::optional<std::filesystem::path> historyFile, Completer completer);
+    TerminalLineReader(Prompt prompt, std::optional<std::filesystem::path> historyFile, Completer completer);
     ~TerminalLineReader() override;
     TerminalLineReader(const TerminalLineReader&) = delete;
     TerminalLineReader& operator=(const TerminalLineReader&) = delete;
@@ -29,8 +33,10 @@ private:
     void openHistory();
     static char** complete(const char* text, int start, int end);
     static char* nextMatch(const char* text, int state);
+    static int readKey(std::FILE* in);
 
-    std::string prompt_;
+    Prompt prompt_;
+    std::string shownPrompt_;
     std::optional<std::filesystem::path> historyFile_;
     int historyFd_ = -1;
     std::string historyName_;  // the descriptor's name, for libedit

@@ -1,0 +1,41 @@
+#include "app/play/MachineClock.h"
+
+#include <ctime>
+
+#include "app/scenario/ClockTimeParser.h"
+
+namespace play {
+
+platform::LocalDateTime machineLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    platform::LocalDateTime t;
+    t.year = local.tm_year + 1900;
+    t.month = local.tm_mon + 1;
+    t.day = local.tm_mday;
+    t.hour = local.tm_hour;
+    t.minute = local.tm_min;
+    // A leap second reads as :60; the device clock keeps to :59.
+    t.second = local.tm_sec > 59 ? 59 : local.tm_sec;
+    t.utcOffsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
+    return t;
+}
+
+std::optional<platform::LocalDateTime> parseClockOption(std::string_view text) {
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos) return std::nullopt;
+    const scenario::ParsedClockTime parsed = scenario::parseClockTime(text.substr(0, space), text.substr(space + 1));
+    if (parsed.status != scenario::ClockTimeStatus::Ok) return std::nullopt;
+    platform::LocalDateTime t;
+    t.year = parsed.time.year;
+    t.month = parsed.time.month;
+    t.day = parsed.time.day;
+    t.hour = parsed.time.hour;
+    t.minute = parsed.time.minute;
+    t.second = parsed.time.second;
+    t.utcOffsetMinutes = machineLocalTime().utcOffsetMinutes;
+    return t;
+}
+
+}  // namespace play
