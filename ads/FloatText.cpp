@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/FloatChars.h"
+
 namespace ads {
 
 namespace {
@@ -24,7 +26,7 @@ struct ShortestDigits {
 
 ShortestDigits shortestDigits(float value) {
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+    auto [end, ec] = platform::floatToCharsScientific(buf.data(), buf.data() + buf.size(), value);
     ShortestDigits out;
     if (ec != std::errc()) return out;
     std::string text(buf.data(), end);  // "-1.2345679e+08"

@@ -3,16 +3,19 @@
 # its own layer and of the layers its library links, nothing else. The build reads this table for
 # the libraries and cmake/CheckLayers.cmake reads it for the includes, so the two cannot disagree.
 #
-#   campaign_layer(NAME TITLE "words" WHERE "folders" PATHS regex... [DEPENDS layer...] [CHECK_ONLY])
+#   campaign_layer(NAME TITLE "words" WHERE "folders" PATHS regex... [DEPENDS layer...]
+#                  [CHECK_ONLY] [NATIVE_ONLY | WEB_ONLY])
 #
 # PATHS match a file's path from the top of the tree; a file belongs to the first layer one of
 # whose paths it matches. CHECK_ONLY marks a group of files whose includes are checked but which
 # are no library of their own (tests; their executables link what the group depends on).
+# NATIVE_ONLY and WEB_ONLY mark a layer built only natively or only for the browser (the web
+# preset); its includes are checked either way.
 
 set(CAMPAIGN_LAYERS)
 
 function(campaign_layer name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "CHECK_ONLY" "TITLE;WHERE" "PATHS;DEPENDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CHECK_ONLY;NATIVE_ONLY;WEB_ONLY" "TITLE;WHERE" "PATHS;DEPENDS")
   foreach(dep IN LISTS arg_DEPENDS)
     if(NOT dep IN_LIST CAMPAIGN_LAYERS)
       message(FATAL_ERROR "layer ${name} depends on ${dep}, which is not a layer below it")
@@ -24,6 +27,8 @@ function(campaign_layer name)
   set(CAMPAIGN_LAYER_${name}_PATHS "${arg_PATHS}" PARENT_SCOPE)
   set(CAMPAIGN_LAYER_${name}_DEPENDS "${arg_DEPENDS}" PARENT_SCOPE)
   set(CAMPAIGN_LAYER_${name}_CHECK_ONLY ${arg_CHECK_ONLY} PARENT_SCOPE)
+  set(CAMPAIGN_LAYER_${name}_NATIVE_ONLY ${arg_NATIVE_ONLY} PARENT_SCOPE)
+  set(CAMPAIGN_LAYER_${name}_WEB_ONLY ${arg_WEB_ONLY} PARENT_SCOPE)
 endfunction()
 
 campaign_layer(platform TITLE "the platform runtime"
@@ -31,9 +36,12 @@ campaign_layer(platform TITLE "the platform runtime"
   PATHS "^platform/[^/]+$" "^platform/ui/" "^platform/store/MemoryStore\\." "^platform/store/StoredValues\\.")
 # Native builds only: a binding without SQLite (a browser's) stores the profile its own way.
 campaign_layer(sqlite_store TITLE "the SQLite profile store" WHERE "platform/store/Sqlite*"
-  PATHS "^platform/store/Sqlite" DEPENDS platform)
+  PATHS "^platform/store/Sqlite" DEPENDS platform NATIVE_ONLY)
 campaign_layer(headless TITLE "the headless platform" WHERE "platform/headless/"
   PATHS "^platform/headless/" DEPENDS platform)
+# The browser's binding: its store keeps the profile in the page's storage.
+campaign_layer(web TITLE "the browser platform" WHERE "platform/web/"
+  PATHS "^platform/web/" DEPENDS platform WEB_ONLY)
 campaign_layer(fps TITLE "the shooter framework" WHERE "platform/fps/"
   PATHS "^platform/fps/" DEPENDS platform)
 campaign_layer(game TITLE "the game" WHERE "profile/, locale_audio/, ads/, frontend/, armoury/, mission/"
@@ -42,9 +50,13 @@ campaign_layer(scenes TITLE "the scene builders" WHERE "scenes/"
   PATHS "^scenes/" DEPENDS game)
 campaign_layer(app TITLE "the program" WHERE "app/"
   PATHS "^app/" DEPENDS scenes headless sqlite_store)
+# The page: the game on the browser's binding, drawn from the prompt's screen model. The web build
+# takes only the part of app/ that the model needs (CAMPAIGN_WEB_APP_SOURCES).
+campaign_layer(browser TITLE "the browser page" WHERE "browser/"
+  PATHS "^browser/" DEPENDS app web WEB_ONLY)
 # The platform's tests build and run without the game.
 campaign_layer(platform_tests TITLE "the platform's tests" WHERE "tests/platform/"
-  PATHS "^tests/platform/" DEPENDS fps headless sqlite_store CHECK_ONLY)
+  PATHS "^tests/platform/" DEPENDS fps headless sqlite_store web CHECK_ONLY)
 campaign_layer(tests TITLE "the game's tests" WHERE "tests/"
   PATHS "^tests/" DEPENDS app platform_tests CHECK_ONLY)
 
@@ -52,7 +64,23 @@ campaign_layer(tests TITLE "the game's tests" WHERE "tests/"
 set(CAMPAIGN_GAME_FOUNDATIONS profile locale_audio)
 
 # The folders whose files belong to the layers above (tests/ holds more than its checked files).
-set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury mission scenes app tests)
+set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury mission scenes app browser tests)
+
+# What of app/ the web build compiles: the screen model and what it reads through; the rest of
+# the program (the prompt, the SQLite profile, the command line) is native only.
+set(CAMPAIGN_WEB_APP_SOURCES
+  app/runner/ButtonListing.cpp app/runner/InspectedComponent.cpp app/runner/LiveObjects.cpp
+  app/runner/ScreenModel.cpp app/runner/ValueText.cpp app/scenario/Numbers.cpp)
+
+# Whether a layer is built on this platform (EMSCRIPTEN: the web preset).
+function(campaign_layer_built name out)
+  if(CAMPAIGN_LAYER_${name}_CHECK_ONLY OR (EMSCRIPTEN AND CAMPAIGN_LAYER_${name}_NATIVE_ONLY)
+     OR (NOT EMSCRIPTEN AND CAMPAIGN_LAYER_${name}_WEB_ONLY))
+    set(${out} FALSE PARENT_SCOPE)
+  else()
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
 
 # The layer of a path from the top of the tree, or "" when no layer claims it.
 function(campaign_layer_of path out)

@@ -45,3 +45,41 @@ LocalDateTime fromUnixSeconds(std::int64_t unixSeconds, int utcOffsetMinutes) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+SystemLanguage systemLanguageOfTag(std::string_view tag) {
+    std::string t;
+    for (char c : tag) t += c == '_' ? '-' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const std::string_view primary = std::string_view(t).substr(0, t.find('-'));
+    if (primary == "zh") {
+        // The script decides where it is named; else the region: these write traditional characters.
+        const auto has = [&](std::string_view part) {
+            std::string_view rest = t;
+            for (std::size_t at = rest.find('-'); at != std::string_view::npos; at = rest.find('-')) {
+                rest.remove_prefix(at + 1);
+                if (rest.substr(0, rest.find('-')) == part) return true;
+            }
+            return false;
+        };
+        if (has("hant")) return SystemLanguage::ChineseTraditional;
+        if (has("hans")) return SystemLanguage::ChineseSimplified;
+        if (has("tw") || has("hk") || has("mo")) return SystemLanguage::ChineseTraditional;
+        if (has("cn") || has("sg") || has("my")) return SystemLanguage::ChineseSimplified;
+        return SystemLanguage::Chinese;
+    }
+    struct Named {
+        std::string_view code;
+        SystemLanguage language;
+    };
+    static constexpr Named kLanguages[] = {
+        {"en", SystemLanguage::English}, {"ja", SystemLanguage::Japanese},   {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},  {"es", SystemLanguage::Spanish},    {"ko", SystemLanguage::Korean},
+        {"ru", SystemLanguage::Russian}, {"it", SystemLanguage::Italian},    {"pt", SystemLanguage::Portuguese},
+    };
+    for (const Named& n : kLanguages)
+        if (primary == n.code) return n.language;
+    return SystemLanguage::Unknown;
+}
+
+}  // namespace platform

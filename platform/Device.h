@@ -24,6 +24,10 @@ struct LocalDateTime {
     friend bool operator==(const LocalDateTime&, const LocalDateTime&) = default;
 };
 
+// The system language a BCP 47 language tag names ("zh-TW", "en-US", "fr"), as a phone reports
+// it; case does not matter and "_" may stand for "-". Unknown for a language the enumeration lacks.
+SystemLanguage systemLanguageOfTag(std::string_view tag);
+
 // Seconds since 1970-01-01T00:00:00Z of a local date and time.
 std::int64_t toUnixSeconds(const LocalDateTime& t);
 // The local date and time at a UTC instant, in the given offset.

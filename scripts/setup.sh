@@ -6,8 +6,11 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libedit-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  chromium
+  emscripten node-acorn chromium nodejs
 )
+# The browser tests install Playwright with npm: Debian's npm package, unless a node that brings
+# its own npm (the machine's nodejs from another source) is there already.
+if ! command -v npm >/dev/null 2>&1; then packages+=(npm); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -16,9 +16,15 @@ std::string shownText(const platform::GameObject& o) {
     return "";
 }
 
+const platform::Image* shownImage(const platform::GameObject& o) {
+    auto* i = o.getComponent<platform::Image>();
+    return i && i->enabled() && !i->sprite.empty() ? i : nullptr;
+}
+
 class Walker {
 public:
-    Walker(ScreenModel& model, const LiveObjects& live) : model_(model), listing_(live) {}
+    Walker(ScreenModel& model, const LiveObjects& live, ScreenModel::Showing showing)
+        : model_(model), listing_(live), pictures_(showing == ScreenModel::Showing::AlsoPictures) {}
 
     void walk(const platform::GameObject& o, int depth, const std::string& parentPath) {
         if (o.destroyed() || !o.activeSelf() || !worthShowing(o)) return;
@@ -27,6 +33,12 @@ public:
         line.name = o.name();
         line.text = shownText(o);
         line.path = uniquePath(parentPath.empty() ? o.name() : parentPath + "/" + o.name());
+        line.object = &o;
+        line.angle = o.angleZ();
+        if (const platform::Image* image = shownImage(o)) {
+            line.picture = image->sprite;
+            line.fill = image->fillAmount();
+        }
         if (auto* b = o.getComponent<platform::Button>(); b && ButtonListing::pressable(*b))
             for (const platform::ButtonListener& l : b->listeners) line.presses.push_back(listing_.pressLine(l));
         const std::string path = line.path;
@@ -35,8 +47,9 @@ public:
     }
 
 private:
-    static bool worthShowing(const platform::GameObject& o) {
+    bool worthShowing(const platform::GameObject& o) const {
         if (!shownText(o).empty()) return true;
+        if (pictures_ && shownImage(o)) return true;
         if (auto* b = o.getComponent<platform::Button>(); b && ButtonListing::pressable(*b) && !b->listeners.empty())
             return true;
         for (const platform::GameObject* child : o.children())
@@ -53,16 +66,17 @@ private:
 
     ScreenModel& model_;
     ButtonListing listing_;
+    bool pictures_;
     std::map<std::string, int> seen_;
 };
 
 }  // namespace
 
-ScreenModel ScreenModel::of(const platform::Engine& engine) {
+ScreenModel ScreenModel::of(const platform::Engine& engine, Showing showing) {
     ScreenModel model;
     model.scene = engine.activeSceneName();
     LiveObjects live(engine);
-    Walker walker(model, live);
+    Walker walker(model, live, showing);
     for (const platform::GameObject* o : engine.objects())
         if (!o->parent()) walker.walk(*o, 1, "");
     return model;

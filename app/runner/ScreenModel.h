@@ -15,6 +15,12 @@ struct ScreenLine {
     std::string name;                    // the object's own name
     std::string text;                    // its shown text, "" for none
     std::vector<std::string> presses;    // "press Type.handler ARG" per listener of a pressable button
+
+    // What a page draws beyond the prompt's lines (the prompt prints none of it):
+    const platform::GameObject* object = nullptr;  // the object itself, live until the next frame
+    std::string picture{};               // its shown image's picture name, "" for none
+    float fill = 1;                      // that image's fill fraction, 0 to 1
+    float angle = 0;                     // its turn about the view axis, in degrees
 };
 
 // What the player sees, as the prompt's `screen` shows it and a page draws it: the scene and
@@ -23,8 +29,12 @@ struct ScreenModel {
     std::string scene;                   // "" before any scene was loaded
     std::vector<ScreenLine> lines;
 
+    // Which shown objects get a line: those with a text or a pressable button (or one under
+    // them), as the prompt lists them; or those and the ones showing a picture, as a page draws them.
+    enum class Showing { TextsAndButtons, AlsoPictures };
+
     // The screen the engine shows now.
-    static ScreenModel of(const platform::Engine& engine);
+    static ScreenModel of(const platform::Engine& engine, Showing showing = Showing::TextsAndButtons);
 };
 
 }  // namespace runner

@@ -1,6 +1,9 @@
 #include "app/scenario/Numbers.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 #include <system_error>
 
@@ -82,8 +85,19 @@ ParsedDecimal parseDecimal(std::string_view text) {
     }
     const std::string_view forConversion = withoutPlus(text);
     ParsedDecimal parsed;
+#if defined(__cpp_lib_to_chars)
     const auto [end, ec] = std::from_chars(forConversion.data(), forConversion.data() + forConversion.size(), parsed.value,
                                            std::chars_format::fixed);
+#else
+    // The web build's libc++ reads no floating point with from_chars; the text is plain digits
+    // with at most one dot by now, which strtod reads the same way.
+    const std::string copy(forConversion);
+    char* stop = nullptr;
+    errno = 0;
+    parsed.value = std::strtod(copy.c_str(), &stop);
+    const std::errc ec = errno == ERANGE && std::isinf(parsed.value) ? std::errc::result_out_of_range : std::errc();
+    const char* end = forConversion.data() + (stop - copy.c_str());
+#endif
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(parsed.value))) {
         return {NumberStatus::OutOfRange, 0.0, false};
     }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/FloatChars.h"
+
 namespace fps {
 
 ReadoutText& ReadoutText::add(std::string_view piece) {
@@ -20,7 +22,7 @@ ReadoutText& ReadoutText::add(std::int32_t number) {
 }
 
 ReadoutText& ReadoutText::add(float number) {
-    auto [end, error] = std::to_chars(buffer_ + length_, buffer_ + kCapacity, number);
+    auto [end, error] = platform::floatToChars(buffer_ + length_, buffer_ + kCapacity, number);
     if (error == std::errc()) length_ = static_cast<std::size_t>(end - buffer_);
     return *this;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/AndroidBridge.h"
@@ -55,7 +56,11 @@ private:
 // A share sheet that was opened.
 struct SharedIntent {
     std::string subject, text, title;
-    auto operator<=>(const SharedIntent&) const = default;
+    bool operator==(const SharedIntent&) const = default;
+    // Spelled out: the web build's libc++ has no <=> for strings.
+    bool operator<(const SharedIntent& o) const {
+        return std::tie(subject, text, title) < std::tie(o.subject, o.text, o.title);
+    }
 };
 
 // The Android classes of the headless platform: intents are plain records and starting an

@@ -1,0 +1,61 @@
+# The browser build (the web preset, Debian's emscripten 3.1.6): what its toolchain needs, and the
+# site it writes. The folder build-web/site/ is the whole site: the page, its script and style,
+# the game's .wasm and loader, and the icon; any static server serves it, and it works offline.
+
+# That libc++ keeps the coroutine library under std::experimental only: a header of ours, found
+# first for this build alone, brings those names into std. Clang 14 calls that header deprecated
+# on every include; that one warning is silenced, every other one stays an error.
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/include)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+# The game catches what its routines and scene builders throw; emscripten compiles catches away
+# unless exceptions are on at compile and at link. Its libc++ throws through JavaScript, which is
+# slow, so nothing throws on a frame's path.
+option(CAMPAIGN_WEB_EXCEPTIONS "Catch exceptions in the web build (off only to measure what they cost)" ON)
+if(CAMPAIGN_WEB_EXCEPTIONS)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
+
+# The JSON reader is a header-only Debian package outside emscripten's system root: its headers
+# alone are taken, from a folder of their own, so that no other native header is found.
+set(web_json_include ${CMAKE_BINARY_DIR}/native-headers)
+if(NOT EXISTS ${web_json_include}/nlohmann)
+  if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+    message(FATAL_ERROR "the web build needs nlohmann-json3-dev (scripts/setup.sh installs it)")
+  endif()
+  file(MAKE_DIRECTORY ${web_json_include})
+  file(CREATE_LINK /usr/include/nlohmann ${web_json_include}/nlohmann SYMBOLIC)
+endif()
+add_library(web_nlohmann_json INTERFACE)
+target_include_directories(web_nlohmann_json SYSTEM INTERFACE ${web_json_include})
+add_library(nlohmann_json::nlohmann_json ALIAS web_nlohmann_json)
+
+set(CAMPAIGN_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+
+function(campaign_web_site)
+  target_link_libraries(campaign_web PRIVATE nlohmann_json::nlohmann_json)
+  target_link_libraries(campaign_browser PRIVATE nlohmann_json::nlohmann_json)
+  add_executable(campaign browser/main.cpp)
+  target_link_libraries(campaign PRIVATE campaign_browser)
+  set_target_properties(campaign PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CAMPAIGN_SITE_DIR} SUFFIX ".js")
+  # One thread (a static server sends no cross-origin isolation headers), memory that grows with
+  # the scene, the page's calls into the game by name, and the page's own JavaScript for the
+  # browser's storage, clock, language and dialogs.
+  target_link_options(campaign PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
+    -sEXPORTED_FUNCTIONS=_main,_free
+    -sNO_EXIT_RUNTIME=1
+    -sENVIRONMENT=web)
+  file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/browser/page/*)
+  set(copied)
+  foreach(page_file IN LISTS page_files)
+    get_filename_component(name ${page_file} NAME)
+    add_custom_command(OUTPUT ${CAMPAIGN_SITE_DIR}/${name}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${page_file} ${CAMPAIGN_SITE_DIR}/${name}
+                       DEPENDS ${page_file} VERBATIM)
+    list(APPEND copied ${CAMPAIGN_SITE_DIR}/${name})
+  endforeach()
+  add_custom_target(campaign_page ALL DEPENDS ${copied})
+  add_dependencies(campaign campaign_page)
+endfunction()

@@ -1,0 +1,46 @@
+#include "platform/web/WebHost.h"
+
+#include "platform/web/BrowserCalls.h"
+
+namespace platform {
+
+namespace {
+
+// The page's words for the commands a player would see something of on a phone.
+std::string noticeFor(std::string_view method, std::string_view argument) {
+    std::string arg(argument);
+    if (method == "ADShowNative") return "Advertisement (placement " + arg + ")";
+    if (method == "ADShowQuit") return "Advertisement before leaving";
+    if (method == "ADShowMoreExciting") return "More games";
+    if (method == "YinSiZhengCe") return "Privacy policy";
+    if (method == "showIconNavtive") return "Icon advertisement at " + arg;
+    return std::string(method) + (arg.empty() ? "" : " " + arg);
+}
+
+}  // namespace
+
+HostCallResult WebHost::call(std::string_view method, std::string_view argument) {
+    if (method == "ADShowVideo" || method == "TestADShowVideo") {
+        videoAsked_ = true;
+        browser::askVideo(method, argument);
+    } else if (method == "onChannelInfo") {
+        if (deliver_) deliver_("callChannel", kChannelJson);
+    } else if (method == "ADShowAlert" || method == "ADShowTost") {
+        browser::notice("alert", argument);
+    } else if (method == "onReady") {
+        browser::consoleDebug("host: the game is ready");
+    } else {
+        browser::notice("ad", noticeFor(method, argument));
+    }
+    return {};
+}
+
+void WebHost::answerVideo(bool watched) {
+    // Only a dialog the game opened is answered, once.
+    if (!videoAsked_ || !deliver_) return;
+    videoAsked_ = false;
+    if (watched) deliver_("callMsg", "reward");
+    else deliver_("callFail", "video closed");
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/web/WebPlatform.h"
+
+#include "platform/web/BrowserCalls.h"
+
+namespace platform {
+
+namespace {
+StorageArea pageStorage() {
+    return {[](const std::string& key) { return browser::storageRead(key); },
+            [](const std::string& key, const std::string& text) { return browser::storageWrite(key, text); }};
+}
+}  // namespace
+
+WebPlatform::WebPlatform()
+    : random_(static_cast<unsigned>(static_cast<long long>(browser::nowMilliseconds()))),
+      store_(std::make_unique<WebStore>(pageStorage(), kProfileKey,
+                                        [](const std::string& text) { browser::profileMessage(text); })) {
+    Services s;
+    s.store = store_.get();
+    s.host = &host_;
+    s.device = &device_;
+    s.log = &log_;
+    s.analytics = &analytics_;
+    s.random = &random_;
+    s.android = &android_;
+    engine_ = std::make_unique<Engine>(s);
+    host_.setDeliver([e = engine_.get()](const std::string& method, const std::string& text) {
+        e->postMessage(std::string(kHostReceiverObject), method, text);
+    });
+}
+
+WebPlatform::~WebPlatform() { engine_.reset(); }
+
+int WebPlatform::advance(double realSeconds) {
+    const double step = engine_->frameStep();
+    owed_ += realSeconds > 0 ? realSeconds : 0;
+    int frames = 0;
+    // A frame is due once nearly its whole step has passed: a display at the step's own rate
+    // (60 Hz) hands over times a little short of it now and then.
+    while (owed_ >= step * 0.9 && frames < kMaxFramesPerCall) {
+        engine_->runFrame();
+        owed_ -= step;
+        ++frames;
+    }
+    if (frames == kMaxFramesPerCall && owed_ > step) owed_ = 0;
+    return frames;
+}
+
+}  // namespace platform
