@@ -5,6 +5,7 @@
 #include "app/runner/ScreenModel.h"
 #include "platform/fps/BodyPart.h"
 #include "platform/fps/Enemy.h"
+#include "platform/fps/EnemyAttack.h"
 #include "platform/fps/Inventory.h"
 #include "platform/fps/Player.h"
 #include "platform/fps/Weapon.h"
@@ -29,6 +30,8 @@ fps::Player* livePlayer(platform::Engine& e) {
 
 Page::Page() {
     scenes::registerScenes(platform_.engine());
+    // A player on the page is fired at, as at the prompt.
+    fps::setEnemyAttacks(true);
     platform_.engine().startApp();
 }
 

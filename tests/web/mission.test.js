@@ -12,10 +12,13 @@ async function startMissionOne(page) {
 }
 
 // Clicks living enemies' heads on the canvas, as a player would, until none is left standing.
+// The enemies fire back: when the damage prompt stops the game, the player goes on past it.
 async function shootEveryEnemy(page) {
   const canvas = page.locator('#level-canvas');
   const box = await canvas.boundingBox();
+  const goOn = button(page, 'press GameManager.hideTIg');
   for (let shot = 0; shot < 400; ++shot) {
+    if (await goOn.isVisible()) await goOn.click();
     const enemies = await page.evaluate(() => window.campaignPage.enemiesOnCanvas());
     const living = enemies.filter((e) => !e.dead);
     if (enemies.length > 0 && living.length === 0) return shot;
