@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app/runner/DeviceSetUp.h"
 #include "app/scenario/ClockTimeParser.h"
 
 namespace play {
@@ -27,13 +28,7 @@ std::optional<platform::LocalDateTime> parseClockOption(std::string_view text) {
     if (space == std::string_view::npos) return std::nullopt;
     const scenario::ParsedClockTime parsed = scenario::parseClockTime(text.substr(0, space), text.substr(space + 1));
     if (parsed.status != scenario::ClockTimeStatus::Ok) return std::nullopt;
-    platform::LocalDateTime t;
-    t.year = parsed.time.year;
-    t.month = parsed.time.month;
-    t.day = parsed.time.day;
-    t.hour = parsed.time.hour;
-    t.minute = parsed.time.minute;
-    t.second = parsed.time.second;
+    platform::LocalDateTime t = runner::localDateTimeOf(parsed.time);
     t.utcOffsetMinutes = machineLocalTime().utcOffsetMinutes;
     return t;
 }

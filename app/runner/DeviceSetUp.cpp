@@ -65,16 +65,18 @@ void DeviceSetUp::apply(const scenario::DeviceNetwork& c) {
     }
 }
 
-void DeviceSetUp::apply(const scenario::DeviceClockSet& c) {
+platform::LocalDateTime localDateTimeOf(const scenario::ClockTime& time) {
     platform::LocalDateTime t;
-    t.year = c.time.year;
-    t.month = c.time.month;
-    t.day = c.time.day;
-    t.hour = c.time.hour;
-    t.minute = c.time.minute;
-    t.second = c.time.second;
-    platform_.device.setClock(t);
+    t.year = time.year;
+    t.month = time.month;
+    t.day = time.day;
+    t.hour = time.hour;
+    t.minute = time.minute;
+    t.second = time.second;
+    return t;
 }
+
+void DeviceSetUp::apply(const scenario::DeviceClockSet& c) { platform_.device.setClock(localDateTimeOf(c.time)); }
 
 void DeviceSetUp::apply(const scenario::DeviceClockShift& c) {
     // The game writes the moments it keeps for any year, and reads them back; moves without

@@ -10,6 +10,9 @@ namespace runner {
 // The name `device language` takes for a system language ("ChineseSimplified").
 std::string_view languageName(platform::SystemLanguage language);
 
+// A scenario's date and time as the device's local one (its offset left at 0 for the caller).
+platform::LocalDateTime localDateTimeOf(const scenario::ClockTime& time);
+
 // `device ...` and `random next`: the headless device's settings and the forced draws.
 class DeviceSetUp {
 public:
