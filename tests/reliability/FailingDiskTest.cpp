@@ -150,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailingDisk,
                          testing::Values(CommitFault{"BeforeAnyWrite", 0}, CommitFault{"AfterOneOfTheWrites", 1}),
                          [](const testing::TestParamInfo<CommitFault>& info) { return std::string(info.param.name); });
 
+// Played on a disk or under a size limit with room for a few dozen commits: the saves stop
+// partway through, however the writer merges the frames.
+constexpr int kPurchasesPastTheRoom = 160;
+
 std::vector<std::int64_t> reportedFrames(const std::string& report) {
     std::vector<std::int64_t> frames;
     std::size_t start = 0, end;
@@ -191,7 +195,9 @@ TEST(FullDisk, TheGamePlaysOnReportsOnlyWhatWasSavedAndSaysSoAtTheEnd) {
     ASSERT_TRUE(folder) << error;
     const fs::path profile = folder->path() / "profile.db";
     const fs::path report = folder->path() / "report.txt";
-    const killtest::PurchaseWorkload workload(40);
+    // Enough purchases that the limit is met even when a loaded machine merges many frames into
+    // each commit (fewer commits grow the log less).
+    const killtest::PurchaseWorkload workload(kPurchasesPastTheRoom);
     const auto recorded = killtest::CommittedStates::record(workload.script(), folder->path() / "recorded.db");
     ASSERT_EQ(recorded.promptStatus, 0);
 
@@ -216,10 +222,11 @@ TEST(FullDisk, ADiskThatFillsUpDuringPlayFailsTheSavesAndTheGamePlaysOn) {
     if (!disk) GTEST_SKIP() << error;
     const fs::path profile = disk->folder() / "profile.db";
     const fs::path report = folder->path() / "report.txt";
-    const killtest::PurchaseWorkload workload(40);
+    const killtest::PurchaseWorkload workload(kPurchasesPastTheRoom);
     const auto recorded = killtest::CommittedStates::record(workload.script(), folder->path() / "recorded.db");
     ASSERT_EQ(recorded.promptStatus, 0);
-    disk->fill(160 * 1024);
+    // Room for the new profile and its first saves, far less than every save needs.
+    disk->fill(96 * 1024);
 
     ProgramOptions options;
     options.input = workload.script();
