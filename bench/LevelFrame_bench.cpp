@@ -7,22 +7,18 @@
 #include <unistd.h>
 
 #include "AllocationCounter.h"
+#include "browser/LevelFrameTimes.h"
 #include "mission/GameManager.h"
 #include "platform/Physics.h"
 #include "platform/fps/Enemy.h"
-#include "platform/fps/EnemySpawner.h"
 #include "platform/fps/FpsActions.h"
 #include "platform/fps/Player.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
-#include "scenes/Scenes.h"
 #include "tests/platform/AllPairsPhysics.h"
 
 namespace {
-
-constexpr int kMission = 30;
-constexpr int kWarmUpFrames = 240;
 
 // The level scene in play on the store a phone uses: N enemies (each with its body and head
 // colliders), the countdown, the HUD readouts, the DragonOv in hand and zoomed so that both the
@@ -36,24 +32,7 @@ public:
         auto opened = platform::SqliteStore::open(folder_ / "profile.db");
         if (!opened.store) throw std::runtime_error(opened.error);
         run_ = std::make_unique<platform::HeadlessPlatform>(std::move(opened.store));
-        platform::Engine& e = run_->engine();
-        platform::KeyValueStore& store = run_->store();
-        store.setInt("PRIMARYWEAPON", 1);
-        store.setInt("SECONDARYWEAPON", 9);
-        store.setInt("DragonOvRANGELEVEL", 1);
-        store.setInt("SELECTEDLEVELINDEX", kMission);
-        store.setInt("GRENADE", 5);
-        store.setInt("HEALTHKIT", 5);
-        store.setInt("SOUND", 1);
-        scenes::registerScenes(e);
-        e.loadSceneNow(scenes::kGameScene);
-        mission::GameManager::instance->enemySpawners[29]->getComponent<fps::EnemySpawner>()->enemyCount = enemies;
-        e.runFrame();
-        e.runFrame();
-        fps::selectWeapon(e, 9);
-        fps::setZoom(e, true);
-        if (enemies > 0) fps::aimAt(e, fps::BodyPartKind::Body, 400);
-        for (int i = 0; i < kWarmUpFrames; ++i) e.runFrame();
+        browser::enterLevelInPlay(*run_, enemies);
     }
     ~LevelInPlay() {
         run_.reset();

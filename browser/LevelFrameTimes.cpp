@@ -28,10 +28,9 @@ bool inPlayAsIntended(platform::Engine& e) {
 
 }  // namespace
 
-FrameTimes timeLevelFrames(int frames, const std::function<double()>& clockMilliseconds) {
-    auto run = std::make_unique<platform::HeadlessPlatform>(std::make_unique<platform::MemoryStore>());
-    platform::Engine& e = run->engine();
-    platform::KeyValueStore& store = run->store();
+void enterLevelInPlay(platform::HeadlessPlatform& run, int enemies) {
+    platform::Engine& e = run.engine();
+    platform::KeyValueStore& store = run.store();
     store.setInt("PRIMARYWEAPON", 1);
     store.setInt("SECONDARYWEAPON", 9);
     store.setInt("DragonOvRANGELEVEL", 1);
@@ -41,13 +40,19 @@ FrameTimes timeLevelFrames(int frames, const std::function<double()>& clockMilli
     store.setInt("SOUND", 1);
     scenes::registerScenes(e);
     e.loadSceneNow(scenes::kGameScene);
-    mission::GameManager::instance->enemySpawners[kMission - 1]->getComponent<fps::EnemySpawner>()->enemyCount = kEnemies;
+    mission::GameManager::instance->enemySpawners[kMission - 1]->getComponent<fps::EnemySpawner>()->enemyCount = enemies;
     e.runFrame();
     e.runFrame();
     fps::selectWeapon(e, 9);
     fps::setZoom(e, true);
-    fps::aimAt(e, fps::BodyPartKind::Body, 400);
+    if (enemies > 0) fps::aimAt(e, fps::BodyPartKind::Body, 400);
     for (int i = 0; i < kWarmUpFrames; ++i) e.runFrame();
+}
+
+FrameTimes timeLevelFrames(int frames, const std::function<double()>& clockMilliseconds) {
+    auto run = std::make_unique<platform::HeadlessPlatform>(std::make_unique<platform::MemoryStore>());
+    enterLevelInPlay(*run, kEnemies);
+    platform::Engine& e = run->engine();
 
     FrameTimes times;
     times.asIntended = inPlayAsIntended(e);

@@ -2,7 +2,16 @@
 
 #include <functional>
 
+namespace platform {
+class HeadlessPlatform;
+}
+
 namespace browser {
+
+// Puts mission 30's level in play on the run as every frame timing measures it: `enemies` enemies,
+// the DragonOv in hand, zoomed and aimed (when there is an enemy) beyond its range, warmed up.
+// The native benchmark and the browser's both start here, so that they time the same frames.
+void enterLevelInPlay(platform::HeadlessPlatform& run, int enemies);
 
 // The logic frame of mission 30's level in play, timed frame by frame: the level as the native
 // benchmark has it (its 30 enemies, the countdown, both HUD readouts, the DragonOv in hand and

@@ -141,7 +141,7 @@ int playGame(const PlayOptions& options) {
     // as they do for the player; --clock sets another start.
     platform::LocalDateTime clockStart = machineLocalTime();
     if (options.clock) {
-        std::optional<platform::LocalDateTime> given = parseClockOption(*options.clock);
+        std::optional<platform::LocalDateTime> given = parseClockOption(*options.clock, clockStart.utcOffsetMinutes);
         if (!given)
             return fail("--clock " + runner::quoted(*options.clock) +
                         " is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"");
