@@ -14,6 +14,10 @@ void IAP::onEnable() {
     startRoutine(randomAd());
 }
 
+// The engine stops a component's routines only when its object is hidden or destroyed; a banner
+// switched off by itself must stop turning too, or enabling it again would run two rotations.
+void IAP::onDisable() { stopAllRoutines(); }
+
 platform::Routine IAP::randomAd() {
     for (;;) {
         // Real time: the banner keeps turning while the game is paused.

@@ -19,6 +19,7 @@ public:
     StoreLinks storeLinks;
 
     void onEnable() override;
+    void onDisable() override;
     static void bindMembers(platform::Binder<IAP>& b);
 
     void onIAPButton();

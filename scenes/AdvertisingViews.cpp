@@ -2,6 +2,7 @@
 #include "ads/AdShowView.h"
 #include "ads/IAP.h"
 #include "ads/SocialNetworks.h"
+#include "locale_audio/LanguageTextComponent.h"
 #include "platform/ui/Camera.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -9,6 +10,15 @@
 namespace scenes {
 
 namespace {
+
+// A caption that follows the run's language, as every other label of the main menu does.
+void caption(platform::Button& b, const std::string& english, const std::string& chinese) {
+    platform::Text& text = label(b, english);
+    auto& localised = text.gameObject().addComponent<locale_audio::LanguageTextComponent>();
+    localised.mText = &text;
+    localised.EnglishText = english;
+    localised.ChineseText = chinese;
+}
 
 // Where the icon ad goes: seen by the main camera (at the origin, looking along +z, 60 degrees
 // high) this point falls at (540, 1800) on a 1080 x 1920 screen, 120 pixels below the top edge.
@@ -19,10 +29,10 @@ void addChannelControls(platform::Engine& e, platform::GameObject& mainMenuPanel
     auto& view = holder.addComponent<ads::AdShowView>();
     // Hidden until the host's channel information says which of them this build shows.
     auto& policy = button(e, "PrivacyPolicyButton", &holder, view, "OnClickPolicyButton");
-    label(policy, "Privacy Policy");
+    caption(policy, "Privacy Policy", "隐私政策");
     policy.gameObject().setActive(false);
     auto& more = button(e, "MoreGamesButton", &holder, view, "OnClickMoreButton");
-    label(more, "More Games");
+    caption(more, "More Games", "更多游戏");
     more.gameObject().setActive(false);
     auto& email = text(e, "SupportEmailText", &holder);
     email.gameObject().setActive(false);
@@ -36,7 +46,7 @@ void addShareButton(platform::Engine& e, platform::GameObject& mainMenuPanel) {
     auto& share = holder.addComponent<ads::SocialNetworks>();
     auto& b = holder.addComponent<platform::Button>();
     b.bind(share, "ShareURL");
-    label(b, "Share");
+    caption(b, "Share", "分享");
 }
 
 void addPromotionBanner(platform::Engine& e, platform::GameObject& mainMenuPanel) {
@@ -48,7 +58,7 @@ void addPromotionBanner(platform::Engine& e, platform::GameObject& mainMenuPanel
     iap.ads = pictures;
     auto& tap = banner.gameObject().addComponent<platform::Button>();
     tap.bind(iap, "_IAPButton");
-    label(tap, "More from our studio");
+    caption(tap, "More from our studio", "本工作室的更多游戏");
 }
 
 void addIconAdAnchor(platform::Engine& e) {

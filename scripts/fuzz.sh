@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in
-# build-fuzz and runs each one: first over its checked-in corpus fuzz/corpus/<target>/ (every
+# build-asan and runs each one: first over its checked-in corpus fuzz/corpus/<target>/ (every
 # seed and every regression input must pass), then fuzzing for a bounded time.
 #
 #   scripts/fuzz.sh [--seconds N] [--jobs J] [--corpus-only] [TARGET...]
@@ -10,7 +10,7 @@
 # TARGET        fuzz_host_messages, fuzz_stored_values, fuzz_timestamp, fuzz_scenario_parser,
 #               fuzz_profile_file (default: all)
 #
-# New inputs go to build-fuzz/corpus/<target>/ and crashes to build-fuzz/findings/<target>/;
+# New inputs go to build-asan/corpus/<target>/ and crashes to build-asan/findings/<target>/;
 # the checked-in corpus is only read. A crash worth keeping becomes a file in fuzz/corpus/<target>/
 # named regression-*, with its fix. Exit status 1 when any target crashed.
 set -euo pipefail
@@ -34,7 +34,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 ./scripts/setup.sh
-cmake --preset fuzz >/dev/null
+cmake --preset asan >/dev/null
 cmake --build --preset fuzz
 
 # The longest input each target takes: profile files are whole pages, the rest are lines.
@@ -52,11 +52,11 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 failed=0
 passed=0
 for target in "${targets[@]}"; do
-  binary="build-fuzz/bin/$target"
+  binary="build-asan/bin/$target"
   seeds="fuzz/corpus/$target"
-  found="build-fuzz/corpus/$target"
-  findings="build-fuzz/findings/$target"
-  log="build-fuzz/findings/$target.log"
+  found="build-asan/corpus/$target"
+  findings="build-asan/findings/$target"
+  log="build-asan/findings/$target.log"
   mkdir -p "$found" "$findings"
   dict=()
   if [ -f "fuzz/dict/$target.dict" ]; then dict=("-dict=fuzz/dict/$target.dict"); fi

@@ -109,7 +109,13 @@ TEST(SessionMemory, TheRecordersHoldAsMuchAfter200000PressesAsAfter1000WithinAFe
 }
 
 // Under AddressSanitizer freed memory waits in its quarantine, so the resident size says nothing.
-#if !defined(__SANITIZE_ADDRESS__)
+// GCC says so with __SANITIZE_ADDRESS__, clang 14 only through __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CAMPAIGN_UNDER_ASAN 1
+#endif
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(CAMPAIGN_UNDER_ASAN)
 // The memory the process holds now (VmRSS), in bytes.
 std::size_t residentBytes() {
     std::ifstream status("/proc/self/status");
