@@ -7,6 +7,7 @@
 #include "ads/AD.h"
 #include "ads/AdShow.h"
 #include "ads/AdvertisingSystem.h"
+#include "ads/RewardedVideoManager.h"
 #include "locale_audio/LanguageManager.h"
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"
@@ -54,6 +55,10 @@ bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 
 void MainMenuManager::awake() {
     instance.claim(*this);
+    // The answer may come after this scene was left: it reaches the live main menu, if any.
+    ads::RewardedVideoManager::installRewardPayer([] {
+        if (instance) instance->payVideoReward();
+    });
     if (GameObject* music = engine().find("BackgroundMusic")) backgroundMusic = music->getComponent<platform::AudioSource>();
 }
 
@@ -280,6 +285,24 @@ void MainMenuManager::payFreeReward(FreeReward reward) {
     showCharacterOverMainMenu();
     setCoveredControllersEnabled(true);
     hide(overlay);
+}
+
+void MainMenuManager::payVideoReward() {
+    auto& store = engine().store();
+    if (freeCash) {
+        freeCash = false;
+        profile::addInt(store, keys::kCash, kFreeCashAmount);
+    }
+    if (freeGold) {
+        freeGold = false;
+        profile::addInt(store, keys::kGold, kFreeGoldAmount);
+    }
+    if (freeEnergy) {
+        freeEnergy = false;
+        profile::addInt(store, keys::kEnergy, kFreeEnergyAmount);
+    }
+    updateText();
+    showPanelS();
 }
 
 void MainMenuManager::onBuyEnergyButton() {

@@ -53,8 +53,8 @@ public:
     platform::Ref<platform::Text> goldText;
     platform::Ref<platform::Text> energyText;
 
-    // Set while a free reward of that currency waits for its video; the rewarded-video
-    // manager reads and clears them too.
+    // Set while a free reward of that currency waits for its video; a video that a video
+    // service reports finished directly (payVideoReward) pays and clears them too.
     bool freeCash = false;
     bool freeGold = false;
     bool freeEnergy = false;
@@ -100,6 +100,9 @@ public:
     // The host's answer to a free-reward video. It reaches the live main menu, if any: the
     // answer may come after the scene that asked was left.
     static void freeRewardVideoEnded(FreeReward reward, bool watched);
+    // A video reported finished through the rewarded-video manager: pays every pending free
+    // reward and closes the shops.
+    void payVideoReward();
 
     platform::AudioSource* backgroundMusicSource() const { return backgroundMusic; }
 
