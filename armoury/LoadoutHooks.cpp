@@ -1,6 +1,5 @@
 #include "armoury/LoadoutHooks.h"
 
-#include "mission/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/fps/Inventory.h"
@@ -73,11 +72,11 @@ void LoadoutHooks::autoFire(fps::Weapon& inHand, const fps::Inventory& inventory
     if (hit && hit->collider->gameObject().tag() == kFleshTag) inHand.fire();
 }
 
-void LoadoutHooks::shotCounted(fps::Weapon& weapon) {
-    if (weapon.weaponName() != kGrenadeName) return;
+bool LoadoutHooks::shotCounted(fps::Weapon& weapon) {
+    if (weapon.weaponName() != kGrenadeName) return false;
     platform::KeyValueStore& store = weapon.engine().store();
     profile::addInt(store, keys::kGrenade, -1);
-    if (auto* game = mission::GameManager::instance.get()) game->updateText();
+    return true;
 }
 
 bool LoadoutHooks::quickThrowAllowed(const fps::Inventory& inventory) {

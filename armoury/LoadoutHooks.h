@@ -20,8 +20,9 @@ public:
     static void applyGrenadeCount(fps::Weapon& weapon);
     // Every frame, for the weapon in hand, before the framework's own late step.
     static void autoFire(fps::Weapon& inHand, const fps::Inventory& inventory);
-    // Right after a weapon that does not reload has taken one from its ammo.
-    static void shotCounted(fps::Weapon& weapon);
+    // Right after a weapon that does not reload has taken one from its ammo: true when it was a
+    // grenade taken from the profile's stock, so the level redraws its counter.
+    static bool shotCounted(fps::Weapon& weapon);
     // Where the framework decides on a quick throw: also needs a grenade in the profile.
     static bool quickThrowAllowed(const fps::Inventory& inventory);
 };

@@ -29,7 +29,10 @@ void LevelHooks::autoFire(fps::Weapon& inHand, const fps::Inventory& inventory) 
     armoury::LoadoutHooks::autoFire(inHand, inventory);
 }
 
-void LevelHooks::shotCounted(fps::Weapon& weapon) { armoury::LoadoutHooks::shotCounted(weapon); }
+void LevelHooks::shotCounted(fps::Weapon& weapon) {
+    if (!armoury::LoadoutHooks::shotCounted(weapon)) return;
+    if (auto* game = GameManager::instance.get()) game->updateText();
+}
 
 bool LevelHooks::quickThrowAllowed(const fps::Inventory& inventory) {
     return armoury::LoadoutHooks::quickThrowAllowed(inventory);

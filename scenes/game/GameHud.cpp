@@ -6,7 +6,7 @@
 #include "profile/WeaponCatalogue.h"
 #include "scenes/SceneKit.h"
 #include "scenes/game/GameSceneParts.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes::game {
 

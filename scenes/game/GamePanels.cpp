@@ -1,7 +1,7 @@
 #include "mission/GameManager.h"
 #include "scenes/SceneKit.h"
 #include "scenes/game/GameSceneParts.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes::game {
 

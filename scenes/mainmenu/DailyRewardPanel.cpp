@@ -3,9 +3,9 @@
 
 #include "frontend/DailyRewardManager.h"
 #include "frontend/MainMenuManager.h"
-#include "scenes/MainMenuPanels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes {
 

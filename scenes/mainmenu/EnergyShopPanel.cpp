@@ -1,8 +1,8 @@
 #include "frontend/MainMenuManager.h"
 #include "frontend/MissionSelectionManager.h"
 #include "profile/ProfileKeys.h"
-#include "scenes/MainMenuPanels.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "frontend/MainMenuManager.h"
-#include "scenes/MainMenuPanels.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -7,9 +7,9 @@
 #include "locale_audio/LanguageTextComponent.h"
 #include "profile/WeaponCatalogue.h"
 #include "profile/ProfileKeys.h"
-#include "scenes/MainMenuPanels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -1,7 +1,7 @@
 #include "scenes/mainmenu/PlaceholderPanel.h"
 
 #include "frontend/MainMenuManager.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/MainMenuPanels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
 
 namespace scenes {
 

@@ -1,6 +1,6 @@
 #include "frontend/MainMenuManager.h"
-#include "scenes/MainMenuPanels.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes {
 

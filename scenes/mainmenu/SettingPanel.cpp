@@ -1,7 +1,7 @@
 #include "frontend/MainMenuManager.h"
-#include "scenes/MainMenuPanels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -4,9 +4,9 @@
 #include "frontend/MainMenuManager.h"
 #include "frontend/SpinWheelManager.h"
 #include "profile/ProfileKeys.h"
-#include "scenes/MainMenuPanels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -2,9 +2,9 @@
 
 #include "armoury/WeaponUpgradeManager.h"
 #include "profile/WeaponCatalogue.h"
-#include "scenes/MainMenuPanels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -5,6 +5,7 @@
 
 #include "armoury/LoadoutHooks.h"
 #include "platform/Physics.h"
+#include "platform/fps/GameHooks.h"
 #include "platform/fps/Inventory.h"
 #include "platform/fps/Weapon.h"
 #include "platform/ui/Camera.h"
@@ -135,9 +136,10 @@ TEST(LoadoutHooks, OnlyAThrownGrenadeSpendsTheStockAndRedrawsTheCounter) {
     r.store().setInt("GRENADE", 4);
     auto& m = r.play(1);
     fps::Weapon& ak = weapon(r, "AK47");
-    armoury::LoadoutHooks::shotCounted(ak);
+    // Through the hooks the level installed, as the framework calls them.
+    fps::hooks().shotCounted(ak);
     EXPECT_EQ(r.store().getInt("GRENADE"), 4);
-    armoury::LoadoutHooks::shotCounted(weapon(r, "Grenade"));
+    fps::hooks().shotCounted(weapon(r, "Grenade"));
     EXPECT_EQ(r.store().getInt("GRENADE"), 3);
     EXPECT_EQ(m.grenadeAmountText->text, "3");
 }

@@ -1,4 +1,4 @@
-#include "scenes/mainmenu/LocalisedLabels.h"
+#include "scenes/LocalisedLabels.h"
 
 #include "locale_audio/LanguageTextComponent.h"
 #include "profile/ProfileKeys.h"

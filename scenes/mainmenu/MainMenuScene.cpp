@@ -1,7 +1,7 @@
 #include "frontend/MainMenuManager.h"
 #include "platform/ui/Audio.h"
 #include "platform/ui/Camera.h"
-#include "scenes/MainMenuPanels.h"
+#include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "scenes/mainmenu/CurrencyBar.h"
