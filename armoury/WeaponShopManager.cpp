@@ -50,20 +50,20 @@ void refreshCurrencyTexts() {
 }  // namespace
 
 void WeaponShopManager::onEnable() {
-    showPanel(assualtGunPanel);
-    show(assualtGunPressedButton);
+    showPanel(assaultGunPanel);
+    show(assaultGunPressedButton);
     hide(sniperGunPressedButton);
     hide(elitePackagePressedButton);
     initWeapons();
 }
 
 void WeaponShopManager::onDisable() {
-    hide(assualtGunPanel);
+    hide(assaultGunPanel);
     hide(sniperGunPanel);
 }
 
 void WeaponShopManager::showPanel(GameObject* panelToShow) {
-    hide(assualtGunPanel);
+    hide(assaultGunPanel);
     hide(sniperGunPanel);
     hide(elitePackagePanel);
     show(panelToShow);
@@ -89,7 +89,7 @@ void WeaponShopManager::refreshEquippedMarkers(Slot slot) {
 
 void WeaponShopManager::showEquippedMarker(const WeaponInfo& weapon) {
     if (weapon.slot == Slot::Primary)
-        hideAllAssualtEquippedButtons();
+        hideAllAssaultEquippedButtons();
     else
         hideAllSniperEquippedButtons();
     show(entryAt(equippedList(weapon.slot), cardIndex(weapon)));
@@ -107,8 +107,8 @@ void WeaponShopManager::showCardAsOwned(const WeaponInfo& weapon, bool owned) {
     }
 }
 
-void WeaponShopManager::hideAllAssualtEquippedButtons() {
-    for (GameObject* marker : assualtEquippedButton) hide(marker);
+void WeaponShopManager::hideAllAssaultEquippedButtons() {
+    for (GameObject* marker : assaultEquippedButton) hide(marker);
 }
 
 void WeaponShopManager::hideAllSniperEquippedButtons() {
@@ -118,12 +118,12 @@ void WeaponShopManager::hideAllSniperEquippedButtons() {
 void WeaponShopManager::selectTab(GameObject* page, GameObject* highlight) {
     MusicController::click();
     showPanel(page);
-    for (GameObject* h : {assualtGunPressedButton, sniperGunPressedButton, elitePackagePressedButton})
+    for (GameObject* h : {assaultGunPressedButton, sniperGunPressedButton, elitePackagePressedButton})
         if (h != highlight) hide(h);
     show(highlight);
 }
 
-void WeaponShopManager::onAssualtButton() { selectTab(assualtGunPanel, assualtGunPressedButton); }
+void WeaponShopManager::onAssaultButton() { selectTab(assaultGunPanel, assaultGunPressedButton); }
 
 void WeaponShopManager::onSniperButton() {
     ads::AdShow::adCom();
@@ -196,31 +196,31 @@ void WeaponShopManager::buyPackage(profile::WeaponPackageKind kind) {
 }
 
 std::vector<platform::Ref<GameObject>>& WeaponShopManager::buyList(Slot slot) {
-    return slot == Slot::Primary ? assualtBuyButton : sniperBuyButton;
+    return slot == Slot::Primary ? assaultBuyButton : sniperBuyButton;
 }
 std::vector<platform::Ref<GameObject>>& WeaponShopManager::equipList(Slot slot) {
-    return slot == Slot::Primary ? assualtEquipButton : sniperEquipButton;
+    return slot == Slot::Primary ? assaultEquipButton : sniperEquipButton;
 }
 std::vector<platform::Ref<GameObject>>& WeaponShopManager::equippedList(Slot slot) {
-    return slot == Slot::Primary ? assualtEquippedButton : sniperEquippedButton;
+    return slot == Slot::Primary ? assaultEquippedButton : sniperEquippedButton;
 }
 
 void WeaponShopManager::bindMembers(platform::Binder<WeaponShopManager>& b) {
     b.field("weaponShopPanel", &WeaponShopManager::weaponShopPanel);
     b.field("weaponUpgradePanel", &WeaponShopManager::weaponUpgradePanel);
-    b.field("assualtGunPanel", &WeaponShopManager::assualtGunPanel);
+    b.field("assualtGunPanel", &WeaponShopManager::assaultGunPanel);
     b.field("sniperGunPanel", &WeaponShopManager::sniperGunPanel);
     b.field("elitePackagePanel", &WeaponShopManager::elitePackagePanel);
-    b.field("assualtGunPressedButton", &WeaponShopManager::assualtGunPressedButton);
+    b.field("assualtGunPressedButton", &WeaponShopManager::assaultGunPressedButton);
     b.field("sniperGunPressedButton", &WeaponShopManager::sniperGunPressedButton);
     b.field("elitePackagePressedButton", &WeaponShopManager::elitePackagePressedButton);
-    b.field("assualtBuyButton", &WeaponShopManager::assualtBuyButton);
-    b.field("assualtEquipButton", &WeaponShopManager::assualtEquipButton);
-    b.field("assualtEquippedButton", &WeaponShopManager::assualtEquippedButton);
+    b.field("assualtBuyButton", &WeaponShopManager::assaultBuyButton);
+    b.field("assualtEquipButton", &WeaponShopManager::assaultEquipButton);
+    b.field("assualtEquippedButton", &WeaponShopManager::assaultEquippedButton);
     b.field("sniperBuyButton", &WeaponShopManager::sniperBuyButton);
     b.field("sniperEquipButton", &WeaponShopManager::sniperEquipButton);
     b.field("sniperEquippedButton", &WeaponShopManager::sniperEquippedButton);
-    b.method("_AssualtButton", &WeaponShopManager::onAssualtButton);
+    b.method("_AssualtButton", &WeaponShopManager::onAssaultButton);
     b.method("_SniperButton", &WeaponShopManager::onSniperButton);
     b.method("_ElitePackageButton", &WeaponShopManager::onElitePackageButton);
     b.method("_BuyButton", &WeaponShopManager::onBuyButton);
@@ -231,7 +231,7 @@ void WeaponShopManager::bindMembers(platform::Binder<WeaponShopManager>& b) {
     b.method("_BuyLuxuryPackageButton", &WeaponShopManager::onBuyLuxuryPackageButton);
     b.method("ShowPanel", &WeaponShopManager::showPanel);
     b.method("InitWeapons", &WeaponShopManager::initWeapons);
-    b.method("HideAllAssualtEquippedButtons", &WeaponShopManager::hideAllAssualtEquippedButtons);
+    b.method("HideAllAssualtEquippedButtons", &WeaponShopManager::hideAllAssaultEquippedButtons);
     b.method("HideAllSniperEquippedButtons", &WeaponShopManager::hideAllSniperEquippedButtons);
 }
 

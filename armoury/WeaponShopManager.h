@@ -17,18 +17,18 @@ public:
     platform::Ref<platform::GameObject> weaponShopPanel;
     platform::Ref<platform::GameObject> weaponUpgradePanel;
 
-    platform::Ref<platform::GameObject> assualtGunPanel;
+    platform::Ref<platform::GameObject> assaultGunPanel;
     platform::Ref<platform::GameObject> sniperGunPanel;
     platform::Ref<platform::GameObject> elitePackagePanel;
 
-    platform::Ref<platform::GameObject> assualtGunPressedButton;
+    platform::Ref<platform::GameObject> assaultGunPressedButton;
     platform::Ref<platform::GameObject> sniperGunPressedButton;
     platform::Ref<platform::GameObject> elitePackagePressedButton;
 
     // Catalogue order within the slot; the buy lists leave out the starting weapon.
-    std::vector<platform::Ref<platform::GameObject>> assualtBuyButton;
-    std::vector<platform::Ref<platform::GameObject>> assualtEquipButton;
-    std::vector<platform::Ref<platform::GameObject>> assualtEquippedButton;
+    std::vector<platform::Ref<platform::GameObject>> assaultBuyButton;
+    std::vector<platform::Ref<platform::GameObject>> assaultEquipButton;
+    std::vector<platform::Ref<platform::GameObject>> assaultEquippedButton;
     std::vector<platform::Ref<platform::GameObject>> sniperBuyButton;
     std::vector<platform::Ref<platform::GameObject>> sniperEquipButton;
     std::vector<platform::Ref<platform::GameObject>> sniperEquippedButton;
@@ -37,7 +37,7 @@ public:
     void onDisable() override;
     static void bindMembers(platform::Binder<WeaponShopManager>& b);
 
-    void onAssualtButton();
+    void onAssaultButton();
     void onSniperButton();
     void onElitePackageButton();
     void onBuyButton(const std::string& weaponName);
@@ -49,7 +49,7 @@ public:
 
     void showPanel(platform::GameObject* panelToShow);
     void initWeapons();
-    void hideAllAssualtEquippedButtons();
+    void hideAllAssaultEquippedButtons();
     void hideAllSniperEquippedButtons();
 
 private:

@@ -208,10 +208,10 @@ void MissionSelectionManager::onBackToLevelSelection() {
 
 void MissionSelectionManager::onFreeButton() {
     MusicController::click();
-    if (assualtPromotionPanel && assualtPromotionPanel->activeSelf()) {
+    if (assaultPromotionPanel && assaultPromotionPanel->activeSelf()) {
         takeTrial(keys::kPrimaryEquippedWeapon, keys::kPrimaryWeapon, keys::kPreviousPrimaryEquippedWeapon,
                   keys::kPreviousPrimaryWeapon, kAssaultTrialWeapon, keys::kAssaultPromotion);
-        hide(assualtPromotionPanel);
+        hide(assaultPromotionPanel);
     } else {
         takeTrial(keys::kSecondaryEquippedWeapon, keys::kSecondaryWeapon, keys::kPreviousSecondaryEquippedWeapon,
                   keys::kPreviousSecondaryWeapon, kSniperTrialWeapon, keys::kSniperPromotion);
@@ -237,8 +237,8 @@ void MissionSelectionManager::takeTrial(std::string_view nameKey, std::string_vi
 
 void MissionSelectionManager::onCloseButton() {
     MusicController::click();
-    if (assualtPromotionPanel && assualtPromotionPanel->activeSelf())
-        hide(assualtPromotionPanel);
+    if (assaultPromotionPanel && assaultPromotionPanel->activeSelf())
+        hide(assaultPromotionPanel);
     else
         hide(sniperPromotionPanel);
     refresh();
@@ -270,7 +270,7 @@ void MissionSelectionManager::bindMembers(platform::Binder<MissionSelectionManag
     b.field("weaponShopPanel", &MissionSelectionManager::weaponShopPanel);
     b.field("weaponUpgradePanel", &MissionSelectionManager::weaponUpgradePanel);
     b.field("loadingPanel", &MissionSelectionManager::loadingPanel);
-    b.field("assualtPromotionPanel", &MissionSelectionManager::assualtPromotionPanel);
+    b.field("assualtPromotionPanel", &MissionSelectionManager::assaultPromotionPanel);
     b.field("sniperPromotionPanel", &MissionSelectionManager::sniperPromotionPanel);
     b.field("missionNumberText", &MissionSelectionManager::missionNumberText);
     b.field("firstObjectiveText", &MissionSelectionManager::firstObjectiveText);

@@ -28,7 +28,7 @@ public:
     platform::Ref<platform::GameObject> weaponShopPanel;
     platform::Ref<platform::GameObject> weaponUpgradePanel;
     platform::Ref<platform::GameObject> loadingPanel;
-    platform::Ref<platform::GameObject> assualtPromotionPanel;
+    platform::Ref<platform::GameObject> assaultPromotionPanel;
     platform::Ref<platform::GameObject> sniperPromotionPanel;
     platform::Ref<platform::Text> missionNumberText;
     platform::Ref<platform::Text> firstObjectiveText;

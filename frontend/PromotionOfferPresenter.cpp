@@ -16,14 +16,14 @@ void PromotionOfferPresenter::onEnable() {
     const auto& store = engine().store();
     const auto due = profile::dueTrialOffer(store, store.getInt(keys::kSelectedLevelIndex));
     if (!due) return;
-    platform::GameObject* offer = due->mission == profile::kAssaultTrial.mission ? briefing->assualtPromotionPanel.get()
+    platform::GameObject* offer = due->mission == profile::kAssaultTrial.mission ? briefing->assaultPromotionPanel.get()
                                                                                  : briefing->sniperPromotionPanel.get();
     if (offer) offer->setActive(true);
 }
 
 void PromotionOfferPresenter::onDisable() {
     if (!briefing) return;
-    if (briefing->assualtPromotionPanel) briefing->assualtPromotionPanel->setActive(false);
+    if (briefing->assaultPromotionPanel) briefing->assaultPromotionPanel->setActive(false);
     if (briefing->sniperPromotionPanel) briefing->sniperPromotionPanel->setActive(false);
 }
 

@@ -4,7 +4,7 @@
 
 namespace locale_audio {
 
-void LanguageImageComponent::changLanguage(Language language) {
+void LanguageImageComponent::changeLanguage(Language language) {
     if (!mImage) mImage = gameObject().getComponent<platform::Image>();
     if (!mImage) return;
     mImage->sprite = language == Language::Chinese ? ChineseSprite : EnglishSprite;
@@ -14,7 +14,7 @@ void LanguageImageComponent::bindMembers(platform::Binder<LanguageImageComponent
     b.field("mImage", &LanguageImageComponent::mImage);
     b.field("ChineseSprite", &LanguageImageComponent::ChineseSprite);
     b.field("EnglishSprite", &LanguageImageComponent::EnglishSprite);
-    b.methodWith<int>("ChangLanguage", [](LanguageImageComponent& self, int language) { self.changLanguage(static_cast<Language>(language)); });
+    b.methodWith<int>("ChangLanguage", [](LanguageImageComponent& self, int language) { self.changeLanguage(static_cast<Language>(language)); });
 }
 
 }  // namespace locale_audio

@@ -17,7 +17,7 @@ public:
     std::string EnglishSprite;
 
     static void bindMembers(platform::Binder<LanguageImageComponent>& b);
-    void changLanguage(Language language);
+    void changeLanguage(Language language);
 };
 
 }  // namespace locale_audio

@@ -31,19 +31,19 @@ void LanguageManager::awake() {
     engine().onSceneLoaded(*this, [this](const std::string& scene) { loadedEve(scene); });
 }
 
-void LanguageManager::loadedEve(const std::string&) { changLanguge(); }
+void LanguageManager::loadedEve(const std::string&) { changeLanguage(); }
 
-void LanguageManager::changLanguge() {
+void LanguageManager::changeLanguage() {
     engine().log().write(std::string(languageName(mLanguage)) + "=======================");
-    for (auto* c : engine().findObjectsOfType<LanguageImageComponent>(true)) c->changLanguage(mLanguage);
-    for (auto* c : engine().findObjectsOfType<LanguageTextComponent>(true)) c->changLanguage(mLanguage);
-    for (auto* c : engine().findObjectsOfType<LanguageTextMeshComponent>(true)) c->changLanguage(mLanguage);
+    for (auto* c : engine().findObjectsOfType<LanguageImageComponent>(true)) c->changeLanguage(mLanguage);
+    for (auto* c : engine().findObjectsOfType<LanguageTextComponent>(true)) c->changeLanguage(mLanguage);
+    for (auto* c : engine().findObjectsOfType<LanguageTextMeshComponent>(true)) c->changeLanguage(mLanguage);
 }
 
 void LanguageManager::bindMembers(platform::Binder<LanguageManager>& b) {
     b.field("mLanguage", &LanguageManager::mLanguage, {{0, "English"}, {1, "Chinese"}});
     b.field("isLoad", &LanguageManager::isLoad);
-    b.method("ChangLanguge", &LanguageManager::changLanguge);
+    b.method("ChangLanguge", &LanguageManager::changeLanguage);
 }
 
 }  // namespace locale_audio

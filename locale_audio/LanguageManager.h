@@ -22,7 +22,7 @@ public:
 
     void awake() override;
     static void bindMembers(platform::Binder<LanguageManager>& b);
-    void changLanguge();
+    void changeLanguage();
     void loadedEve(const std::string& scene);
 };
 

@@ -12,10 +12,10 @@ void LanguageTextComponent::onEnable() {
     const std::size_t n = std::min(TextArr.size(), TextArr2.size());
     for (std::size_t i = 0; i < n; ++i)
         if (ChineseText == TextArr[i]) ChineseText = TextArr2[i];
-    changLanguage(LanguageManager::mLanguage);
+    changeLanguage(LanguageManager::mLanguage);
 }
 
-void LanguageTextComponent::changLanguage(Language language) {
+void LanguageTextComponent::changeLanguage(Language language) {
     if (!mText) mText = gameObject().getComponent<platform::Text>();
     if (!mText) return;
     mText->text = localisedText(language, ChineseText, EnglishText);
@@ -25,7 +25,7 @@ void LanguageTextComponent::bindMembers(platform::Binder<LanguageTextComponent>&
     b.field("mText", &LanguageTextComponent::mText);
     b.field("ChineseText", &LanguageTextComponent::ChineseText);
     b.field("EnglishText", &LanguageTextComponent::EnglishText);
-    b.methodWith<int>("ChangLanguage", [](LanguageTextComponent& self, int language) { self.changLanguage(static_cast<Language>(language)); });
+    b.methodWith<int>("ChangLanguage", [](LanguageTextComponent& self, int language) { self.changeLanguage(static_cast<Language>(language)); });
 }
 
 }  // namespace locale_audio

@@ -22,7 +22,7 @@ public:
 
     void onEnable() override;
     static void bindMembers(platform::Binder<LanguageTextComponent>& b);
-    void changLanguage(Language language);
+    void changeLanguage(Language language);
 };
 
 }  // namespace locale_audio

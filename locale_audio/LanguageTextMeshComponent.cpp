@@ -6,9 +6,9 @@
 
 namespace locale_audio {
 
-void LanguageTextMeshComponent::onEnable() { changLanguage(LanguageManager::mLanguage); }
+void LanguageTextMeshComponent::onEnable() { changeLanguage(LanguageManager::mLanguage); }
 
-void LanguageTextMeshComponent::changLanguage(Language language) {
+void LanguageTextMeshComponent::changeLanguage(Language language) {
     if (!mText) mText = gameObject().getComponent<platform::TextMesh>();
     if (!mText) return;
     mText->text = localisedText(language, ChineseText, EnglishText);
@@ -18,7 +18,7 @@ void LanguageTextMeshComponent::bindMembers(platform::Binder<LanguageTextMeshCom
     b.field("mText", &LanguageTextMeshComponent::mText);
     b.field("ChineseText", &LanguageTextMeshComponent::ChineseText);
     b.field("EnglishText", &LanguageTextMeshComponent::EnglishText);
-    b.methodWith<int>("ChangLanguage", [](LanguageTextMeshComponent& self, int language) { self.changLanguage(static_cast<Language>(language)); });
+    b.methodWith<int>("ChangLanguage", [](LanguageTextMeshComponent& self, int language) { self.changeLanguage(static_cast<Language>(language)); });
 }
 
 }  // namespace locale_audio

@@ -18,7 +18,7 @@ public:
 
     void onEnable() override;
     static void bindMembers(platform::Binder<LanguageTextMeshComponent>& b);
-    void changLanguage(Language language);
+    void changeLanguage(Language language);
 };
 
 }  // namespace locale_audio

@@ -29,7 +29,7 @@ void Bullet::setWeaponCamera(bool on) {
 }
 
 void Bullet::faceTarget() {
-    if (hitTransfrom) gameObject().lookAt(hitTransfrom->position);
+    if (hitTransform) gameObject().lookAt(hitTransform->position);
 }
 
 void Bullet::update() {
@@ -67,7 +67,7 @@ void Bullet::bindMembers(platform::Binder<Bullet>& b) {
     b.field("speed", &Bullet::speed);
     b.field("bulletBody", &Bullet::bulletBody);
     b.field("bulletCam", &Bullet::bulletCam);
-    b.field("hitTransfrom", &Bullet::hitTransfrom);
+    b.field("hitTransfrom", &Bullet::hitTransform);
     b.fieldAt("hit", [](Bullet& self) -> auto& { return self.hit.name; });
     b.fieldAt("fire", [](Bullet& self) -> auto& { return self.fire.name; });
     b.field("audioSource", &Bullet::audioSource);

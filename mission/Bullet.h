@@ -18,7 +18,7 @@ public:
     float speed = 1000;
     platform::Ref<platform::GameObject> bulletBody;
     platform::Ref<platform::GameObject> bulletCam;
-    platform::Ref<platform::GameObject> hitTransfrom;
+    platform::Ref<platform::GameObject> hitTransform;
     platform::AudioClip hit{"bullet-hit"};
     platform::AudioClip fire{"bullet-fire"};
     platform::Ref<platform::AudioSource> audioSource;

@@ -238,7 +238,7 @@ void GameManager::enableScopeImage() {
     if (picture && scopeSprite->sprite != picture->sprite) scopeSprite->sprite = picture->sprite;
 }
 
-void GameManager::diableScopeImage() {
+void GameManager::disableScopeImage() {
     setShown(scopeImage, false);
     for (platform::GameObject* o : scopes) setShown(o, true);
 }
@@ -313,7 +313,7 @@ void GameManager::onHealthKitButton() {
     updateText();
 }
 
-void GameManager::hideTIg() {
+void GameManager::hideTig() {
     setShown(tig, false);
     engine().setTimeScale(1);
 }
@@ -386,14 +386,14 @@ void GameManager::bindMembers(platform::Binder<GameManager>& b) {
     b.method("SetTwoStars", &GameManager::setTwoStars);
     b.method("SetThreeStars", &GameManager::setThreeStars);
     b.method("EnableScopeImage", &GameManager::enableScopeImage);
-    b.method("DiableScopeImage", &GameManager::diableScopeImage);
+    b.method("DiableScopeImage", &GameManager::disableScopeImage);
     b.method("_PauseButton", &GameManager::onPauseButton);
     b.method("_ResumeButton", &GameManager::onResumeButton);
     b.method("_RestartButton", &GameManager::onRestartButton);
     b.method("_QuitButton", &GameManager::onQuitButton);
     b.method("_NextButton", &GameManager::onNextButton);
     b.method("_HealthKitButton", &GameManager::onHealthKitButton);
-    b.method("hideTIg", &GameManager::hideTIg);
+    b.method("hideTIg", &GameManager::hideTig);
     b.methodWith<std::string>("ShowLoading", [](GameManager& self, std::string s) { self.startRoutine(self.showLoading(std::move(s))); });
 }
 

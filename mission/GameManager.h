@@ -95,7 +95,7 @@ public:
     void setThreeStars();
 
     void enableScopeImage();
-    void diableScopeImage();
+    void disableScopeImage();
 
     void onPauseButton();
     void onResumeButton();
@@ -103,7 +103,7 @@ public:
     void onQuitButton();
     void onNextButton();
     void onHealthKitButton();
-    void hideTIg();
+    void hideTig();
     platform::Routine showLoading(std::string sceneName);
 
 private:

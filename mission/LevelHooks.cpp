@@ -73,7 +73,7 @@ void LevelHooks::showScope(bool zoomed) {
     if (zoomed)
         game->enableScopeImage();
     else
-        game->diableScopeImage();
+        game->disableScopeImage();
 }
 
 fps::AttackRules LevelHooks::enemyAttack(const fps::Enemy& enemy) {

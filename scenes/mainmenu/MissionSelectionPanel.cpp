@@ -92,7 +92,7 @@ void fillMissionSelectionPanel(platform::Engine& e, platform::GameObject& panel,
     localisedText(e, "EnergyAnimText", c.energyAnim, "-5 Energy", "-5 能量");
 
     // Drawn over the briefing; the presenter puts a due offer on screen.
-    c.assualtPromotionPanel =
+    c.assaultPromotionPanel =
         &promotionPanel(e, panel, c, "Assault", "Free trial: MK16, fully upgraded, until you are back in the menu",
                         "免费试用:满级 MK16,直到返回主菜单");
     c.sniperPromotionPanel =

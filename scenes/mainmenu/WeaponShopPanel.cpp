@@ -37,19 +37,19 @@ void addWeaponCard(platform::Engine& e, GameObject& page, WeaponShopManager& sho
     if (weapon.price) {
         priceLabel(e, name + "Price", &card, *weapon.price);
         auto& buy = localisedButton(e, name + "BuyButton", &card, shop, "_BuyButton", "Buy", "购买", name);
-        (primary ? shop.assualtBuyButton : shop.sniperBuyButton).push_back(&buy.gameObject());
+        (primary ? shop.assaultBuyButton : shop.sniperBuyButton).push_back(&buy.gameObject());
     }
 
     // Both forms on every press: the slot's name key and number key stay together.
     auto& equip = localisedButton(e, name + "EquipButton", &card, shop, "_EquipButton", "Equip", "装备", name);
     equip.bind(shop, "_EquipButton", static_cast<std::int64_t>(weapon.number));
-    (primary ? shop.assualtEquipButton : shop.sniperEquipButton).push_back(&equip.gameObject());
+    (primary ? shop.assaultEquipButton : shop.sniperEquipButton).push_back(&equip.gameObject());
     // The card refresh shows the buy or the equip button of a buyable weapon.
     if (weapon.price) equip.gameObject().setActive(false);
 
     auto& equipped = localisedText(e, name + "EquippedMarker", &card, "Equipped", "已装备");
     equipped.gameObject().setActive(false);
-    (primary ? shop.assualtEquippedButton : shop.sniperEquippedButton).push_back(&equipped.gameObject());
+    (primary ? shop.assaultEquippedButton : shop.sniperEquippedButton).push_back(&equipped.gameObject());
 
     localisedButton(e, name + "UpgradeButton", &card, shop, "_UpgradeButton", "Upgrade", "升级", name);
 }
@@ -90,14 +90,14 @@ void fillWeaponShopPanel(platform::Engine& e, platform::GameObject& panel, const
     localisedButton(e, "AssualtTabButton", &panel, shop, "_AssualtButton", "Assault Rifles", "突击步枪");
     localisedButton(e, "SniperTabButton", &panel, shop, "_SniperButton", "Sniper Rifles", "狙击步枪");
     localisedButton(e, "ElitePackageTabButton", &panel, shop, "_ElitePackageButton", "Packages", "礼包");
-    shop.assualtGunPressedButton = &tabHighlight(e, "AssualtTabSelected", panel, "Assault Rifles", "突击步枪", true);
+    shop.assaultGunPressedButton = &tabHighlight(e, "AssualtTabSelected", panel, "Assault Rifles", "突击步枪", true);
     shop.sniperGunPressedButton = &tabHighlight(e, "SniperTabSelected", panel, "Sniper Rifles", "狙击步枪", false);
     shop.elitePackagePressedButton = &tabHighlight(e, "ElitePackageTabSelected", panel, "Packages", "礼包", false);
 
     GameObject& assault = object(e, "AssualtGunPanel", &panel, true);
     GameObject& sniper = object(e, "SniperGunPanel", &panel, false);
     GameObject& packages = object(e, "ElitePackagePanel", &panel, false);
-    shop.assualtGunPanel = &assault;
+    shop.assaultGunPanel = &assault;
     shop.sniperGunPanel = &sniper;
     shop.elitePackagePanel = &packages;
 

@@ -38,12 +38,12 @@ protected:
     // The card controls by the lists' orders: catalogue order within the slot.
     GameObject* buyButtonOf(const std::string& weapon) {
         const auto w = profile::WeaponCatalogue::byName(weapon);
-        auto& list = w->slot == profile::Slot::Primary ? shop->assualtBuyButton : shop->sniperBuyButton;
+        auto& list = w->slot == profile::Slot::Primary ? shop->assaultBuyButton : shop->sniperBuyButton;
         return list.at(static_cast<std::size_t>(w->slotPlace - 2));
     }
     GameObject* equipButtonOf(const std::string& weapon) {
         const auto w = profile::WeaponCatalogue::byName(weapon);
-        auto& list = w->slot == profile::Slot::Primary ? shop->assualtEquipButton : shop->sniperEquipButton;
+        auto& list = w->slot == profile::Slot::Primary ? shop->assaultEquipButton : shop->sniperEquipButton;
         return list.at(static_cast<std::size_t>(w->slotPlace - 1));
     }
     std::string childText(GameObject* parent, const std::string& child) {
@@ -159,7 +159,7 @@ TEST_F(WeaponShopTest, OneEquipPressWritesTheSlotsNameThenItsNumber) {
     EXPECT_EQ(writesSince(), (Writes{setText("SECONDARYEQUIPPEDWEAPON", "KSR29"), setInt("SECONDARYWEAPON", 8)}));
     EXPECT_TRUE(shop->sniperEquippedButton[2]->activeSelf());
     EXPECT_FALSE(shop->sniperEquippedButton[0]->activeSelf());
-    EXPECT_TRUE(shop->assualtEquippedButton[0]->activeSelf());
+    EXPECT_TRUE(shop->assaultEquippedButton[0]->activeSelf());
 }
 
 TEST_F(WeaponShopTest, EveryCardSitsAtItsListPlaceAndPassesItsOwnWeaponToEachControl) {
@@ -174,7 +174,7 @@ TEST_F(WeaponShopTest, EveryCardSitsAtItsListPlaceAndPassesItsOwnWeaponToEachCon
         const bool primary = weapon.slot == profile::Slot::Primary;
         const auto place = static_cast<std::size_t>(weapon.slotPlace - 1);
         EXPECT_EQ(equipButtonOf(name), c->child(name + "EquipButton")) << name;
-        EXPECT_EQ((primary ? shop->assualtEquippedButton : shop->sniperEquippedButton).at(place),
+        EXPECT_EQ((primary ? shop->assaultEquippedButton : shop->sniperEquippedButton).at(place),
                   c->child(name + "EquippedMarker"))
             << name;
         if (weapon.price) {

@@ -10,7 +10,7 @@ using Keys = std::vector<std::string>;
 TEST(MissionSelectionWrites, TheAssaultTrialKeepsTheSlotAsideThenLendsTheWeaponThenMarksTheTrial) {
     BriefingRun r;
     auto& b = r.brief(2);
-    ASSERT_TRUE(b.assualtPromotionPanel->activeSelf());
+    ASSERT_TRUE(b.assaultPromotionPanel->activeSelf());
     r.memory().clearWriteLog();
     b.onFreeButton();
     EXPECT_EQ(r.writtenKeys(), (Keys{"PREVIOUSPRIMARYEQUIPPEDWEAPON", "PREVIOUSPRIMARYWEAPON", "PRIMARYEQUIPPEDWEAPON",
@@ -37,7 +37,7 @@ TEST(MissionSelectionWrites, TheFreeButtonTakesTheAssaultTrialWheneverTheAssault
     BriefingRun r;
     auto& b = r.brief(5);
     b.sniperPromotionPanel->setActive(false);
-    b.assualtPromotionPanel->setActive(true);
+    b.assaultPromotionPanel->setActive(true);
     b.onFreeButton();
     EXPECT_EQ(r.store().getText("PRIMARYEQUIPPEDWEAPON"), "MK16");
     EXPECT_EQ(r.store().getInt("ASSUALTPROMOTION"), 2);

@@ -47,7 +47,7 @@ TEST_F(LanguageTextComponentTest, ShownInChineseAppliesTheFixUpTableOnlyToExactE
 
 TEST_F(LanguageTextComponentTest, TheFixUpIsNotAppliedByTheBroadcastAlone) {
     auto& l = hiddenText("加载", "Loading");
-    l.changLanguage(Language::Chinese);
+    l.changeLanguage(Language::Chinese);
     EXPECT_EQ(text->text, "加载");
 }
 
@@ -55,7 +55,7 @@ TEST_F(LanguageTextComponentTest, InEnglishShowsTheEnglishTextAndKeepsTheTableFo
     auto& l = hiddenText("加载", "Loading");
     l.gameObject().setActive(true);
     EXPECT_EQ(text->text, "Loading");
-    l.changLanguage(Language::Chinese);
+    l.changeLanguage(Language::Chinese);
     EXPECT_EQ(text->text, "加载中");
 }
 
@@ -70,14 +70,14 @@ TEST_F(LanguageTextComponentTest, BackslashNAndStarBothBreakTheLine) {
     };
     for (const auto& [scene, shown] : cases) {
         auto& l = hiddenText("中文", scene);
-        l.changLanguage(Language::English);
+        l.changeLanguage(Language::English);
         EXPECT_EQ(text->text, shown) << scene;
     }
 }
 
 TEST_F(LanguageTextComponentTest, ALanguageValueOtherThanChineseShowsEnglish) {
     auto& l = hiddenText("中文", "English");
-    l.changLanguage(static_cast<Language>(7));
+    l.changeLanguage(static_cast<Language>(7));
     EXPECT_EQ(text->text, "English");
 }
 
@@ -85,7 +85,7 @@ TEST_F(LanguageTextComponentTest, WithoutATextOnItsObjectItDoesNothing) {
     GameObject& o = e.createObject("Bare");
     auto& l = o.addComponent<LanguageTextComponent>();
     l.EnglishText = "x";
-    l.changLanguage(Language::English);
+    l.changeLanguage(Language::English);
     EXPECT_EQ(l.mText, nullptr);
 }
 

@@ -88,7 +88,7 @@ TEST(GameManagerLeaving, AtMostOneEndPanelEverComesUp) {
     ASSERT_TRUE(m.levelFailPanel->activeSelf());
     ASSERT_EQ(r.e.timeScale(), 0);
     const std::size_t from = r.commandCount();
-    m.hideTIg();
+    m.hideTig();
     r.runFor(2);
     EXPECT_FALSE(m.levelCompletePanel->activeSelf());
     EXPECT_TRUE(m.levelFailPanel->activeSelf());

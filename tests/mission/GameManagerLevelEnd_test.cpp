@@ -148,7 +148,7 @@ TEST(GameManagerHud, TheScopeKeepsItsPictureForAWeaponOutsideTheSniperNumbers) {
     EXPECT_TRUE(m.scopeImage->activeSelf());
     EXPECT_EQ(m.scopeSprite->sprite, "earlier");
     for (platform::GameObject* hidden : m.scopes) EXPECT_FALSE(hidden->activeSelf());
-    m.diableScopeImage();
+    m.disableScopeImage();
     EXPECT_FALSE(m.scopeImage->activeSelf());
     for (platform::GameObject* shown : m.scopes) EXPECT_TRUE(shown->activeSelf());
 }

@@ -75,7 +75,7 @@ TEST(PlayerDamage, DeathStartsTheFailSequenceOnceAndLaterDamageIsDropped) {
     EXPECT_FALSE(r.player().movementInput);
     EXPECT_FALSE(r.player().slowMotion->active);
     EXPECT_TRUE(m.isLevelFail);
-    m.hideTIg();
+    m.hideTig();
     m.healthFillImage->setFillAmount(0.7f);
     fps::hurtPlayer(r.e, 5);
     EXPECT_FLOAT_EQ(r.player().hitPoints, 0);
@@ -94,7 +94,7 @@ TEST(PlayerDamage, HitPointsJustAboveOneStillTakeDamage) {
     GameRun r;
     auto& m = r.play(1);
     fps::hurtPlayer(r.e, 99);
-    m.hideTIg();
+    m.hideTig();
     EXPECT_FALSE(r.player().isDead);
     fps::hurtPlayer(r.e, 0.5f);
     EXPECT_TRUE(r.player().isDead);

@@ -66,7 +66,7 @@ struct BulletScene : HelperRun {
             bullet->bulletBody = &en.createObject("BulletBody", &b);
             bullet->bulletCam = &en.createObject("BulletCam", &b);
             bullet->bulletCam->setActive(false);
-            bullet->hitTransfrom = &part;
+            bullet->hitTransform = &part;
         });
     }
     bool heard(const std::string& clip) const {
@@ -147,7 +147,7 @@ TEST(Bullet, TheFirstContactWithAnEnemyEndsTheFlightAndFellsItAsARagDoll) {
 
 TEST(Bullet, WithNothingHitItsSafetyNetRestoresTheGameAfterFiveSecondsOfGameTime) {
     BulletScene s({50, 0, 0});
-    s.bullet->hitTransfrom = nullptr;
+    s.bullet->hitTransform = nullptr;
     s.e.setFrameStep(1.0);
     double created = s.e.time();
     while (s.e.timeScale() != 1 && s.e.frameCount() < 100000) s.e.runFrame();
