@@ -8,6 +8,13 @@ namespace fps {
 
 void Inventory::awake() { player_ = gameObject().getComponent<Player>(); }
 
+void Inventory::setWeaponCount(std::int32_t count) {
+    entries_ = count > 0 ? count + 1 : 1;
+    const auto size = static_cast<std::size_t>(entries_);
+    weapons.assign(size, nullptr);
+    carried.assign(size, 0);
+}
+
 Weapon* Inventory::inHand() const {
     auto index = static_cast<std::size_t>(currentWeapon);
     return isEntry(currentWeapon) && index < weapons.size() ? weapons[index] : nullptr;
@@ -20,7 +27,8 @@ bool Inventory::isCarried(std::int32_t number) const {
 
 void Inventory::setCarried(std::int32_t number, bool isCarried) {
     if (!isEntry(number)) return;
-    if (carried.size() < kEntries) carried.resize(kEntries, 0);
+    const auto size = static_cast<std::size_t>(entries_);
+    if (carried.size() < size) carried.resize(size, 0);
     carried[static_cast<std::size_t>(number)] = isCarried ? 1 : 0;
 }
 
@@ -28,7 +36,7 @@ void Inventory::setCarried(std::int32_t number, bool isCarried) {
 void Inventory::start() {
     hooks().atInventoryStart(*this);
     if (select(startingWeapon)) return;
-    for (std::int32_t n = 1; n < kEntries; ++n)
+    for (std::int32_t n = 1; n < entries_; ++n)
         if (select(n)) return;
 }
 

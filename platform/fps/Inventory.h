@@ -10,21 +10,26 @@ namespace fps {
 class Player;
 class Weapon;
 
-// The player's weapons. Entries 1 to 10 hold the ten catalogue weapons by weapon number
-// (entry 0 is unused); each has a carried flag. The grenade is thrown beside the weapon in hand.
+// The player's weapons. Entries 1 to weaponCount() hold the game's weapons by weapon number
+// (entry 0 is unused); each has a carried flag. How many there are is the game's to say: the
+// level's builder sizes the inventory before it hands it the weapons. The grenade is thrown
+// beside the weapon in hand.
 class Inventory : public platform::Component {
     CAMPAIGN_COMPONENT(Inventory)
 public:
-    static constexpr std::int32_t kEntries = 11;
-
-    std::vector<Weapon*> weapons = std::vector<Weapon*>(kEntries, nullptr);
-    std::vector<int> carried = std::vector<int>(kEntries, 0);
+    std::vector<Weapon*> weapons;
+    std::vector<int> carried;
     std::int32_t startingWeapon = 1;
     std::int32_t currentWeapon = 0;
     std::int32_t primaryWeapon = 0;
     std::int32_t secondaryWeapon = 0;
     platform::Ref<Weapon> grenade;
     bool quickThrowRequested = false;
+
+    // Makes room for weapons numbered 1 to count, none of them set or carried yet.
+    void setWeaponCount(std::int32_t count);
+    // The highest weapon number the inventory has room for.
+    std::int32_t weaponCount() const { return entries_ - 1; }
 
     Player* player() const { return player_; }
     // The weapon in hand, or nullptr.
@@ -43,9 +48,10 @@ public:
     void quickThrow();
 
 private:
-    static bool isEntry(std::int32_t number) { return number >= 1 && number < kEntries; }
+    bool isEntry(std::int32_t number) const { return number >= 1 && number < entries_; }
     void decideQuickThrow();
     platform::Ref<Player> player_;
+    std::int32_t entries_ = 1;
 };
 
 }  // namespace fps

@@ -88,8 +88,9 @@ void Player::onZoomButton() { setZoom(!zoomed); }
 
 void Player::onSwitchWeaponButton() {
     if (!inventory) return;
-    for (std::int32_t step = 1; step < Inventory::kEntries; ++step) {
-        std::int32_t n = (inventory->currentWeapon - 1 + step) % (Inventory::kEntries - 1) + 1;
+    const std::int32_t count = inventory->weaponCount();
+    for (std::int32_t step = 1; step <= count; ++step) {
+        std::int32_t n = (inventory->currentWeapon - 1 + step) % count + 1;
         if (inventory->select(n)) return;
     }
 }

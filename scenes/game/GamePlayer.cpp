@@ -58,6 +58,7 @@ fps::Player& addPlayer(platform::Engine& e, mission::GameManager& manager) {
     player.weaponCamera = &camera(e, "WeaponCamera", "WeaponCam", body);
 
     platform::GameObject& rack = object(e, "Weapons", &body);
+    inventory.setWeaponCount(profile::WeaponCatalogue::kWeaponCount);
     for (const profile::WeaponInfo& info : profile::WeaponCatalogue::all()) {
         auto& weapon = object(e, std::string(info.name), &rack).addComponent<fps::Weapon>();
         arm(weapon, profile::WeaponCatalogue::missionValues(info.slot));

@@ -131,6 +131,7 @@ struct Range {
         grenade->maxAmmo = 10;
         grenade->range = 25;
         grenade->blastRadius = 5;
+        inventory->setWeaponCount(10);
         inventory->weapons[1] = mp5;
         inventory->weapons[6] = as50;
         inventory->grenade = grenade;
