@@ -4,6 +4,7 @@
 #include "frontend/Timestamp.h"
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"
+#include "profile/EconomyCatalogue.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 
@@ -15,18 +16,6 @@ using platform::GameObject;
 namespace {
 using platform::setShown;
 }  // namespace
-
-DailyRewardManager::Reward DailyRewardManager::rewardOf(int day) {
-    switch (day) {
-        case 1: return {keys::kCash, 200};
-        case 2: return {keys::kCash, 300};
-        case 3: return {keys::kCash, 500};
-        case 4: return {keys::kGold, 50};
-        case 5: return {keys::kGold, 700};
-        case 6: return {keys::kGold, 1000};
-        default: return {keys::kCash, 0};
-    }
-}
 
 void DailyRewardManager::awake() {
     auto& store = engine().store();
@@ -87,8 +76,8 @@ void DailyRewardManager::onReceiveDailyRewardButton() {
 void DailyRewardManager::collect(int day) {
     auto& store = engine().store();
     store.setInt(*keys::dayKey(day), kCollected);
-    const Reward reward = rewardOf(day);
-    profile::addInt(store, reward.currencyKey, reward.amount);
+    const profile::Goods reward = profile::EconomyCatalogue::dailyReward(day);
+    profile::addInt(store, reward.key, reward.amount);
     if (day == kDays) {
         for (int d = 1; d <= kDays; ++d) store.setInt(*keys::dayKey(d), kLocked);
         store.setInt(keys::kNextDay, keys::kFirstRewardDay);

@@ -21,12 +21,7 @@ public:
     static constexpr std::int32_t kReady = 1;
     static constexpr std::int32_t kCollected = -1;
 
-    struct Reward {
-        std::string_view currencyKey;
-        std::int32_t amount;
-    };
-    // The reward of day 1 to 6.
-    static Reward rewardOf(int day);
+    // The rewards of the six days are in profile::EconomyCatalogue.
 
     platform::Ref<platform::GameObject> day01Received;
     platform::Ref<platform::GameObject> day02Received;

@@ -12,6 +12,7 @@
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"
 #include "platform/RunStatics.h"
+#include "profile/EconomyCatalogue.h"
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 
@@ -28,18 +29,18 @@ namespace {
 struct FreeRewardTerms {
     std::string videoTag;
     std::string_view key;
-    std::int32_t amount;
+    std::int32_t profile::EconomyValues::*amount;  // read from the run's economy when paid
     std::string paidEnglish;
     std::string paidChinese;
 };
 
 const FreeRewardTerms& termsOf(MainMenuManager::FreeReward r) {
     static const std::array<FreeRewardTerms, 3> terms{{
-        {"Cash", keys::kCash, MainMenuManager::kFreeCashAmount, "congratulations! Successfully obtain the cash+50 award",
+        {"Cash", keys::kCash, &profile::EconomyValues::freeVideoCash, "congratulations! Successfully obtain the cash+50 award",
          "恭喜!成功获得 钞票+50 奖励"},
-        {"Gold", keys::kGold, MainMenuManager::kFreeGoldAmount, "congratulations! Successfully obtain the gold+10 award",
+        {"Gold", keys::kGold, &profile::EconomyValues::freeVideoGold, "congratulations! Successfully obtain the gold+10 award",
          "恭喜!成功获得 黄金+10 奖励"},
-        {"Energy", keys::kEnergy, MainMenuManager::kFreeEnergyAmount, "congratulations! Reward for successfully filling energy+10",
+        {"Energy", keys::kEnergy, &profile::EconomyValues::freeVideoEnergy, "congratulations! Reward for successfully filling energy+10",
          "恭喜!成功填充 能量+10 奖励"},
     }};
     return terms[static_cast<std::size_t>(r)];
@@ -50,6 +51,8 @@ const std::string kVideoNotWatchedChinese = "观看完整视频才可获得奖�
 
 using platform::hide;
 using platform::show;
+
+const profile::EconomyValues& economy() { return profile::EconomyCatalogue::values(); }
 bool shown(const GameObject* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
@@ -160,11 +163,11 @@ void MainMenuManager::onCollectFirstTimeRewardButton() {
     MusicController::bonus();
     showPanel(mainMenuPanel);
     auto& store = engine().store();
-    profile::addInt(store, keys::kCash, kStartingCash);
-    profile::addInt(store, keys::kGold, kStartingGold);
-    profile::addInt(store, keys::kGrenade, kStartingGrenades);
-    profile::addInt(store, keys::kHealthKit, kStartingHealthKits);
-    profile::addInt(store, keys::kEnergy, kStartingEnergy);
+    profile::addInt(store, keys::kCash, economy().startingCash);
+    profile::addInt(store, keys::kGold, economy().startingGold);
+    profile::addInt(store, keys::kGrenade, economy().startingGrenades);
+    profile::addInt(store, keys::kHealthKit, economy().startingHealthKits);
+    profile::addInt(store, keys::kEnergy, economy().startingEnergy);
     updateText();
 }
 
@@ -256,7 +259,7 @@ void MainMenuManager::freeRewardVideoEnded(FreeReward reward, bool watched) {
         if (instance)
             instance->payFreeReward(reward);
         else
-            profile::addInt(platform::Engine::current().store(), terms.key, terms.amount);
+            profile::addInt(platform::Engine::current().store(), terms.key, economy().*terms.amount);
     }
     const std::string message = watched ? LanguageManager::pick(terms.paidChinese, terms.paidEnglish)
                                         : LanguageManager::pick(kVideoNotWatchedChinese, kVideoNotWatchedEnglish);
@@ -280,7 +283,7 @@ void MainMenuManager::payFreeReward(FreeReward reward) {
             overlay = energyShopPanel;
             break;
     }
-    profile::addInt(engine().store(), terms.key, terms.amount);
+    profile::addInt(engine().store(), terms.key, economy().*terms.amount);
     updateText();
     showCharacterOverMainMenu();
     setCoveredControllersEnabled(true);
@@ -291,15 +294,15 @@ void MainMenuManager::payVideoReward() {
     auto& store = engine().store();
     if (freeCash) {
         freeCash = false;
-        profile::addInt(store, keys::kCash, kFreeCashAmount);
+        profile::addInt(store, keys::kCash, economy().freeVideoCash);
     }
     if (freeGold) {
         freeGold = false;
-        profile::addInt(store, keys::kGold, kFreeGoldAmount);
+        profile::addInt(store, keys::kGold, economy().freeVideoGold);
     }
     if (freeEnergy) {
         freeEnergy = false;
-        profile::addInt(store, keys::kEnergy, kFreeEnergyAmount);
+        profile::addInt(store, keys::kEnergy, economy().freeVideoEnergy);
     }
     updateText();
     showPanelS();
@@ -307,13 +310,13 @@ void MainMenuManager::payVideoReward() {
 
 void MainMenuManager::onBuyEnergyButton() {
     auto& store = engine().store();
-    if (store.getInt(keys::kGold) < kEnergyPriceInGold) {
+    if (store.getInt(keys::kGold) < economy().energyPriceInGold) {
         onGoldShopButton();
         return;
     }
     MusicController::bonus();
-    profile::addInt(store, keys::kGold, -kEnergyPriceInGold);
-    profile::addInt(store, keys::kEnergy, kEnergyBought);
+    profile::addInt(store, keys::kGold, -economy().energyPriceInGold);
+    profile::addInt(store, keys::kEnergy, economy().energyBought);
     updateText();
     // Going straight back to the main menu would leave a covered shop, upgrade or briefing
     // controller switched off, and its panel would no longer set itself up when shown.

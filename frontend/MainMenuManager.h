@@ -18,20 +18,9 @@ class MainMenuManager : public platform::Component {
 public:
     static inline platform::Singleton<MainMenuManager> instance;
 
+    // What the free rewards, the energy shop and the first-time reward pay and cost is in
+    // profile::EconomyCatalogue.
     enum class FreeReward { Cash, Gold, Energy };
-    // What a watched free-reward video pays.
-    static constexpr std::int32_t kFreeCashAmount = 50;
-    static constexpr std::int32_t kFreeGoldAmount = 10;
-    static constexpr std::int32_t kFreeEnergyAmount = 10;
-    // The energy shop's purchase.
-    static constexpr std::int32_t kEnergyPriceInGold = 15;
-    static constexpr std::int32_t kEnergyBought = 50;
-    // The first-time reward.
-    static constexpr std::int32_t kStartingCash = 200;
-    static constexpr std::int32_t kStartingGold = 20;
-    static constexpr std::int32_t kStartingGrenades = 5;
-    static constexpr std::int32_t kStartingHealthKits = 5;
-    static constexpr std::int32_t kStartingEnergy = 80;
 
     platform::Ref<platform::GameObject> firstTimePanel;
     platform::Ref<platform::GameObject> mainMenuPanel;

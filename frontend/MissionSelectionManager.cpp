@@ -74,7 +74,7 @@ void MissionSelectionManager::onDisable() {
     if (!gameObject().activeInHierarchy() && startPending) {
         hide(energyAnim);
         startPending = false;
-        profile::addInt(engine().store(), keys::kEnergy, kEnergyPerMission);
+        profile::addInt(engine().store(), keys::kEnergy, profile::EconomyCatalogue::values().energyPerMission);
         if (MainMenuManager::instance) MainMenuManager::instance->missionStarting = false;
         refreshMainMenuCurrencies();
     }
@@ -169,11 +169,11 @@ void MissionSelectionManager::onUpgradeSecondaryWeaponButton() {
 }
 
 void MissionSelectionManager::onBuyGrenadeButton() {
-    buy(keys::kCash, kGrenadePriceInCash, keys::kGrenade, &MainMenuManager::onCashShopButton);
+    buy(keys::kCash, profile::EconomyCatalogue::values().grenadePriceInCash, keys::kGrenade, &MainMenuManager::onCashShopButton);
 }
 
 void MissionSelectionManager::onBuyHealthKitButton() {
-    buy(keys::kGold, kHealthKitPriceInGold, keys::kHealthKit, &MainMenuManager::onGoldShopButton);
+    buy(keys::kGold, profile::EconomyCatalogue::values().healthKitPriceInGold, keys::kHealthKit, &MainMenuManager::onGoldShopButton);
 }
 
 void MissionSelectionManager::buy(std::string_view currencyKey, std::int32_t price, std::string_view goodsKey,
@@ -248,8 +248,8 @@ void MissionSelectionManager::onStartButton() {
     MusicController::click();
     if (startPending) return;
     auto& store = engine().store();
-    if (store.getInt(keys::kEnergy) < kEnergyPerMission) return;
-    profile::addInt(store, keys::kEnergy, -kEnergyPerMission);
+    if (store.getInt(keys::kEnergy) < profile::EconomyCatalogue::values().energyPerMission) return;
+    profile::addInt(store, keys::kEnergy, -profile::EconomyCatalogue::values().energyPerMission);
     refreshMainMenuCurrencies();
     if (MainMenuManager::instance) MainMenuManager::instance->missionStarting = true;
     startRoutine(loadLoadingPanel());

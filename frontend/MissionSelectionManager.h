@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "profile/EconomyCatalogue.h"
 #include "platform/ui/Ui.h"
 
 namespace frontend {
@@ -18,9 +19,9 @@ class MainMenuManager;
 class MissionSelectionManager : public platform::Component {
     CAMPAIGN_COMPONENT(MissionSelectionManager)
 public:
-    static constexpr std::int32_t kGrenadePriceInCash = 300;
-    static constexpr std::int32_t kHealthKitPriceInGold = 30;
-    static constexpr std::int32_t kEnergyPerMission = 5;
+    // The energy a start takes and the shop's prices are in profile::EconomyCatalogue. This is
+    // only its default, for the prompt until it asks the game why a press does nothing.
+    static constexpr std::int32_t kEnergyPerMission = profile::EconomyValues{}.energyPerMission;
     static constexpr double kEnergyAnimSeconds = 0.5;
 
     platform::Ref<platform::GameObject> levelSelectionPanel;

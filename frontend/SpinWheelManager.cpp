@@ -112,12 +112,12 @@ void SpinWheelManager::onSpinButton() {
     MusicController::click();
     if (!canTurn()) return;
     auto& store = engine().store();
-    if (store.getInt(keys::kGold) < kSpinPriceInGold) {
+    if (store.getInt(keys::kGold) < profile::EconomyCatalogue::values().spinPriceInGold) {
         if (MainMenuManager::instance) MainMenuManager::instance->onGoldShopButton();
         return;
     }
     if (spinning) return;
-    profile::addInt(store, keys::kGold, -kSpinPriceInGold);
+    profile::addInt(store, keys::kGold, -profile::EconomyCatalogue::values().spinPriceInGold);
     if (MainMenuManager::instance) MainMenuManager::instance->updateText();
     drawSector();
     turnOntoChosenSector();
@@ -165,12 +165,13 @@ void SpinWheelManager::showPanel(GameObject* panelToShow) {
     setShown(panelToShow, true);
 }
 
-std::optional<SpinWheelManager::Payout> SpinWheelManager::payoutOf(Prize prize) {
+std::optional<profile::Goods> SpinWheelManager::payoutOf(Prize prize) {
+    const profile::EconomyValues& economy = profile::EconomyCatalogue::values();
     switch (prize) {
-        case Prize::Energy: return Payout{keys::kEnergy, 5};
-        case Prize::Gold: return Payout{keys::kGold, 5};
-        case Prize::Cash: return Payout{keys::kCash, 200};
-        case Prize::Grenade: return Payout{keys::kGrenade, 1};
+        case Prize::Energy: return economy.wheelEnergy;
+        case Prize::Gold: return economy.wheelGold;
+        case Prize::Cash: return economy.wheelCash;
+        case Prize::Grenade: return economy.wheelGrenade;
         case Prize::Nothing: break;
     }
     return std::nullopt;

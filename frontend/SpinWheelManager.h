@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "profile/EconomyCatalogue.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Ui.h"
 
@@ -14,25 +15,21 @@ namespace frontend {
 
 // The prize wheel: one free spin every 12 hours, further spins for 10 gold. The prize is drawn
 // before the wheel moves; the wheel, which carries this controller, then turns onto it in game
-// time and the reward panel offers the prize to collect.
+// time and the reward panel offers the prize to collect. The spin's price and the prizes' payouts
+// are in profile::EconomyCatalogue.
 class SpinWheelManager : public platform::Component {
     CAMPAIGN_COMPONENT(SpinWheelManager)
 public:
-    static constexpr std::int32_t kSpinPriceInGold = 10;
     static constexpr float kSpinSeconds = 5;
     // Five full turns before the wheel settles on its sector.
     static constexpr int kFullTurnsDegrees = 1800;
     static constexpr std::int64_t kFreeSpinWaitSeconds = 12 * 60 * 60;
 
     enum class Prize { Nothing, Energy, Gold, Cash, Grenade };
-    // Codes 1 and 6 pay 5 energy, 2 and 4 pay 5 gold, 3 and 7 pay 200 cash, 5 and 8 one grenade.
+    // Codes 1 and 6 are energy, 2 and 4 gold, 3 and 7 cash, 5 and 8 a grenade.
     static Prize prizeOfCode(int code);
-    struct Payout {
-        std::string_view key;  // the profile key the prize raises
-        std::int32_t amount;
-    };
-    // What collecting the prize pays; nothing for no prize.
-    static std::optional<Payout> payoutOf(Prize prize);
+    // What collecting the prize pays in this run; nothing for no prize.
+    static std::optional<profile::Goods> payoutOf(Prize prize);
 
     platform::Ref<platform::GameObject> rewardPanel;
     platform::Ref<platform::GameObject> grenadePanel;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frontend/MainMenuManager.h"
+#include "profile/EconomyCatalogue.h"
 #include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/LocalisedLabels.h"
 
@@ -9,7 +10,7 @@ namespace scenes {
 
 void fillCashShopPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
     localisedText(e, "CashShopTitle", &panel, "Cash Shop", "钞票商店");
-    const std::string amount = std::to_string(frontend::MainMenuManager::kFreeCashAmount);
+    const std::string amount = std::to_string(profile::EconomyCatalogue::values().freeVideoCash);
     localisedButton(e, "FreeCashButton", &panel, refs.manager, "_FreeCashButton",
                     "Free Cash (video): +" + amount + " Cash", "免费钞票(看视频):钞票+" + amount);
     localisedButton(e, "CashShopBackButton", &panel, refs.manager, "_BackFromCashShopButton", "Back", "返回");

@@ -3,6 +3,7 @@
 
 #include "frontend/DailyRewardManager.h"
 #include "frontend/MainMenuManager.h"
+#include "profile/EconomyCatalogue.h"
 #include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/LocalisedLabels.h"
@@ -27,8 +28,8 @@ void fillDailyRewardPanel(platform::Engine& e, platform::GameObject& panel, cons
         const std::string prefix = "Day" + day;
         platform::GameObject& slot = object(e, prefix + "Slot", &panel);
         localisedText(e, prefix + "Title", &slot, "Day " + day, "第" + day + "天");
-        const auto reward = frontend::DailyRewardManager::rewardOf(static_cast<int>(i) + 1);
-        const Wording label = amountOf(reward.currencyKey, reward.amount);
+        const auto reward = profile::EconomyCatalogue::dailyReward(static_cast<int>(i) + 1);
+        const Wording label = amountOf(reward.key, reward.amount);
         localisedText(e, prefix + "RewardText", &slot, label.english, label.chinese);
 
         platform::Button& collect = localisedButton(e, prefix + "ReceiveButton", &slot, manager,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frontend/MainMenuManager.h"
+#include "profile/EconomyCatalogue.h"
 #include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/LocalisedLabels.h"
 
@@ -11,9 +12,9 @@ void fillFirstTimePanel(platform::Engine& e, platform::GameObject& panel, const 
     localisedText(e, "FirstTimeTitle", &panel, "Welcome, soldier!", "欢迎你，士兵！");
     using frontend::MainMenuManager;
     auto n = [](std::int32_t amount) { return std::to_string(amount); };
-    const std::string cash = n(MainMenuManager::kStartingCash), gold = n(MainMenuManager::kStartingGold),
-                      energy = n(MainMenuManager::kStartingEnergy), grenades = n(MainMenuManager::kStartingGrenades),
-                      kits = n(MainMenuManager::kStartingHealthKits);
+    const std::string cash = n(profile::EconomyCatalogue::values().startingCash), gold = n(profile::EconomyCatalogue::values().startingGold),
+                      energy = n(profile::EconomyCatalogue::values().startingEnergy), grenades = n(profile::EconomyCatalogue::values().startingGrenades),
+                      kits = n(profile::EconomyCatalogue::values().startingHealthKits);
     // "*" starts a new line.
     localisedText(e, "FirstTimeRewardText", &panel,
                   "Your starting supplies:*" + cash + " Cash, " + gold + " Gold, " + energy + " Energy*" + grenades +

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "frontend/MainMenuManager.h"
+#include "profile/EconomyCatalogue.h"
 #include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/LocalisedLabels.h"
 
@@ -9,7 +10,7 @@ namespace scenes {
 
 void fillGoldShopPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
     localisedText(e, "GoldShopTitle", &panel, "Gold Shop", "黄金商店");
-    const std::string amount = std::to_string(frontend::MainMenuManager::kFreeGoldAmount);
+    const std::string amount = std::to_string(profile::EconomyCatalogue::values().freeVideoGold);
     localisedButton(e, "FreeGoldButton", &panel, refs.manager, "_FreeGoldButton",
                     "Free Gold (video): +" + amount + " Gold", "免费黄金(看视频):黄金+" + amount);
     localisedButton(e, "GoldShopBackButton", &panel, refs.manager, "_BackFromGoldShopButton", "Back", "返回");

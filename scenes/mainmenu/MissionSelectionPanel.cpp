@@ -5,6 +5,7 @@
 #include "frontend/MissionSelectionManager.h"
 #include "frontend/PromotionOfferPresenter.h"
 #include "locale_audio/LanguageTextComponent.h"
+#include "profile/EconomyCatalogue.h"
 #include "profile/WeaponCatalogue.h"
 #include "profile/ProfileKeys.h"
 #include "scenes/mainmenu/MainMenuPanels.h"
@@ -76,12 +77,12 @@ void fillMissionSelectionPanel(platform::Engine& e, platform::GameObject& panel,
 
     localisedText(e, "GrenadeLabel", &panel, "Grenades", "手雷");
     c.grenadeAmountText = &text(e, "GrenadeAmountText", &panel, "0");
-    const Wording grenadePrice = priceOf(profile::keys::kCash, MissionSelectionManager::kGrenadePriceInCash);
+    const Wording grenadePrice = priceOf(profile::keys::kCash, profile::EconomyCatalogue::values().grenadePriceInCash);
     localisedButton(e, "BuyGrenadeButton", &panel, c, "_BuyGrenadeButton", "Buy Grenade: " + grenadePrice.english,
                     "购买手雷:" + grenadePrice.chinese);
     localisedText(e, "HealthKitLabel", &panel, "Health Kits", "医疗包");
     c.healthKitAmountText = &text(e, "HealthKitAmountText", &panel, "0");
-    const Wording kitPrice = priceOf(profile::keys::kGold, MissionSelectionManager::kHealthKitPriceInGold);
+    const Wording kitPrice = priceOf(profile::keys::kGold, profile::EconomyCatalogue::values().healthKitPriceInGold);
     localisedButton(e, "BuyHealthKitButton", &panel, c, "_BuyHealthKitButton", "Buy Health Kit: " + kitPrice.english,
                     "购买医疗包:" + kitPrice.chinese);
 

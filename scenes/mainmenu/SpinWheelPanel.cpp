@@ -3,6 +3,7 @@
 
 #include "frontend/MainMenuManager.h"
 #include "frontend/SpinWheelManager.h"
+#include "profile/EconomyCatalogue.h"
 #include "profile/ProfileKeys.h"
 #include "scenes/mainmenu/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
@@ -51,7 +52,7 @@ void fillSpinWheelPanel(platform::Engine& e, platform::GameObject& panel, const 
     localisedText(e, "FreeSpinLabel", &panel, "Next free spin in", "下次免费转动");
     manager.timeText = &text(e, "FreeSpinTimeText", &panel, "00:00:00");
     localisedButton(e, "FreeSpinButton", &panel, manager, "_FreeButton", "Free Spin", "免费转动");
-    const Wording spinPrice = priceOf(profile::keys::kGold, SpinWheelManager::kSpinPriceInGold);
+    const Wording spinPrice = priceOf(profile::keys::kGold, profile::EconomyCatalogue::values().spinPriceInGold);
     localisedButton(e, "PaidSpinButton", &panel, manager, "_SpinButton", "Spin: " + spinPrice.english, "转动:" + spinPrice.chinese);
     localisedButton(e, "SpinWheelBackButton", &panel, refs.manager, "_BackToMainMenu", "Back", "返回");
 
