@@ -135,6 +135,23 @@ void WeaponShopManager::onElitePackageButton() {
     selectTab(elitePackagePanel, elitePackagePressedButton);
 }
 
+std::optional<platform::NoChangeReason> WeaponShopManager::whyBuyDoesNothing(
+    const platform::FieldValue& weaponName) const {
+    const auto* name = std::get_if<std::string>(&weaponName);
+    const auto weapon = name ? WeaponCatalogue::byName(*name) : std::nullopt;
+    if (!weapon || !weapon->price) return std::nullopt;
+    const profile::Price price = *weapon->price;
+    const std::int32_t has = engine().store().getInt(WeaponCatalogue::currencyKey(price.currency));
+    if (has >= price.amount) return std::nullopt;
+    const bool cash = price.currency == profile::Currency::Cash;
+    const std::string of = std::to_string(has) + " of " + std::to_string(price.amount);
+    const std::string chineseOf = std::to_string(has) + " / " + std::to_string(price.amount);
+    return platform::NoChangeReason{std::string(cash ? "not enough cash: " : "not enough gold: ") + of,
+                                    std::string(cash ? "钞票不足:" : "黄金不足:") + chineseOf,
+                                    cash ? "the cash shop opens" : "the gold shop opens",
+                                    cash ? "钞票商店已打开" : "黄金商店已打开"};
+}
+
 void WeaponShopManager::onBuyButton(const std::string& weaponName) {
     MusicController::click();
     const auto weapon = WeaponCatalogue::byName(weaponName);
@@ -224,6 +241,7 @@ void WeaponShopManager::bindMembers(platform::Binder<WeaponShopManager>& b) {
     b.method("_SniperButton", &WeaponShopManager::onSniperButton);
     b.method("_ElitePackageButton", &WeaponShopManager::onElitePackageButton);
     b.method("_BuyButton", &WeaponShopManager::onBuyButton);
+    b.whyNothing("_BuyButton", &WeaponShopManager::whyBuyDoesNothing);
     b.methodWith<std::string>("_EquipButton", [](WeaponShopManager& self, std::string name) { self.onEquipButton(name); });
     b.methodWith<int>("_EquipButton", [](WeaponShopManager& self, int number) { self.onEquipButton(number); });
     b.method("_UpgradeButton", &WeaponShopManager::onUpgradeButton);

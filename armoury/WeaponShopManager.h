@@ -41,6 +41,8 @@ public:
     void onSniperButton();
     void onElitePackageButton();
     void onBuyButton(const std::string& weaponName);
+    // Why _BuyButton with that weapon buys nothing: too little of its currency.
+    std::optional<platform::NoChangeReason> whyBuyDoesNothing(const platform::FieldValue& weaponName) const;
     void onEquipButton(const std::string& weaponName);
     void onEquipButton(int weaponNumber);
     void onUpgradeButton(const std::string& weaponName);

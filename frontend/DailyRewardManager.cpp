@@ -62,6 +62,12 @@ void DailyRewardManager::toggleDayObjects() {
     }
 }
 
+std::optional<platform::NoChangeReason> DailyRewardManager::whyCollectDoesNothing() const {
+    for (int day = 1; day <= kDays; ++day)
+        if (engine().store().getInt(*keys::dayKey(day)) == kReady) return std::nullopt;
+    return platform::NoChangeReason{"Today's reward is collected", "今天的奖励已领取", "come back tomorrow", "明天再来"};
+}
+
 void DailyRewardManager::onReceiveDailyRewardButton() {
     locale_audio::MusicController::bonus();
     for (int day = 1; day <= kDays; ++day)
@@ -111,6 +117,7 @@ void DailyRewardManager::bindMembers(platform::Binder<DailyRewardManager>& b) {
     b.method("CheckDay", &DailyRewardManager::checkDay);
     b.method("ToggleDayObjects", &DailyRewardManager::toggleDayObjects);
     b.method("_ReceiveDailyRewardButton", &DailyRewardManager::onReceiveDailyRewardButton);
+    b.whyNothing("_ReceiveDailyRewardButton", &DailyRewardManager::whyCollectDoesNothing);
 }
 
 }  // namespace frontend

@@ -42,6 +42,8 @@ public:
     void checkDay();
     void toggleDayObjects();
     void onReceiveDailyRewardButton();
+    // Why _ReceiveDailyRewardButton does nothing: no day's reward is ready.
+    std::optional<platform::NoChangeReason> whyCollectDoesNothing() const;
 
 private:
     std::array<platform::GameObject*, kDays> receivedObjects() const;

@@ -131,6 +131,23 @@ void LevelSelectionManager::countPagePress() {
     if (num % kPagePressesPerAd == 0) ads::AdShow::adCom();
 }
 
+std::optional<platform::NoChangeReason> LevelSelectionManager::whyLevelButtonDoesNothing(
+    const platform::FieldValue& mission) const {
+    const auto* number = std::get_if<std::int64_t>(&mission);
+    if (!number) return std::nullopt;
+    const auto index = static_cast<std::int32_t>(*number);
+    // The same test as the press's.
+    if (engine().store().getInt(keys::levelKey(index)) == 1) return std::nullopt;
+    const std::string n = std::to_string(index);
+    platform::NoChangeReason why{"mission " + n + " is locked", "任务 " + n + " 未解锁", "", ""};
+    if (index > 1) {
+        const std::string before = std::to_string(index - 1);
+        why.englishRemedy = "finish mission " + before;
+        why.chineseRemedy = "先完成任务 " + before;
+    }
+    return why;
+}
+
 void LevelSelectionManager::onLevelButton(int index) {
     MusicController::click();
     // The press writes the mission before its lock test; during a paid start that would hand
@@ -163,6 +180,7 @@ void LevelSelectionManager::bindMembers(platform::Binder<LevelSelectionManager>&
     b.method("_NextButton", &LevelSelectionManager::onNextButton);
     b.method("_PreviousButton", &LevelSelectionManager::onPreviousButton);
     b.method("_LevelButton", &LevelSelectionManager::onLevelButton);
+    b.whyNothing("_LevelButton", &LevelSelectionManager::whyLevelButtonDoesNothing);
 }
 
 }  // namespace frontend

@@ -48,6 +48,8 @@ public:
     void onNextButton();
     void onPreviousButton();
     void onLevelButton(int index);
+    // Why _LevelButton with that mission does nothing: the mission is locked.
+    std::optional<platform::NoChangeReason> whyLevelButtonDoesNothing(const platform::FieldValue& mission) const;
 
 private:
     void countPagePress();

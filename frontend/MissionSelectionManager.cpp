@@ -244,6 +244,16 @@ void MissionSelectionManager::onCloseButton() {
     refresh();
 }
 
+std::optional<platform::NoChangeReason> MissionSelectionManager::whyStartDoesNothing() const {
+    const std::int32_t energy = engine().store().getInt(keys::kEnergy);
+    const std::int32_t needed = profile::EconomyCatalogue::values().energyPerMission;
+    if (energy >= needed) return std::nullopt;
+    const std::string takes = std::to_string(needed), has = std::to_string(energy);
+    return platform::NoChangeReason{"not enough energy (a mission takes " + takes + ", you have " + has + ")",
+                                    "能量不足(一个任务需要 " + takes + ",你有 " + has + ")",
+                                    "buy energy in the energy shop", "在能量商店购买能量"};
+}
+
 void MissionSelectionManager::onStartButton() {
     MusicController::click();
     if (startPending) return;
@@ -289,6 +299,7 @@ void MissionSelectionManager::bindMembers(platform::Binder<MissionSelectionManag
     b.method("UpdateText", &MissionSelectionManager::updateText);
     b.method("ShowPanel", &MissionSelectionManager::showPanel);
     b.method("_StartButton", &MissionSelectionManager::onStartButton);
+    b.whyNothing("_StartButton", &MissionSelectionManager::whyStartDoesNothing);
     b.method("_SwitchButton", &MissionSelectionManager::onSwitchButton);
     b.method("_UpgradePrimaryWeaponButton", &MissionSelectionManager::onUpgradePrimaryWeaponButton);
     b.method("_UpgradeSecondaryWeaponButton", &MissionSelectionManager::onUpgradeSecondaryWeaponButton);

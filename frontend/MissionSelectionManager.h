@@ -57,6 +57,8 @@ public:
     void showPanel(platform::GameObject* panel);
 
     void onStartButton();
+    // Why _StartButton does nothing: too little energy.
+    std::optional<platform::NoChangeReason> whyStartDoesNothing() const;
     void onSwitchButton();
     void onUpgradePrimaryWeaponButton();
     void onUpgradeSecondaryWeaponButton();

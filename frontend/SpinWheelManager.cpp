@@ -98,6 +98,16 @@ SpinWheelManager::Prize SpinWheelManager::chosenPrize() const {
     return prizeOfCode(prize[static_cast<std::size_t>(itemNumber)]);
 }
 
+std::optional<platform::NoChangeReason> SpinWheelManager::whyFreeSpinDoesNothing() const {
+    const auto& store = engine().store();
+    if (store.getInt(keys::kFreeSpin) == 1) return std::nullopt;
+    const std::string hours = std::to_string(kFreeSpinWaitSeconds / 3600), since = store.getText(keys::kSpinTime);
+    const std::string price = std::to_string(profile::EconomyCatalogue::values().spinPriceInGold);
+    return platform::NoChangeReason{"the free spin was used; the next one comes " + hours + " hours after " + since,
+                                    "免费转盘已用过;下一次在 " + since + " 之后 " + hours + " 小时",
+                                    "spin for " + price + " gold", "花 " + price + " 黄金转一次"};
+}
+
 void SpinWheelManager::onFreeButton() {
     MusicController::click();
     auto& store = engine().store();
@@ -221,6 +231,7 @@ void SpinWheelManager::bindMembers(platform::Binder<SpinWheelManager>& b) {
     b.field("itemNumber", &SpinWheelManager::itemNumber);
     b.field("rewardOwed", &SpinWheelManager::rewardOwed);
     b.method("_FreeButton", &SpinWheelManager::onFreeButton);
+    b.whyNothing("_FreeButton", &SpinWheelManager::whyFreeSpinDoesNothing);
     b.method("_SpinButton", &SpinWheelManager::onSpinButton);
     b.method("_CollectButton", &SpinWheelManager::onCollectButton);
     b.method("ShowPanel", &SpinWheelManager::showPanel);

@@ -47,6 +47,8 @@ public:
     static void bindMembers(platform::Binder<SpinWheelManager>& b);
 
     void onFreeButton();
+    // Why _FreeButton does nothing: the free spin was used.
+    std::optional<platform::NoChangeReason> whyFreeSpinDoesNothing() const;
     void onSpinButton();
     void onCollectButton();
     void showPanel(platform::GameObject* panelToShow);

@@ -1,6 +1,7 @@
 #include "platform/ClassBinding.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "platform/Component.h"
 
@@ -59,6 +60,33 @@ void ClassBinding::addMethod(MethodBinding m) {
         at = i + 1;
     }
     methods_.insert(methods_.begin() + static_cast<std::ptrdiff_t>(at), std::move(m));
+}
+
+// A reason needs its handler: one bound before it under that name, or the table is wrong.
+void ClassBinding::addWhyNothing(
+    std::string_view name, std::function<std::optional<NoChangeReason>(const Component&, const FieldValue&)> why) {
+    if (findMethods(name).empty())
+        throw std::logic_error("a reason for '" + std::string(name) + "', which no handler bound before it has");
+    for (NoChangeBinding& existing : noChange_)
+        if (existing.handler == name) {
+            existing.why = std::move(why);
+            return;
+        }
+    noChange_.push_back({std::string(name), std::move(why)});
+}
+
+const NoChangeBinding* ClassBinding::findNoChange(std::string_view handler) const {
+    for (const NoChangeBinding& n : noChange_)
+        if (n.handler == handler) return &n;
+    return nullptr;
+}
+
+std::optional<NoChangeReason> whyPressDoesNothing(const Component& target, std::string_view handler,
+                                                  const FieldValue& arg) {
+    const ClassBinding& table = target.binding();
+    const NoChangeBinding* reason = table.findNoChange(handler);
+    if (!reason || !table.findMethod(handler, arg)) return std::nullopt;
+    return reason->why(target, arg);
 }
 
 namespace detail {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,10 +40,27 @@ struct FieldBinding {
     std::vector<std::pair<int, std::string>> enumNames;  // for FieldKind::Enum
 };
 
+// Why pressing a handler now changes nothing, in English and Chinese: what the rule says, and
+// what would make the press work (empty when nothing the player can do would).
+struct NoChangeReason {
+    std::string english;
+    std::string chinese;
+    std::string englishRemedy;
+    std::string chineseRemedy;
+
+    bool operator==(const NoChangeReason&) const = default;
+};
+
 struct MethodBinding {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const FieldValue&)> invoke;
+};
+
+// Asked before a press of the handler of that name: why it would change nothing now.
+struct NoChangeBinding {
+    std::string handler;
+    std::function<std::optional<NoChangeReason>(const Component&, const FieldValue&)> why;
 };
 
 // What one component class shows to tools: its fields and handlers under the names that
@@ -57,15 +75,26 @@ public:
     std::span<const MethodBinding> findMethods(std::string_view name) const;
     // The overload of that name that takes this argument, if any.
     const MethodBinding* findMethod(std::string_view name, const FieldValue& arg) const;
+    // The reason a press of that handler may do nothing, if the class gives one.
+    const NoChangeBinding* findNoChange(std::string_view handler) const;
 
 private:
     template <class C>
     friend class Binder;
     void addField(FieldBinding f);
     void addMethod(MethodBinding m);
+    void addWhyNothing(std::string_view name,
+                       std::function<std::optional<NoChangeReason>(const Component&, const FieldValue&)> why);
     std::vector<FieldBinding> fields_;
     std::vector<MethodBinding> methods_;
+    std::vector<NoChangeBinding> noChange_;
 };
+
+// Why pressing `handler` of this live component with this argument would change nothing now,
+// as the component's class tells it; nothing when it would act, or when its class gives no
+// reason for that handler. Asked before the press: the press may change what it reads.
+std::optional<NoChangeReason> whyPressDoesNothing(const Component& target, std::string_view handler,
+                                                  const FieldValue& arg);
 
 namespace detail {
 GameObject* objectOf(const Component* c);
@@ -253,6 +282,17 @@ public:
         table_.addMethod({std::string(name), detail::argKindOf<A>(), [fn](Component& c, const FieldValue& v) {
                               run(c, [&] { return fn(static_cast<C&>(c), detail::argumentAs<A>(v)); });
                           }});
+        return *this;
+    }
+
+    // Beside a handler bound above (every overload of its name): a member function that tells
+    // why pressing it now changes nothing, from the rule the handler itself applies.
+    Binder& whyNothing(std::string_view handler, std::optional<NoChangeReason> (C::*fn)() const) {
+        table_.addWhyNothing(handler, [fn](const Component& c, const FieldValue&) { return (static_cast<const C&>(c).*fn)(); });
+        return *this;
+    }
+    Binder& whyNothing(std::string_view handler, std::optional<NoChangeReason> (C::*fn)(const FieldValue&) const) {
+        table_.addWhyNothing(handler, [fn](const Component& c, const FieldValue& v) { return (static_cast<const C&>(c).*fn)(v); });
         return *this;
     }
 
