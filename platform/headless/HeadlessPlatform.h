@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/BindingServices.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/headless/HeadlessDevice.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/BindingServices.h"
 #include "platform/Engine.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebHost.h"
