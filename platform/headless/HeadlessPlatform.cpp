@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/BindingServices.h"
+
 namespace platform {
 
 HeadlessPlatform::HeadlessPlatform(std::unique_ptr<KeyValueStore> store) : store_(std::move(store)) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/BindingServices.h"
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/headless/HeadlessDevice.h"

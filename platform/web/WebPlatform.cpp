@@ -1,5 +1,6 @@
 #include "platform/web/WebPlatform.h"
 
+#include "platform/BindingServices.h"
 #include "platform/web/BrowserCalls.h"
 
 namespace platform {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/BindingServices.h"
 #include "platform/Engine.h"
 #include "platform/web/WebDevice.h"
 #include "platform/web/WebHost.h"
