@@ -2,15 +2,13 @@
 
 #include <cstdio>
 #include <deque>
-#include <map>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
-#include "platform/AndroidBridge.h"
 #include "platform/RecentEntries.h"
 #include "platform/Services.h"
+#include "platform/SimulatedAndroid.h"
 
 namespace platform {
 
@@ -53,42 +51,16 @@ private:
     std::deque<int> forced_;
 };
 
-// A share sheet that was opened.
-struct SharedIntent {
-    std::string subject, text, title;
-    bool operator==(const SharedIntent&) const = default;
-    // Spelled out: the web build's libc++ has no <=> for strings.
-    bool operator<(const SharedIntent& o) const {
-        return std::tie(subject, text, title) < std::tie(o.subject, o.text, o.title);
-    }
-};
-
-// The Android classes of the headless platform: intents are plain records and starting an
-// activity with a chooser records a share.
-class HeadlessAndroid : public AndroidBridge {
+// The Android classes of the headless platform: a share is recorded.
+class HeadlessAndroid : public SimulatedAndroid {
 public:
-    JavaRef newObject(std::string_view className) override;
-    JavaRef getStatic(std::string_view className, std::string_view field) override;
-    JavaRef callStatic(std::string_view className, std::string_view method, std::vector<JavaArg> args) override;
-    JavaRef call(JavaRef object, std::string_view method, std::vector<JavaArg> args) override;
-    void release(JavaRef object) override;
-
     const std::vector<SharedIntent>& shares() const { return shares_.recent().kept(); }
     const RecentAndDistinct<SharedIntent>& shareRecord() const { return shares_; }
-    int liveHandles() const;
+
+protected:
+    void shared(const SharedIntent& share) override { shares_.push(share); }
 
 private:
-    struct Object {
-        std::string className;
-        std::string value;  // for static constants
-        std::string action, type, subject, text, title;
-        JavaRef inner;  // a chooser's intent
-    };
-    JavaRef make(Object o);
-    Object* get(JavaRef r);
-    // Only the live objects: a released handle is gone, as the game gave it back.
-    std::map<int, Object> objects_;
-    int lastHandle_ = 0;
     RecentAndDistinct<SharedIntent> shares_;
 };
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/AnsweringHost.h"
 #include "platform/RecentEntries.h"
-#include "platform/Services.h"
 
 namespace platform {
 
@@ -19,14 +18,10 @@ struct HostCommand {
 
 // The host activity of the headless platform: records every command and answers videos and
 // channel requests as it is told. By default it answers nothing, like a host without ads.
-class SimulatedHost : public HostActivity {
+class SimulatedHost : public AnsweringHost {
 public:
     enum class VideoAnswer { Silent, Watched, Failed };
     enum class ChannelAnswer { Silent, Json, Empty };
-
-    // The game's receiver, addressed as the host addresses it: by object name and method.
-    using Deliver = std::function<void(const std::string& method, const std::string& text)>;
-    void setDeliver(Deliver deliver) { deliver_ = std::move(deliver); }
 
     HostCallResult call(std::string_view method, std::string_view argument) override;
 
@@ -42,7 +37,6 @@ public:
     const RecentEntries<HostCommand>& commandRecord() const { return commands_; }
 
 private:
-    Deliver deliver_;
     VideoAnswer video_ = VideoAnswer::Silent;
     ChannelAnswer channel_ = ChannelAnswer::Silent;
     std::string channelJson_;

@@ -24,7 +24,7 @@ HostCallResult WebHost::call(std::string_view method, std::string_view argument)
         videoAsked_ = true;
         browser::askVideo(method, argument);
     } else if (method == "onChannelInfo") {
-        if (deliver_) deliver_("callChannel", kChannelJson);
+        answer("callChannel", kChannelJson);
     } else if (method == "ADShowAlert" || method == "ADShowTost") {
         browser::notice("alert", argument);
     } else if (method == "onReady") {
@@ -37,10 +37,10 @@ HostCallResult WebHost::call(std::string_view method, std::string_view argument)
 
 void WebHost::answerVideo(bool watched) {
     // Only a dialog the game opened is answered, once.
-    if (!videoAsked_ || !deliver_) return;
+    if (!videoAsked_ || !canAnswer()) return;
     videoAsked_ = false;
-    if (watched) deliver_("callMsg", "reward");
-    else deliver_("callFail", "video closed");
+    if (watched) answer("callMsg", "reward");
+    else answer("callFail", "video closed");
 }
 
 }  // namespace platform

@@ -1,21 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "platform/Services.h"
+#include "platform/AnsweringHost.h"
 
 namespace platform {
 
 // The Android host, simulated on the page: a video request asks the player in a dialog and is
 // answered as the player chooses; advertising, message-box and store commands show as short
 // notices; the channel request is answered at once with a fixed channel.
-class WebHost : public HostActivity {
+class WebHost : public AnsweringHost {
 public:
-    // The game's receiver, addressed as the host addresses it: by method, with one text.
-    using Deliver = std::function<void(const std::string& method, const std::string& text)>;
-    void setDeliver(Deliver deliver) { deliver_ = std::move(deliver); }
-
     HostCallResult call(std::string_view method, std::string_view argument) override;
 
     // The player's answer in the video dialog.
@@ -26,7 +19,6 @@ public:
         R"({"channelName":"test","mail":"support@frontline.example","moreGames":true,"ysclBtn":true,"showMail":true})";
 
 private:
-    Deliver deliver_;
     bool videoAsked_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/web/WebPlatform.h"
 
+#include "platform/BindingServices.h"
 #include "platform/web/BrowserCalls.h"
 
 namespace platform {
@@ -15,18 +16,7 @@ WebPlatform::WebPlatform()
     : random_(static_cast<unsigned>(static_cast<long long>(browser::nowMilliseconds()))),
       store_(std::make_unique<WebStore>(pageStorage(), kProfileKey,
                                         [](const std::string& text) { browser::profileMessage(text); })) {
-    Services s;
-    s.store = store_.get();
-    s.host = &host_;
-    s.device = &device_;
-    s.log = &log_;
-    s.analytics = &analytics_;
-    s.random = &random_;
-    s.android = &android_;
-    engine_ = std::make_unique<Engine>(s);
-    host_.setDeliver([e = engine_.get()](const std::string& method, const std::string& text) {
-        e->postMessage(std::string(kHostReceiverObject), method, text);
-    });
+    engine_ = makeEngine({*store_, host_, device_, log_, analytics_, random_, android_});
 }
 
 WebPlatform::~WebPlatform() { engine_.reset(); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/SceneWiring.h"
+#include "platform/ui/SceneWiring.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Scenes.h"
 #include "tests/platform/EngineTestSupport.h"

@@ -1,4 +1,4 @@
-#include "platform/SceneWiring.h"
+#include "platform/ui/SceneWiring.h"
 
 #include <variant>
 
