@@ -409,15 +409,15 @@ constexpr std::array kTable = {
     action<sc::ShowScreen, [](const sc::ShowScreen&, RunContext& c) { runner::ScreenPrinter(c.session.engine()).print(c.out); }>(
         "screen", "screen", "print what the screen shows", Effect::Looks,
         [](ArgumentReader&) -> Action { return sc::ShowScreen{}; }),
-    action<sc::Tree, [](const sc::Tree& a, RunContext& c) { runner::HierarchyPrinter(c.session.engine()).print(a, c.out); }>(
+    action<sc::Tree, [](const sc::Tree& a, RunContext& c) { runner::printTree(c.session.engine(), a.root, a.depth, a.fields, c.out); }>(
         "tree", "tree [REF] [--depth N]",
         "print the loaded objects as a tree: shown or hidden, tag, layer, components", Effect::Looks, sc::readTree),
-    action<sc::Tree, [](const sc::Tree& a, RunContext& c) { runner::HierarchyPrinter(c.session.engine()).print(a, c.out); }>(
+    action<sc::Tree, [](const sc::Tree& a, RunContext& c) { runner::printTree(c.session.engine(), a.root, a.depth, a.fields, c.out); }>(
         "tree", "tree --fields REF [--depth N]", "the same with every bound field and its value", Effect::Looks, nullptr),
-    action<sc::Find, [](const sc::Find& a, RunContext& c) { runner::ObjectFinder(c.session.engine()).print(a, c.out); }>(
+    action<sc::Find, [](const sc::Find& a, RunContext& c) { runner::printFound(c.session.engine(), a.text, c.out); }>(
         "find", "find TEXT", "list the objects whose name, text or component type contains TEXT, with their REFs",
         Effect::Looks, [](ArgumentReader& r) -> Action { return sc::Find{r.takeText("TEXT")}; }),
-    action<sc::Get, [](const sc::Get& a, RunContext& c) { runner::ValueReader(c.session.engine()).print(a, c.out); }>(
+    action<sc::Get, [](const sc::Get& a, RunContext& c) { runner::printReading(c.session.engine(), a.reading, a.ref, c.out); }>(
         "get", "get [text|fill|picture|angle|position] REF",
         "print the value a REF names (a field, a list entry, an object's name) or what it shows, as expect takes it",
         Effect::Looks, [](ArgumentReader& r) -> Action {

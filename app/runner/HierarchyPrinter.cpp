@@ -48,16 +48,16 @@ const std::string* textOf(const platform::GameObject& o) {
 
 class TreeWalker {
 public:
-    TreeWalker(platform::Engine& engine, const scenario::Tree& command, std::ostream& out)
-        : command_(command), out_(out), finder_(engine), live_(engine) {}
+    TreeWalker(platform::Engine& engine, std::optional<std::int64_t> depth, bool fields, std::ostream& out)
+        : depth_(depth), fields_(fields), out_(out), finder_(engine), live_(engine) {}
 
     void walk(const platform::GameObject& o, std::int64_t level, int indent) {
         if (o.destroyed()) return;
         const std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
         out_ << pad << asWord(o.name()) << "  " << state(o) << "  tag " << asWord(o.tag()) << "  layer " << o.layer()
              << "  " << componentList(o) << '\n';
-        if (command_.fields) printFields(o, pad + "  ");
-        if (command_.depth && level >= *command_.depth) return;
+        if (fields_) printFields(o, pad + "  ");
+        if (depth_ && level >= *depth_) return;
         for (const platform::GameObject* child : o.children()) walk(*child, level + 1, indent + 1);
     }
 
@@ -73,7 +73,8 @@ private:
         }
     }
 
-    const scenario::Tree& command_;
+    std::optional<std::int64_t> depth_;
+    bool fields_;
     std::ostream& out_;
     RefFinder finder_;
     LiveObjects live_;
@@ -88,34 +89,35 @@ bool containsFolded(std::string_view haystack, std::string_view needle) {
 
 }  // namespace
 
-void HierarchyPrinter::print(const scenario::Tree& command, std::ostream& out) const {
-    TreeWalker walker(engine_, command, out);
-    if (command.root) {
-        walker.walk(RefResolver(engine_).object(*command.root), 0, 0);
+void printTree(platform::Engine& engine, const std::optional<scenario::Ref>& root, std::optional<std::int64_t> depth,
+               bool fields, std::ostream& out) {
+    TreeWalker walker(engine, depth, fields, out);
+    if (root) {
+        walker.walk(RefResolver(engine).object(*root), 0, 0);
         return;
     }
-    const std::string& scene = engine_.activeSceneName();
+    const std::string& scene = engine.activeSceneName();
     out << (scene.empty() ? std::string("no scene loaded (use start)") : "scene " + scene) << '\n';
-    for (const platform::GameObject* o : engine_.objects())
+    for (const platform::GameObject* o : engine.objects())
         if (!o->parent()) walker.walk(*o, 0, 1);
 }
 
-void ObjectFinder::print(const scenario::Find& command, std::ostream& out) const {
-    RefFinder finder(engine_);
+void printFound(platform::Engine& engine, std::string_view text, std::ostream& out) {
+    RefFinder finder(engine);
     bool any = false;
-    for (const platform::GameObject* o : engine_.objects()) {
-        const std::string* text = textOf(*o);
-        bool matches = containsFolded(o->name(), command.text) || (text && containsFolded(*text, command.text));
+    for (const platform::GameObject* o : engine.objects()) {
+        const std::string* shown = textOf(*o);
+        bool matches = containsFolded(o->name(), text) || (shown && containsFolded(*shown, text));
         for (const auto& c : o->components())
-            if (!c->destroyed() && containsFolded(c->typeName(), command.text)) matches = true;
+            if (!c->destroyed() && containsFolded(c->typeName(), text)) matches = true;
         if (!matches) continue;
         any = true;
         const std::optional<std::string> ref = finder.reach(*o);
         out << (ref ? asWord(*ref) : std::string("(no REF reaches it)")) << "  " << asWord(objectPath(*o));
-        if (text) out << ": " << quoted(*text);
+        if (shown) out << ": " << quoted(*shown);
         out << "  " << componentList(*o) << '\n';
     }
-    if (!any) out << "no object's name, text or component type contains " << quoted(command.text) << '\n';
+    if (!any) out << "no object's name, text or component type contains " << quoted(text) << '\n';
 }
 
 }  // namespace runner

@@ -46,12 +46,11 @@ C& shownBy(platform::GameObject& o, const scenario::Ref& ref, const char* what) 
 
 }  // namespace
 
-void ValueReader::print(const scenario::Get& command, std::ostream& out) const {
-    const scenario::Ref& ref = command.ref;
-    RefResolver resolver(engine_);
+void printReading(platform::Engine& engine, Reading reading, const scenario::Ref& ref, std::ostream& out) {
+    RefResolver resolver(engine);
     const std::string written = asWord(ref.text);
     // The value a field holds (or one entry of a list of integers), unless it holds an object.
-    if (command.reading == scenario::Reading::Value && ref.field && ref.children.empty()) {
+    if (reading == Reading::Value && ref.field && ref.children.empty()) {
         FieldAccess field = resolver.field(ref);
         const FieldKind kind = field.info->kind;
         if (ref.index) {
@@ -73,23 +72,23 @@ void ValueReader::print(const scenario::Get& command, std::ostream& out) const {
         }
     }
     platform::GameObject& object = resolver.object(ref);
-    switch (command.reading) {
-        case scenario::Reading::Value: out << "name " << written << ' ' << asWord(object.name()); break;
-        case scenario::Reading::Text:
+    switch (reading) {
+        case Reading::Value: out << "name " << written << ' ' << asWord(object.name()); break;
+        case Reading::Text:
             if (auto* t = object.getComponent<platform::Text>()) out << "text " << written << ' ' << quoted(t->text);
             else if (auto* m = object.getComponent<platform::TextMesh>()) out << "text " << written << ' ' << quoted(m->text);
             else throw ScenarioError(ref.text + " (object " + quoted(object.name()) + ") has no text");
             break;
-        case scenario::Reading::Fill:
+        case Reading::Fill:
             out << "fill " << written << ' ' << number(shownBy<platform::Image>(object, ref, "image").fillAmount());
             break;
-        case scenario::Reading::Picture: {
+        case Reading::Picture: {
             const std::string& sprite = shownBy<platform::Image>(object, ref, "image").sprite;
             out << "picture " << written << ' ' << (sprite.empty() ? std::string("\"\"") : asWord(sprite));
             break;
         }
-        case scenario::Reading::Angle: out << "angle " << written << ' ' << number(object.angleZ()); break;
-        case scenario::Reading::Position:
+        case Reading::Angle: out << "angle " << written << ' ' << number(object.angleZ()); break;
+        case Reading::Position:
             out << "position " << written << ' ' << number(object.position.x) << ' ' << number(object.position.y) << ' '
                 << number(object.position.z);
             break;

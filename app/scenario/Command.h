@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/runner/ValueReader.h"
 #include "app/scenario/Expectation.h"
 #include "app/scenario/Ref.h"
 #include "app/scenario/Value.h"
@@ -216,9 +217,7 @@ struct Find {  // find TEXT
     std::string text;
     bool operator==(const Find&) const = default;
 };
-// What `get` reads: the value a REF names (a field, a list entry, an object's name), or what
-// an object shows.
-enum class Reading { Value, Text, Fill, Picture, Angle, Position };
+using runner::Reading;
 struct Get {  // get [text|fill|picture|angle|position] REF
     Reading reading = Reading::Value;
     Ref ref;
