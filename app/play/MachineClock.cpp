@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "tools/script/DeviceSetUp.h"
+#include "tools/script/DeviceCommands.h"
 #include "tools/script/ClockTimeParser.h"
 
 namespace play {

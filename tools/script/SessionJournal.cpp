@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "tools/script/DeviceSetUp.h"
+#include "tools/script/DeviceCommands.h"
 #include "tools/inspect/LiveObjects.h"
 #include "tools/inspect/RefFinder.h"
 #include "tools/inspect/Numbers.h"

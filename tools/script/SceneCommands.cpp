@@ -1,4 +1,4 @@
-#include "tools/script/SceneSetUp.h"
+#include "tools/script/SceneCommands.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "tools/script/HostSetUp.h"
+#include "tools/script/HostCommands.h"
 
 #include "tools/inspect/GameFault.h"
 #include "tools/inspect/ScenarioError.h"

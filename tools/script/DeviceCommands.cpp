@@ -1,4 +1,4 @@
-#include "tools/script/DeviceSetUp.h"
+#include "tools/script/DeviceCommands.h"
 
 #include <array>
 #include <cstdint>
