@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "tools/script/ButtonPresser.h"
 #include "tools/script/CommandExecutor.h"
 #include "tools/script/DeviceCommands.h"
 #include "tools/script/FieldExpectation.h"
@@ -16,7 +15,8 @@
 #include "tools/inspect/HierarchyPrinter.h"
 #include "tools/script/HostCommands.h"
 #include "tools/script/ObjectExpectations.h"
-#include "tools/script/OperationCaller.h"
+#include "tools/script/RunningCommands.h"
+#include "tools/script/InspectingCommands.h"
 #include "tools/inspect/ProfilePrinter.h"
 #include "tools/script/RecordExpectations.h"
 #include "tools/inspect/ScenarioError.h"
@@ -255,9 +255,9 @@ constexpr std::array kTable = {
     action<sc::WaitUntil, [](const sc::WaitUntil& a, RunContext& c) { executor(c).waitUntil(a); }>(
         "wait until", "wait until EXPECTATION [within SECONDS]", "run frames until the expectation holds (default 10 s)",
         Effect::Changes, sc::readWaitUntil),
-    action<sc::Call, [](const sc::Call& a, RunContext& c) { runner::OperationCaller(c.session.engine()).call(a); }>(
+    action<sc::Call, [](const sc::Call& a, RunContext& c) { runner::callOperation(c.session.engine(), a); }>(
         "call", "call Type.operation [ARG...]", "call a handler or operation at once", Effect::Touches, sc::readCall),
-    action<sc::Press, [](const sc::Press& a, RunContext& c) { runner::ButtonPresser(c.session.engine()).press(a); }>(
+    action<sc::Press, [](const sc::Press& a, RunContext& c) { runner::pressButton(c.session.engine(), a); }>(
         "press", "press Type.handler [ARG]", "press an on-screen button", Effect::Touches, sc::readPress),
     // the shooter framework
     action<sc::FpsKill, applyFps>("fps kill", "fps kill [head] [at DIST] [explosion]",

@@ -8,6 +8,9 @@
 
 #include "tools/inspect/ScenarioError.h"
 #include "tools/inspect/ValueText.h"
+#include "tools/script/ClockTimeParser.h"
+#include "tools/inspect/MessageText.h"
+#include "tools/inspect/Numbers.h"
 
 namespace runner {
 
@@ -99,3 +102,85 @@ void DeviceSetUp::apply(const scenario::RandomNext& c) {
 }
 
 }  // namespace runner
+
+namespace scenario {
+
+namespace {
+
+// Far beyond any date the clock can show, and safe to add to any time value.
+constexpr std::int64_t kLargestClockShift = 1'000'000'000'000;
+
+[[noreturn]] void failClockFormat(const ArgumentReader& reader, const std::string& written) {
+    reader.fail("bad clock format " + quoteForMessage(written) +
+                      " (expected YYYY-MM-DD HH:MM:SS, +SECONDS or -SECONDS)");
+}
+
+Action parseClockShift(const ArgumentReader& reader, const Token& token) {
+    const ParsedInteger parsed = parseInteger(token.text);
+    if (parsed.status == NumberStatus::OutOfRange ||
+        (parsed.status == NumberStatus::Ok &&
+         (parsed.value > kLargestClockShift || parsed.value < -kLargestClockShift))) {
+        reader.fail("number out of range " + quoteForMessage(token));
+    }
+    if (parsed.status != NumberStatus::Ok) {
+        if (parseDecimal(token.text).status == NumberStatus::Ok) {
+            reader.fail("expected a whole number of seconds, got " + quoteForMessage(token));
+        }
+        failClockFormat(reader, token.text);
+    }
+    return DeviceClockShift{parsed.value};
+}
+
+Action parseClockTimeWords(const ArgumentReader& reader, std::string_view date, std::string_view time) {
+    const ParsedClockTime parsed = parseClockTime(date, time);
+    const std::string written = std::string(date) + " " + std::string(time);
+    if (parsed.status == ClockTimeStatus::BadFormat) {
+        failClockFormat(reader, written);
+    }
+    if (parsed.status == ClockTimeStatus::NoSuchTime) {
+        reader.fail("no such date and time " + quoteForMessage(written));
+    }
+    return DeviceClockSet{parsed.time};
+}
+
+}  // namespace
+
+Action readDeviceClock(ArgumentReader& reader) {
+    const Token& first = reader.take("YYYY-MM-DD HH:MM:SS or +SECONDS or -SECONDS");
+    if (!first.quoted && (first.text.starts_with('+') || first.text.starts_with('-'))) {
+        return parseClockShift(reader, first);
+    }
+    if (first.quoted) {
+        // The whole date and time in one quoted word.
+        const std::size_t space = first.text.find(' ');
+        if (space == std::string::npos) {
+            failClockFormat(reader, first.text);
+        }
+        return parseClockTimeWords(reader, std::string_view(first.text).substr(0, space),
+                                   std::string_view(first.text).substr(space + 1));
+    }
+    if (reader.atEnd()) {
+        failClockFormat(reader, first.text);
+    }
+    const Token& second = reader.take("HH:MM:SS");
+    return parseClockTimeWords(reader, first.text, second.text);
+}
+
+// +HH:MM or -HH:MM, at most 18 hours either way, as the timestamps of the profile allow.
+Action readDeviceTimeZone(ArgumentReader& reader) {
+    const Token& token = reader.take("+HH:MM or -HH:MM");
+    const std::string& t = token.text;
+    auto digit = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+    if (t.size() != 6 || (t[0] != '+' && t[0] != '-') || !digit(1) || !digit(2) || t[3] != ':' || !digit(4) ||
+        !digit(5)) {
+        reader.fail("bad time zone " + quoteForMessage(token) + " (expected +HH:MM or -HH:MM)");
+    }
+    const int hours = (t[1] - '0') * 10 + (t[2] - '0');
+    const int minutes = (t[4] - '0') * 10 + (t[5] - '0');
+    if (minutes > 59 || hours * 60 + minutes > 18 * 60) {
+        reader.fail("no such time zone " + quoteForMessage(token) + " (at most 18 hours from UTC)");
+    }
+    return DeviceTimeZone{(t[0] == '-' ? -1 : 1) * (hours * 60 + minutes)};
+}
+
+}  // namespace scenario

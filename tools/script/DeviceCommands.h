@@ -4,6 +4,7 @@
 
 #include "tools/script/Command.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tools/script/ArgumentReader.h"
 
 namespace runner {
 
@@ -32,3 +33,13 @@ private:
 };
 
 }  // namespace runner
+
+namespace scenario {
+
+// The readers of the forms the table does not read in its entry, placed after the words.
+// device clock YYYY-MM-DD HH:MM:SS / device clock +SECONDS|-SECONDS
+Action readDeviceClock(ArgumentReader& reader);
+// device timezone +HH:MM|-HH:MM
+Action readDeviceTimeZone(ArgumentReader& reader);
+
+}  // namespace scenario

@@ -5,6 +5,7 @@
 #include "tools/script/Check.h"
 #include "tools/script/GameSession.h"
 #include "tools/script/Command.h"
+#include "tools/script/ArgumentReader.h"
 
 namespace runner {
 
@@ -44,3 +45,12 @@ private:
 };
 
 }  // namespace runner
+
+namespace scenario {
+
+// The readers of the forms the table does not read in its entry, placed after the words.
+Action readFpsKill(ArgumentReader& reader);
+Action readFpsShoot(ArgumentReader& reader);
+Action readFpsAim(ArgumentReader& reader);
+
+}  // namespace scenario

@@ -2,6 +2,7 @@
 
 #include "tools/script/Command.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tools/script/ArgumentReader.h"
 
 namespace runner {
 
@@ -20,3 +21,11 @@ private:
 };
 
 }  // namespace runner
+
+namespace scenario {
+
+// The readers of the forms the table does not read in its entry, placed after the words.
+// host channel "JSON"|empty|silent
+Action readHostChannel(ArgumentReader& reader);
+
+}  // namespace scenario

@@ -1,5 +1,9 @@
+#include "tools/script/InspectingCommands.h"
+
+#include <algorithm>
+
 #include "tools/inspect/MessageText.h"
-#include "tools/script/Readers.h"
+#include "tools/script/CommandCatalogue.h"
 
 namespace scenario {
 
@@ -34,6 +38,19 @@ Action readTree(ArgumentReader& reader) {
     }
     if (command.fields && !command.root) {
         reader.fail("--fields needs the REF of the object whose fields to show");
+    }
+    return command;
+}
+
+Action readHelp(ArgumentReader& reader) {
+    Help command;
+    if (!reader.atEnd()) {
+        const Token& topic = reader.take("COMMAND");
+        const std::vector<std::string> words = commandWords(reader.scope());
+        if (topic.quoted || std::find(words.begin(), words.end(), topic.text) == words.end()) {
+            reader.fail("no help for " + quoteForMessage(topic) + ": not a command");
+        }
+        command.topic = topic.text;
     }
     return command;
 }
