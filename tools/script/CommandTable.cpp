@@ -128,7 +128,7 @@ struct RecordChecks {
 };
 struct FieldChecks {
     static runner::Check check(const ex::FieldValue& e, runner::GameSession& s) {
-        return runner::FieldExpectation(s.engine()).check(e);
+        return runner::checkFieldValue(s.engine(), e);
     }
 };
 struct FpsChecks {

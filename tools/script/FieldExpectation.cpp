@@ -21,8 +21,8 @@ std::string written(const scenario::Value& v) { return v.quoted ? quoted(v.raw) 
 
 }  // namespace
 
-Check FieldExpectation::check(const scenario::expect::FieldValue& e) const {
-    RefResolver resolver(engine_);
+Check checkFieldValue(platform::Engine& engine, const scenario::expect::FieldValue& e) {
+    RefResolver resolver(engine);
     ValueConverter converter(resolver);
     FieldAccess field = resolver.field(e.field);
     const scenario::Value& want = e.value;

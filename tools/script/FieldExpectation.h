@@ -9,13 +9,6 @@ namespace runner {
 // `expect value Type.field[I] [OP] VALUE`, compared by the field's kind: numbers with the
 // operators (floats within 0.0001), enums by name, objects by identity, texts, flags and
 // integer lists for equality.
-class FieldExpectation {
-public:
-    explicit FieldExpectation(platform::Engine& engine) : engine_(engine) {}
-    Check check(const scenario::expect::FieldValue& e) const;
-
-private:
-    platform::Engine& engine_;
-};
+Check checkFieldValue(platform::Engine& engine, const scenario::expect::FieldValue& e);
 
 }  // namespace runner
