@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay/CampaignPlayer.h"
+#include "tools/autoplay/CampaignPlayer.h"
 #include "platform/store/MemoryStore.h"
 
 extern char** environ;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/runner/ScreenModel.h"
+#include "tools/inspect/ScreenModel.h"
 #include "platform/fps/BodyPart.h"
 #include "platform/fps/Enemy.h"
 #include "platform/fps/EnemyAttack.h"

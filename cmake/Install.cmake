@@ -63,8 +63,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Frontline Campaign: the game logic of a p
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "The campaign program plays the game at a prompt (campaign play) and checks scenario files
 (campaign run). The static libraries of its layers, their headers and a CMake package
-(find_package(campaign CONFIG), targets campaign::platform ... campaign::scenes) let a
-project bind the game to a real engine.")
+(find_package(campaign CONFIG), targets campaign::platform ... campaign::scenes, and the tools'
+campaign::inspect, campaign::script and campaign::autoplay) let a project bind the game to a
+real engine.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The program's shared libraries (libsqlite3-0, libedit2, the C and C++ run-time libraries) are

@@ -48,12 +48,19 @@ campaign_layer(game TITLE "the game" WHERE "profile/, locale_audio/, ads/, front
   PATHS "^(profile|locale_audio|ads|frontend|armoury|mission)/" DEPENDS fps)
 campaign_layer(scenes TITLE "the scene builders" WHERE "scenes/"
   PATHS "^scenes/" DEPENDS game)
+# The tools, a library each: what the screen shows and how a tester names it (the page draws
+# it too), the scenario language and its executor, and the simulated player.
+campaign_layer(inspect TITLE "the inspecting tools" WHERE "tools/inspect/"
+  PATHS "^tools/inspect/" DEPENDS platform)
+campaign_layer(script TITLE "the scenario language" WHERE "tools/script/"
+  PATHS "^tools/script/" DEPENDS inspect fps headless NATIVE_ONLY)
+campaign_layer(autoplay TITLE "the simulated player" WHERE "tools/autoplay/"
+  PATHS "^tools/autoplay/" DEPENDS script scenes NATIVE_ONLY)
 campaign_layer(app TITLE "the program" WHERE "app/"
-  PATHS "^app/" DEPENDS scenes headless sqlite_store)
-# The page: the game on the browser's binding, drawn from the prompt's screen model. The web build
-# takes only the part of app/ that the model needs (CAMPAIGN_WEB_APP_SOURCES).
+  PATHS "^app/" DEPENDS autoplay sqlite_store NATIVE_ONLY)
+# The page: the game on the browser's binding, drawn from the prompt's screen model.
 campaign_layer(browser TITLE "the browser page" WHERE "browser/"
-  PATHS "^browser/" DEPENDS app web WEB_ONLY)
+  PATHS "^browser/" DEPENDS inspect scenes headless web WEB_ONLY)
 # The platform's tests build and run without the game.
 campaign_layer(platform_tests TITLE "the platform's tests" WHERE "tests/platform/"
   PATHS "^tests/platform/" DEPENDS fps headless sqlite_store web CHECK_ONLY)
@@ -64,13 +71,7 @@ campaign_layer(tests TITLE "the game's tests" WHERE "tests/"
 set(CAMPAIGN_GAME_FOUNDATIONS profile locale_audio)
 
 # The folders whose files belong to the layers above (tests/ holds more than its checked files).
-set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury mission scenes app browser tests)
-
-# What of app/ the web build compiles: the screen model and what it reads through; the rest of
-# the program (the prompt, the SQLite profile, the command line) is native only.
-set(CAMPAIGN_WEB_APP_SOURCES
-  app/runner/ButtonListing.cpp app/runner/InspectedComponent.cpp app/runner/LiveObjects.cpp
-  app/runner/ScreenModel.cpp app/runner/ValueText.cpp app/scenario/Numbers.cpp)
+set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury mission scenes tools app browser tests)
 
 # Whether a layer is built on this platform (EMSCRIPTEN: the web preset).
 function(campaign_layer_built name out)

@@ -32,11 +32,14 @@ expected=(
   include/campaign/platform/fps/GameHooks.h
   include/campaign/frontend/MainMenuManager.h
   include/campaign/scenes/Scenes.h
+  include/campaign/tools/inspect/ScreenModel.h
+  include/campaign/tools/script/ScenarioParser.h
+  include/campaign/tools/autoplay/CampaignPlayer.h
   share/doc/campaign/README.md
   share/doc/campaign/docs/architecture.md
   share/doc/campaign/examples/consumer/CMakeLists.txt
 )
-for layer in platform sqlite_store headless fps game scenes; do
+for layer in platform sqlite_store headless fps game scenes inspect script autoplay; do
   expected+=("$libdir/libcampaign_$layer.a")
 done
 

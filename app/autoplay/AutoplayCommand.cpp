@@ -10,13 +10,13 @@
 #include <sstream>
 #include <vector>
 
-#include "app/autoplay/CampaignPlayer.h"
-#include "app/autoplay/MissionsCsv.h"
-#include "app/autoplay/Progress.h"
-#include "app/autoplay/ReportHtml.h"
+#include "tools/autoplay/CampaignPlayer.h"
+#include "tools/autoplay/MissionsCsv.h"
+#include "tools/autoplay/Progress.h"
+#include "tools/autoplay/ReportHtml.h"
 #include "app/runner/ProfileOpener.h"
 #include "app/runner/TemporaryFolder.h"
-#include "app/runner/ValueText.h"
+#include "tools/inspect/ValueText.h"
 #include "platform/store/SqliteProfileLock.h"
 #include "platform/store/SqliteStore.h"
 

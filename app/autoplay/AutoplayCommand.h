@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/autoplay/AutoplayOptions.h"
+#include "tools/autoplay/AutoplayOptions.h"
 
 namespace autoplay {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "app/runner/ButtonListing.h"
-#include "app/runner/InspectedComponent.h"
-#include "app/runner/LiveObjects.h"
-#include "app/scenario/Completion.h"
+#include "tools/inspect/ButtonListing.h"
+#include "tools/inspect/InspectedComponent.h"
+#include "tools/inspect/LiveObjects.h"
+#include "tools/script/Completion.h"
 
 namespace play {
 

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "app/runner/DeviceSetUp.h"
-#include "app/scenario/ClockTimeParser.h"
+#include "tools/script/DeviceCommands.h"
+#include "tools/script/ClockTimeParser.h"
 
 namespace play {
 

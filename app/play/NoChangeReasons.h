@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/scenario/Command.h"
+#include "tools/script/Command.h"
 #include "platform/KeyValueStore.h"
 
 namespace play {

@@ -22,7 +22,7 @@
 #include "app/play/StreamLineReader.h"
 #include "app/play/TerminalLineReader.h"
 #include "app/runner/ProfileOpener.h"
-#include "app/runner/ValueText.h"
+#include "tools/inspect/ValueText.h"
 #include "platform/fps/EnemyAttack.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"

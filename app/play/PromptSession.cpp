@@ -2,11 +2,11 @@
 
 #include "app/play/NoChangeReasons.h"
 #include "app/play/ScreenChanges.h"
-#include "app/runner/ExpectationFailure.h"
-#include "app/runner/ScenarioError.h"
-#include "app/runner/ScreenPrinter.h"
-#include "app/runner/ValueText.h"
-#include "app/scenario/ScenarioParser.h"
+#include "tools/inspect/ExpectationFailure.h"
+#include "tools/inspect/ScenarioError.h"
+#include "tools/inspect/ScreenPrinter.h"
+#include "tools/inspect/ValueText.h"
+#include "tools/script/ScenarioParser.h"
 #include "scenes/Scenes.h"
 
 namespace play {

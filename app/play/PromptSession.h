@@ -7,12 +7,12 @@
 #include <ostream>
 #include <string>
 
-#include "app/commands/CommandTable.h"
+#include "tools/script/CommandTable.h"
 #include "app/play/LineReader.h"
-#include "app/play/SessionJournal.h"
-#include "app/runner/CommandExecutor.h"
-#include "app/runner/GameSession.h"
-#include "app/runner/ScreenModel.h"
+#include "tools/script/SessionJournal.h"
+#include "tools/script/CommandExecutor.h"
+#include "tools/script/GameSession.h"
+#include "tools/inspect/ScreenModel.h"
 
 namespace play {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "app/runner/ScreenPrinter.h"
-#include "app/runner/ValueText.h"
+#include "tools/inspect/ScreenPrinter.h"
+#include "tools/inspect/ValueText.h"
 
 namespace play {
 

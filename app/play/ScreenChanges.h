@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/runner/ScreenModel.h"
+#include "tools/inspect/ScreenModel.h"
 
 namespace play {
 

@@ -16,7 +16,7 @@
 
 #include "app/runner/RunReports.h"
 #include "app/runner/TemporaryFolder.h"
-#include "app/runner/ValueText.h"
+#include "tools/inspect/ValueText.h"
 #include "scenes/Scenes.h"
 
 extern char** environ;

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/runner/CommandExecutor.h"
-#include "app/runner/ExpectationFailure.h"
-#include "app/runner/ScenarioError.h"
-#include "app/scenario/ParseError.h"
-#include "app/scenario/ScenarioParser.h"
+#include "tools/script/CommandExecutor.h"
+#include "tools/inspect/ExpectationFailure.h"
+#include "tools/inspect/ScenarioError.h"
+#include "tools/inspect/ParseError.h"
+#include "tools/script/ScenarioParser.h"
 
 namespace runner {
 

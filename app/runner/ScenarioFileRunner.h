@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/runner/GameSession.h"
+#include "tools/script/GameSession.h"
 #include "app/runner/ProfileOpener.h"
 
 namespace runner {

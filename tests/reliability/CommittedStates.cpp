@@ -9,7 +9,7 @@
 
 #include "app/play/PromptSession.h"
 #include "app/play/StreamLineReader.h"
-#include "app/runner/GameSession.h"
+#include "tools/script/GameSession.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
 

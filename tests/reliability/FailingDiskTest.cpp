@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/play/PromptSession.h"
-#include "app/runner/GameSession.h"
+#include "tools/script/GameSession.h"
 #include "app/runner/TemporaryFolder.h"
 #include "platform/store/SqliteProfileInspection.h"
 #include "platform/store/SqliteStore.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "app/play/PromptSession.h"
-#include "app/runner/GameSession.h"
+#include "tools/script/GameSession.h"
 #include "platform/store/SqliteStore.h"
 #include "profile/SceneNames.h"
 #include "scenes/Scenes.h"

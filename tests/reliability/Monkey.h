@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/runner/GameSession.h"
+#include "tools/script/GameSession.h"
 
 namespace monkey {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/runner/ButtonListing.h"
-#include "app/runner/GameSession.h"
+#include "tools/inspect/ButtonListing.h"
+#include "tools/script/GameSession.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Scenes.h"

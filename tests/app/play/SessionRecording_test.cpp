@@ -7,7 +7,7 @@
 #include "app/play/PromptSession.h"
 #include "app/play/StreamLineReader.h"
 #include "app/runner/ProfileOpener.h"
-#include "app/runner/RefResolver.h"
+#include "tools/inspect/RefResolver.h"
 #include "app/runner/TemporaryFolder.h"
 #include "scenes/Scenes.h"
 

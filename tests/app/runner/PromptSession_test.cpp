@@ -7,7 +7,7 @@
 #include "app/play/PromptSession.h"
 #include "app/play/StreamLineReader.h"
 #include "app/runner/ProfileOpener.h"
-#include "app/runner/RefResolver.h"
+#include "tools/inspect/RefResolver.h"
 
 namespace runner_test {
 namespace {

@@ -1,9 +1,0 @@
-#include "app/runner/LiveObjects.h"
-
-namespace runner {
-
-LiveObjects::LiveObjects(const platform::Engine& engine) {
-    for (platform::GameObject* o : engine.objects()) live_.insert(o);
-}
-
-}  // namespace runner

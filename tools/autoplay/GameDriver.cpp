@@ -1,0 +1,92 @@
+#include "tools/autoplay/GameDriver.h"
+
+#include "tools/inspect/ButtonListing.h"
+#include "tools/inspect/ScenarioError.h"
+#include "tools/script/ScenarioParser.h"
+#include "platform/ui/Ui.h"
+#include "scenes/Scenes.h"
+
+namespace autoplay {
+
+namespace {
+
+// The word a listing shows for a listener's argument, for the arguments the game's buttons take.
+std::string argumentOf(const platform::ButtonListener& l) {
+    if (auto* i = std::get_if<std::int64_t>(&l.arg)) return std::to_string(*i);
+    if (auto* s = std::get_if<std::string>(&l.arg)) return *s;
+    if (auto* o = std::get_if<platform::GameObject*>(&l.arg)) return *o ? (*o)->name() : "none";
+    return {};
+}
+
+}  // namespace
+
+bool shown(const platform::GameObject* object) {
+    return object && !object->destroyed() && object->activeInHierarchy();
+}
+
+GameDriver::GameDriver(std::unique_ptr<platform::KeyValueStore> store)
+    : session_(std::move(store), scenes::registerScenes), executor_(session_, discarded_) {}
+
+void GameDriver::startJournal() { journal_ = std::make_unique<play::SessionJournal>(session_); }
+
+std::string GameDriver::journal() {
+    if (!journal_) return {};
+    std::string text = journal_->scenario(session_);
+    // The journal is the prompt's; its first line says where the moves were made.
+    if (text.rfind("# Recorded at the campaign prompt", 0) == 0)
+        text.replace(0, text.find('\n'), "# Played by campaign autoplay; `campaign run` replays it.");
+    return text;
+}
+
+void GameDriver::act(const std::string& line) {
+    auto parsed = scenario::parseLine(line, 1);
+    if (!parsed.ok() || !parsed.value()) throw runner::ScenarioError("the player's move does not parse: " + line);
+    executor_.execute(*parsed.value());
+    discarded_.str("");
+    ++moves_;
+    if (journal_) journal_->add(line);
+}
+
+bool GameDriver::listed(std::string_view typeAndHandler, std::string_view arg) {
+    const std::size_t dot = typeAndHandler.find('.');
+    const std::string_view type = typeAndHandler.substr(0, dot), handler = typeAndHandler.substr(dot + 1);
+    for (platform::Button* b : runner::ButtonListing::buttons(session_.engine())) {
+        if (!runner::ButtonListing::pressable(*b)) continue;
+        for (const platform::ButtonListener& l : b->listeners)
+            if (l.target && !l.target->destroyed() && l.target->typeName() == type && l.handler == handler &&
+                argumentOf(l) == arg)
+                return true;
+    }
+    return false;
+}
+
+bool GameDriver::pressIfListed(std::string_view typeAndHandler, std::string_view arg) {
+    if (!listed(typeAndHandler, arg)) return false;
+    std::string line = "press " + std::string(typeAndHandler);
+    if (!arg.empty()) line += " " + std::string(arg);
+    act(line);
+    return true;
+}
+
+void GameDriver::idle(std::int64_t frames) {
+    if (frames <= 0) return;
+    session_.runFrames(frames);
+    if (journal_) journal_->addFrames(frames);
+}
+
+bool GameDriver::idleUntil(const std::function<bool()>& done, double seconds) {
+    const std::int64_t most = session_.framesFor(seconds);
+    std::int64_t ran = 0;
+    bool held = done();
+    while (!held && ran < most) {
+        session_.runFrame();
+        ++ran;
+        held = done();
+    }
+    if (journal_) journal_->addFrames(ran);
+    return held;
+}
+
+std::int64_t GameDriver::deviceUnixSeconds() { return platform::toUnixSeconds(session_.platform().device.now()); }
+
+}  // namespace autoplay

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "tools/script/SessionJournal.h"
+#include "tools/script/CommandExecutor.h"
+#include "tools/script/GameSession.h"
+
+namespace autoplay {
+
+// A player's hands on one run of the game: every move is a line of the scenario language (a
+// press of a button the screen lists, an fps action, a host answer, the device clock), carried
+// out as `campaign run` carries it out and, when asked, kept as a scenario that replays it.
+// The eyes read what the screen and the profile show; they never write.
+class GameDriver {
+public:
+    explicit GameDriver(std::unique_ptr<platform::KeyValueStore> store);
+
+    // Keeps the run as a scenario from here on: the device and the profile as they are now.
+    void startJournal();
+    // The scenario so far, with the expectations of the state at its end.
+    std::string journal();
+
+    // Carries out one line; a line the game refuses throws runner::ScenarioError.
+    void act(const std::string& line);
+    // `press Type.handler [ARG]` when a button the screen lists is bound to it; false otherwise.
+    bool pressIfListed(std::string_view typeAndHandler, std::string_view arg = {});
+    bool listed(std::string_view typeAndHandler, std::string_view arg = {});
+    // Lets frames pass, as a player who waits.
+    void idle(std::int64_t frames);
+    // Frames until the condition holds, at most `seconds` of real time; whether it held.
+    bool idleUntil(const std::function<bool()>& done, double seconds);
+
+    platform::Engine& engine() { return session_.engine(); }
+    const platform::KeyValueStore& profile() { return session_.platform().store(); }
+    runner::GameSession& session() { return session_; }
+    std::int64_t deviceUnixSeconds();
+    std::int64_t moves() const { return moves_; }
+
+private:
+    runner::GameSession session_;
+    std::ostringstream discarded_;
+    runner::CommandExecutor executor_;
+    std::unique_ptr<play::SessionJournal> journal_;
+    std::int64_t moves_ = 0;
+};
+
+// The first live component of a type in the loaded scenes, or nullptr.
+template <class T>
+T* firstLive(platform::Engine& e) {
+    for (T* c : e.findObjectsOfType<T>(true))
+        if (!c->destroyed() && !c->gameObject().destroyed()) return c;
+    return nullptr;
+}
+
+bool shown(const platform::GameObject* object);
+
+}  // namespace autoplay

@@ -1,0 +1,197 @@
+#include "tools/autoplay/MissionsCsv.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace autoplay {
+
+namespace {
+
+std::string quotedCsv(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c == '\n' ? ' ' : c;
+    }
+    return out + "\"";
+}
+
+std::vector<std::string> splitCsvLine(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                cells.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cells.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+std::vector<std::string> cellsOf(const RunResult& run, const MissionRow& m) {
+    return {std::to_string(run.run),      std::to_string(run.seed),        run.strategy,
+            std::to_string(m.mission),    std::to_string(m.attempts),      std::to_string(m.replays),
+            std::to_string(m.stars),      fixed(m.gameSeconds, 2),         std::to_string(m.headShots),
+            fixed(m.hitPointsLeft, 1),    std::to_string(m.cashBefore),    std::to_string(m.cashAfter),
+            std::to_string(m.goldBefore), std::to_string(m.goldAfter),     std::to_string(m.energyBefore),
+            std::to_string(m.energyAfter), std::to_string(m.videos),       quotedCsv(m.bought),
+            std::to_string(m.day)};
+}
+
+}  // namespace
+
+std::string fixed(double value, int decimals) {
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;  // no "-0.0"
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+const std::vector<std::string>& MissionsCsv::columns() {
+    static const std::vector<std::string> names = {
+        "run",        "seed",      "strategy",    "mission",     "attempts",     "replays",     "stars",
+        "game_seconds", "head_shots", "hp_left",   "cash_before", "cash_after",   "gold_before", "gold_after",
+        "energy_before", "energy_after", "videos", "bought",      "day"};
+    return names;
+}
+
+std::string MissionsCsv::write(const std::vector<RunResult>& runs) {
+    std::string out;
+    for (std::size_t i = 0; i < columns().size(); ++i) out += (i ? "," : "") + columns()[i];
+    out += '\n';
+    for (const RunResult& run : runs)
+        for (const MissionRow& m : run.missions) {
+            const std::vector<std::string> cells = cellsOf(run, m);
+            for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
+            out += '\n';
+        }
+    return out;
+}
+
+std::optional<std::vector<std::vector<std::string>>> MissionsCsv::read(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || splitCsvLine(line) != columns()) return std::nullopt;
+    std::vector<std::vector<std::string>> rows;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        std::vector<std::string> cells = splitCsvLine(line);
+        if (cells.size() != columns().size()) return std::nullopt;
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+std::string summaryCsv(const std::vector<RunResult>& runs) {
+    struct Measure {
+        const char* name;
+        double (*of)(const MissionRow&);
+        int decimals;
+    };
+    static const Measure measures[] = {
+        {"attempts", [](const MissionRow& m) { return double(m.attempts); }, 1},
+        {"stars", [](const MissionRow& m) { return double(m.stars); }, 1},
+        {"game_seconds", [](const MissionRow& m) { return m.gameSeconds; }, 2},
+        {"head_shots", [](const MissionRow& m) { return double(m.headShots); }, 1},
+        {"hp_left", [](const MissionRow& m) { return m.hitPointsLeft; }, 1},
+        {"cash_after", [](const MissionRow& m) { return double(m.cashAfter); }, 1},
+        {"gold_after", [](const MissionRow& m) { return double(m.goldAfter); }, 1},
+        {"energy_after", [](const MissionRow& m) { return double(m.energyAfter); }, 1},
+        {"day", [](const MissionRow& m) { return double(m.day); }, 1},
+    };
+    std::string out = "mission,runs";
+    for (const Measure& m : measures) {
+        const std::string name = m.name;
+        out += "," + name + "_median," + name + "_min," + name + "_max";
+    }
+    out += '\n';
+    for (std::int32_t mission = 1; mission <= 30; ++mission) {
+        std::vector<const MissionRow*> rows;
+        for (const RunResult& r : runs)
+            for (const MissionRow& m : r.missions)
+                if (m.mission == mission) rows.push_back(&m);
+        if (rows.empty()) continue;
+        out += std::to_string(mission) + "," + std::to_string(rows.size());
+        for (const Measure& m : measures) {
+            std::vector<double> values;
+            for (const MissionRow* row : rows) values.push_back(m.of(*row));
+            std::sort(values.begin(), values.end());
+            const std::size_t mid = values.size() / 2;
+            const double median = values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+            out += "," + fixed(median, m.decimals) + "," + fixed(values.front(), m.decimals) + "," +
+                   fixed(values.back(), m.decimals);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string runToText(const RunResult& run) {
+    std::string out = std::to_string(run.run) + "," + std::to_string(run.seed) + "," + run.strategy + "," +
+                      (run.finished ? "1" : "0") + "," + std::to_string(run.stuckMission) + "," +
+                      std::to_string(run.days) + "," + std::to_string(run.videos) + "," + std::to_string(run.moves) +
+                      "," + quotedCsv(run.stuck) + "\n";
+    RunResult rows = run;
+    return out + MissionsCsv::write({rows});
+}
+
+std::optional<RunResult> runFromText(const std::string& text) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string::npos) return std::nullopt;
+    const std::vector<std::string> head = splitCsvLine(text.substr(0, end));
+    if (head.size() != 9) return std::nullopt;
+    auto rows = MissionsCsv::read(text.substr(end + 1));
+    if (!rows) return std::nullopt;
+    try {
+        RunResult run;
+        run.run = std::stoi(head[0]);
+        run.seed = std::stoull(head[1]);
+        run.strategy = head[2];
+        run.finished = head[3] == "1";
+        run.stuckMission = std::stoi(head[4]);
+        run.days = std::stoi(head[5]);
+        run.videos = std::stoi(head[6]);
+        run.moves = std::stoll(head[7]);
+        run.stuck = head[8];
+        for (const auto& r : *rows) {
+            MissionRow m;
+            m.mission = std::stoi(r[3]);
+            m.attempts = std::stoi(r[4]);
+            m.replays = std::stoi(r[5]);
+            m.stars = std::stoi(r[6]);
+            m.gameSeconds = std::stod(r[7]);
+            m.headShots = std::stoi(r[8]);
+            m.hitPointsLeft = std::stod(r[9]);
+            m.cashBefore = std::stoi(r[10]);
+            m.cashAfter = std::stoi(r[11]);
+            m.goldBefore = std::stoi(r[12]);
+            m.goldAfter = std::stoi(r[13]);
+            m.energyBefore = std::stoi(r[14]);
+            m.energyAfter = std::stoi(r[15]);
+            m.videos = std::stoi(r[16]);
+            m.bought = r[17];
+            m.day = std::stoi(r[18]);
+            run.missions.push_back(m);
+        }
+        return run;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace autoplay

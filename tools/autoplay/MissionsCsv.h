@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/autoplay/RunResult.h"
+
+namespace autoplay {
+
+// missions.csv: one row per mission of every run, in run and mission order, with nothing of
+// the machine in it (no dates, no times of the wall clock), so that it is the same for the
+// same seed and options. `bought` and `stuck` texts are quoted; numbers are fixed-point.
+class MissionsCsv {
+public:
+    static const std::vector<std::string>& columns();
+    static std::string write(const std::vector<RunResult>& runs);
+    // The rows read back, each a map of column to text; nothing when the header is not ours.
+    static std::optional<std::vector<std::vector<std::string>>> read(const std::string& text);
+};
+
+// summary.csv: per mission, across the runs that played it, the median, lowest and highest of
+// attempts, stars, game seconds, head shots, hit points left, the currencies after and the day.
+std::string summaryCsv(const std::vector<RunResult>& runs);
+
+// One run as text and back: how a process of `-j` hands its run to the one that started it.
+std::string runToText(const RunResult& run);
+std::optional<RunResult> runFromText(const std::string& text);
+
+// A number with that many decimals, always a dot: the report's and the CSV's form.
+std::string fixed(double value, int decimals);
+
+}  // namespace autoplay

@@ -1,0 +1,224 @@
+#include "tools/autoplay/ReportHtml.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <map>
+
+#include "tools/autoplay/MissionsCsv.h"
+#include "tools/autoplay/SvgChart.h"
+
+namespace autoplay {
+
+namespace {
+
+struct Spread {
+    double median = 0, low = 0, high = 0;
+};
+
+Spread spreadOf(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    const double median = values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+std::string spreadText(const Spread& s, int decimals) {
+    std::string text = fixed(s.median, decimals);
+    if (s.high > s.low) text += " <span class=\"s\">(" + fixed(s.low, decimals) + "–" + fixed(s.high, decimals) + ")</span>";
+    return text;
+}
+
+// Per mission, a value of every run that played it.
+std::map<std::int32_t, std::vector<const MissionRow*>> byMission(const std::vector<const RunResult*>& runs) {
+    std::map<std::int32_t, std::vector<const MissionRow*>> rows;
+    for (const RunResult* r : runs)
+        for (const MissionRow& m : r->missions) rows[m.mission].push_back(&m);
+    return rows;
+}
+
+template <class F>
+std::vector<Spread> perMission(const std::map<std::int32_t, std::vector<const MissionRow*>>& rows, std::int32_t first,
+                               std::int32_t last, F value) {
+    std::vector<Spread> out;
+    for (std::int32_t m = first; m <= last; ++m) {
+        std::vector<double> values;
+        if (auto it = rows.find(m); it != rows.end())
+            for (const MissionRow* row : it->second) values.push_back(value(*row));
+        out.push_back(spreadOf(values));
+    }
+    return out;
+}
+
+std::string currencyChart(const std::map<std::int32_t, std::vector<const MissionRow*>>& rows, std::int32_t first,
+                          std::int32_t last, const char* name, const char* colour, int (MissionRow::*after)) {
+    SvgChart chart(std::string(name) + " after each mission", "mission", name, 360, 240);
+    chart.setX(first, last);
+    const std::vector<Spread> s = perMission(rows, first, last, [&](const MissionRow& m) { return m.*after; });
+    std::vector<std::pair<double, double>> line;
+    std::vector<double> xs, low, high;
+    for (std::int32_t m = first; m <= last; ++m) {
+        const Spread& v = s[static_cast<std::size_t>(m - first)];
+        line.emplace_back(m, v.median);
+        xs.push_back(m);
+        low.push_back(v.low);
+        high.push_back(v.high);
+    }
+    chart.band(xs, low, high, colour);
+    chart.line(line, colour, "median");
+    return chart.svg();
+}
+
+std::string wallClockLine() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
+    return text;
+}
+
+}  // namespace
+
+std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions& options) {
+    std::vector<const RunResult*> runs, comparisons;
+    for (const RunResult& r : all) (r.run > 0 ? runs : comparisons).push_back(&r);
+    const std::int32_t first = options.firstMission, last = options.lastMission;
+    const auto rows = byMission(runs);
+
+    std::string h =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Campaign autoplay report</title>\n"
+        "<style>\nbody{font-family:sans-serif;margin:24px;color:#222;max-width:1150px}\n"
+        "h1{font-size:22px}h2{font-size:17px;margin-top:28px}\n.date,.s{color:#777}\n"
+        ".charts{display:flex;flex-wrap:wrap;gap:12px}\nsvg{background:#fafafa;border:1px solid #ddd}\n"
+        "svg text{font-size:11px;fill:#333}svg text.t{font-size:13px;font-weight:bold}\n"
+        "svg .g{stroke:#e2e2e2}svg .a{stroke:#666}\n"
+        "table{border-collapse:collapse;font-size:12px}td,th{border:1px solid #ccc;padding:3px 6px;text-align:right}\n"
+        "th{background:#eee}td.l{text-align:left}\n</style>\n</head>\n<body>\n";
+    h += "<h1>Campaign autoplay: missions " + std::to_string(first) + "–" + std::to_string(last) + "</h1>\n";
+    h += "<p class=\"date\">Written " + wallClockLine() + "</p>\n";
+    std::int32_t finished = 0;
+    std::vector<double> days, videos;
+    for (const RunResult* r : runs) {
+        finished += r->finished ? 1 : 0;
+        if (r->finished) days.push_back(r->days);
+        videos.push_back(r->videos);
+    }
+    h += "<p>Strategy <b>" + escapeHtml(options.strategy) + "</b>, " + std::to_string(runs.size()) +
+         (runs.size() == 1 ? " run" : " runs") + " from seed " + std::to_string(options.seed) + ", " +
+         (options.noVideos ? "never watching a video" : "watching the free videos") +
+         (options.days ? ", at most " + std::to_string(*options.days) + " days" : std::string()) +
+         (options.profilePath ? ", from a copy of a given profile" : ", from a new profile") + ".</p>\n";
+    h += "<p><b>" + std::to_string(finished) + " of " + std::to_string(runs.size()) + "</b> finished";
+    if (!days.empty()) h += "; days to finish " + spreadText(spreadOf(days), 0);
+    h += "; videos watched " + spreadText(spreadOf(videos), 0) + ".</p>\n";
+
+    h += "<h2>Currencies over the campaign</h2>\n<div class=\"charts\">\n";
+    h += currencyChart(rows, first, last, "Cash", "#2a7d2e", &MissionRow::cashAfter);
+    h += currencyChart(rows, first, last, "Gold", "#c99a06", &MissionRow::goldAfter);
+    h += currencyChart(rows, first, last, "Energy", "#1f5fb4", &MissionRow::energyAfter);
+    h += "</div>\n";
+
+    auto missionBars = [&](const char* title, const char* y, const char* colour, double high, auto value) {
+        SvgChart chart(title, "mission", y, 560, 260);
+        chart.setX(first - 0.5, last + 0.5);
+        if (high > 0) chart.setYHigh(high);
+        const std::vector<Spread> s = perMission(rows, first, last, value);
+        std::vector<double> median(static_cast<std::size_t>(first - 1), 0), low = median, highs = median;
+        for (const Spread& v : s) {
+            median.push_back(v.median);
+            low.push_back(v.low);
+            highs.push_back(v.high);
+        }
+        chart.setX(first - 0.5, last + 0.5);
+        chart.bars(median, colour, runs.size() > 1 ? "median" : "");
+        if (runs.size() > 1) chart.spread(low, highs);
+        return chart.svg();
+    };
+    h += "<h2>Per mission</h2>\n<div class=\"charts\">\n";
+    h += missionBars("Stars per mission", "stars", "#e0a800", 3, [](const MissionRow& m) { return double(m.stars); });
+    h += missionBars("Attempts per mission", "attempts", "#b23b3b", 0, [](const MissionRow& m) { return double(m.attempts); });
+    h += "</div>\n";
+
+    h += "<h2>Days and strategies</h2>\n<div class=\"charts\">\n";
+    {
+        std::map<std::int32_t, int> count;
+        for (double d : days) ++count[static_cast<std::int32_t>(d)];
+        const std::int32_t most = count.empty() ? 1 : count.rbegin()->first;
+        std::vector<double> bars;
+        for (std::int32_t d = 1; d <= most; ++d) bars.push_back(count.count(d) ? count[d] : 0);
+        SvgChart chart("Days to finish (finished runs)", "days", "runs", 360, 260);
+        chart.setX(0.5, most + 0.5);
+        chart.bars(bars, "#6a4fb3", "");
+        h += chart.svg();
+    }
+    {
+        // Each strategy's first stuck mission over its runs; a strategy that always finished
+        // reaches past the last mission.
+        std::map<std::string, std::vector<double>> reached;
+        std::map<std::string, std::int32_t> stuckRuns, played;
+        for (const RunResult& r : all) {
+            reached[r.strategy].push_back(r.finished ? last + 1 : r.stuckMission);
+            ++played[r.strategy];
+            stuckRuns[r.strategy] += r.finished ? 0 : 1;
+        }
+        std::vector<std::string> names;
+        std::vector<double> stuck, done;
+        for (const auto& [name, list] : reached) {
+            const Spread s = spreadOf(list);
+            names.push_back(name + (stuckRuns[name] ? " (" + std::to_string(stuckRuns[name]) + "/" +
+                                                          std::to_string(played[name]) + " stuck)"
+                                                    : " (finished)"));
+            const bool finishedMostly = s.median > last;
+            stuck.push_back(finishedMostly ? 0 : s.median);
+            done.push_back(finishedMostly ? last : 0);
+        }
+        SvgChart chart("Where each strategy first got stuck (median over its runs)", "strategy", "mission", 560, 260);
+        chart.setX(0.5, static_cast<double>(names.size()) + 0.5);
+        chart.setYHigh(last);
+        chart.setCategories(names);
+        chart.bars(done, "#3c8d40", "finished");
+        chart.bars(stuck, "#b23b3b", "stuck at");
+        h += chart.svg();
+    }
+    h += "</div>\n";
+    if (!comparisons.empty())
+        h += "<p class=\"s\">The strategies not asked for were played once each on seed " + std::to_string(options.seed) +
+             " with the same options, for this chart alone.</p>\n";
+    for (const RunResult* r : runs)
+        if (!r->finished)
+            h += "<p>Run " + std::to_string(r->run) + " (seed " + std::to_string(r->seed) + ") got stuck at mission " +
+                 std::to_string(r->stuckMission) + ": " + escapeHtml(r->stuck) + ".</p>\n";
+
+    h += "<h2>Missions</h2>\n<p class=\"s\">Medians over the runs that played each mission, the spread in brackets; "
+         "what was bought is the first run's.</p>\n<table>\n<tr><th>mission</th><th>runs</th><th>attempts</th>"
+         "<th>stars</th><th>game s</th><th>head shots</th><th>hp left</th><th>cash after</th><th>gold after</th>"
+         "<th>energy after</th><th>videos</th><th>day</th><th>bought</th></tr>\n";
+    for (std::int32_t m = first; m <= last; ++m) {
+        auto it = rows.find(m);
+        if (it == rows.end()) continue;
+        const std::vector<const MissionRow*>& list = it->second;
+        auto col = [&](auto value, int decimals) {
+            std::vector<double> values;
+            for (const MissionRow* row : list) values.push_back(value(*row));
+            return "<td>" + spreadText(spreadOf(values), decimals) + "</td>";
+        };
+        h += "<tr><td>" + std::to_string(m) + "</td><td>" + std::to_string(list.size()) + "</td>";
+        h += col([](const MissionRow& r) { return double(r.attempts); }, 0);
+        h += col([](const MissionRow& r) { return double(r.stars); }, 0);
+        h += col([](const MissionRow& r) { return r.gameSeconds; }, 1);
+        h += col([](const MissionRow& r) { return double(r.headShots); }, 0);
+        h += col([](const MissionRow& r) { return r.hitPointsLeft; }, 0);
+        h += col([](const MissionRow& r) { return double(r.cashAfter); }, 0);
+        h += col([](const MissionRow& r) { return double(r.goldAfter); }, 0);
+        h += col([](const MissionRow& r) { return double(r.energyAfter); }, 0);
+        h += col([](const MissionRow& r) { return double(r.videos); }, 0);
+        h += col([](const MissionRow& r) { return double(r.day); }, 0);
+        h += "<td class=\"l\">" + escapeHtml(list.front()->bought) + "</td></tr>\n";
+    }
+    h += "</table>\n</body>\n</html>\n";
+    return h;
+}
+
+}  // namespace autoplay

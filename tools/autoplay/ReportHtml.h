@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/autoplay/AutoplayOptions.h"
+#include "tools/autoplay/RunResult.h"
+
+namespace autoplay {
+
+// report.html: one file that needs no network, its plots drawn here as inline SVG: currencies
+// over the campaign, stars, attempts, days to finish, where each strategy first got stuck, and
+// the table of medians and spreads per mission. Only its date line changes between two
+// reports of the same runs.
+std::string reportHtml(const std::vector<RunResult>& runs, const AutoplayOptions& options);
+
+}  // namespace autoplay

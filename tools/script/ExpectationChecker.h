@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tools/script/Check.h"
+#include "tools/script/GameSession.h"
+#include "tools/script/Expectation.h"
+
+namespace runner {
+
+// Looks at any expectation once. Throws ScenarioError when it names something that does not
+// exist; moves the cursors of the searches that hold.
+class ExpectationChecker {
+public:
+    explicit ExpectationChecker(GameSession& session) : session_(session) {}
+    Check check(const scenario::Expectation& expectation);
+
+private:
+    GameSession& session_;
+};
+
+}  // namespace runner

@@ -1,0 +1,226 @@
+#include "tools/script/FpsCommands.h"
+
+#include <optional>
+
+#include "tools/inspect/ScenarioError.h"
+#include "tools/inspect/ValueText.h"
+#include "platform/fps/EnemyAttack.h"
+#include "platform/fps/FpsActions.h"
+
+namespace runner {
+
+namespace {
+
+fps::BodyPartKind partOf(scenario::BodyPart p) {
+    return p == scenario::BodyPart::Head ? fps::BodyPartKind::Head : fps::BodyPartKind::Body;
+}
+
+std::string distanceWords(double distance) {
+    return distance == scenario::kDefaultShotDistance ? "" : " at " + number(distance);
+}
+
+}  // namespace
+
+template <class Fn>
+decltype(auto) FpsCommands::withPlayer(const std::string& doing, Fn&& fn) {
+    // NoEnemyYet passes through: the caller waits for an enemy and tries again.
+    try {
+        return std::forward<Fn>(fn)();
+    } catch (const fps::NoEnemyYet&) {
+        throw;
+    } catch (const fps::NoPlayer&) {
+        const std::string& scene = session_.engine().activeSceneName();
+        throw ScenarioError(doing + ": no player in play (the scene is " + (scene.empty() ? "none" : scene) + ")");
+    } catch (const ScenarioError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ScenarioError(doing + " failed: " + e.what());
+    } catch (...) {
+        throw ScenarioError(doing + " failed with an unknown exception");
+    }
+}
+
+template <class Fn>
+void FpsCommands::onNextEnemy(const std::string& doing, Fn&& fn) {
+    platform::Engine& engine = session_.engine();
+    // Only a level has enemies to wait for: anywhere else the action fails at once, before any
+    // game time passes (the main menu's countdowns would run on).
+    withPlayer(doing, [&] { return fps::playerHitPoints(engine); });
+    const double gameStart = engine.time();
+    // At time scale 0 game time stands still; real time bounds the wait as well.
+    const std::int64_t framesAtMost = session_.framesFor(10 * kEnemyWaitGameSeconds);
+    for (std::int64_t frames = 0;; ++frames) {
+        try {
+            withPlayer(doing, fn);
+            return;
+        } catch (const fps::NoEnemyYet&) {
+        }
+        if (engine.time() - gameStart >= kEnemyWaitGameSeconds || frames >= framesAtMost)
+            throw ScenarioError(doing + ": no living enemy came into play within " + number(kEnemyWaitGameSeconds) +
+                                " s of game time" + (engine.timeScale() == 0 ? " (the time scale is 0)" : ""));
+        session_.runFrame();
+    }
+}
+
+void FpsCommands::apply(const scenario::FpsKill& c) {
+    const std::string doing = std::string("fps kill") + (c.head ? " head" : "") + distanceWords(c.distance) +
+                              (c.explosion ? " explosion" : "");
+    onNextEnemy(doing, [&] {
+        fps::killNext(session_.engine(), c.head ? fps::BodyPartKind::Head : fps::BodyPartKind::Body,
+                      static_cast<float>(c.distance), c.explosion);
+    });
+}
+
+void FpsCommands::apply(const scenario::FpsShoot& c) {
+    const std::string doing = std::string("fps shoot ") + (c.part == scenario::BodyPart::Head ? "head " : "body ") +
+                              number(c.damage) + distanceWords(c.distance) + (c.explosion ? " explosion" : "");
+    onNextEnemy(doing, [&] {
+        fps::shootNext(session_.engine(), partOf(c.part), static_cast<float>(c.damage),
+                       static_cast<float>(c.distance), c.explosion);
+    });
+}
+
+void FpsCommands::apply(const scenario::FpsHurt& c) {
+    withPlayer("fps hurt " + number(c.amount),
+               [&] { fps::hurtPlayer(session_.engine(), static_cast<float>(c.amount)); });
+}
+
+void FpsCommands::apply(const scenario::FpsZoom& c) {
+    withPlayer(std::string("fps zoom ") + (c.on ? "on" : "off"), [&] { fps::setZoom(session_.engine(), c.on); });
+}
+
+void FpsCommands::apply(const scenario::FpsSelect& c) {
+    const std::string doing = "fps select " + std::to_string(c.weaponNumber);
+    if (!withPlayer(doing, [&] { return fps::selectWeapon(session_.engine(), c.weaponNumber); }))
+        throw ScenarioError(doing + ": weapon number " + std::to_string(c.weaponNumber) + " is not carried");
+}
+
+void FpsCommands::apply(const scenario::FpsAim& c) {
+    if (c.target == scenario::AimTarget::Nothing) {
+        withPlayer("fps aim nothing", [&] {
+            fps::aimAt(session_.engine(), std::nullopt, static_cast<float>(c.distance));
+        });
+        return;
+    }
+    const bool head = c.target == scenario::AimTarget::Head;
+    onNextEnemy(std::string("fps aim ") + (head ? "head" : "body") + distanceWords(c.distance), [&] {
+        fps::aimAt(session_.engine(), head ? fps::BodyPartKind::Head : fps::BodyPartKind::Body,
+                   static_cast<float>(c.distance));
+    });
+}
+
+std::string FpsCommands::apply(const scenario::FpsFire&) {
+    switch (withPlayer("fps fire", [&] { return fps::fireOnce(session_.engine()); })) {
+        case fps::FireOutcome::Fired: return "a shot left";
+        case fps::FireOutcome::NoWeapon: return "no shot: no weapon in hand";
+        case fps::FireOutcome::Reloading: return "no shot: reloading";
+        case fps::FireOutcome::TooSoon: return "no shot: too soon after the last one";
+        case fps::FireOutcome::Empty: return "no shot: no ammunition left";
+    }
+    return "no shot";
+}
+
+void FpsCommands::apply(const scenario::FpsGrenade&) {
+    withPlayer("fps grenade", [&] { fps::throwGrenade(session_.engine()); });
+}
+
+void FpsCommands::apply(const scenario::FpsAttacks& c) { fps::setEnemyAttacks(c.on); }
+
+Check FpsCommands::check(const scenario::expect::FpsHp& e) {
+    const double hp = withPlayer("expect fps hp", [&] { return fps::playerHitPoints(session_.engine()); });
+    return {compareNumbers(hp, e.op, e.hp), "fps hp " + std::string(scenario::toString(e.op)) + " " + number(e.hp),
+            number(hp)};
+}
+
+Check FpsCommands::check(const scenario::expect::FpsInHand& e) {
+    const int inHand = withPlayer("expect fps in-hand", [&] { return fps::weaponInHand(session_.engine()); });
+    return {inHand == e.weaponNumber, "weapon " + std::to_string(e.weaponNumber) + " in hand",
+            "weapon " + std::to_string(inHand)};
+}
+
+Check FpsCommands::check(const scenario::expect::FpsCarried& e) {
+    const bool carried =
+        withPlayer("expect fps carried", [&] { return fps::isCarried(session_.engine(), e.weaponNumber); });
+    return {carried == e.carried, "weapon " + std::to_string(e.weaponNumber) + (e.carried ? " carried" : " not carried"),
+            carried ? "carried" : "not carried"};
+}
+
+Check FpsCommands::check(const scenario::expect::FpsWeapon& e) {
+    const std::string valueName(scenario::toString(e.value));
+    const std::optional<double> value = withPlayer("expect fps weapon", [&] {
+        return fps::weaponValue(session_.engine(), e.weapon, valueName);
+    });
+    if (!value)
+        throw ScenarioError("no weapon object named " + asWord(e.weapon) + " with a " + valueName +
+                            " in this scene");
+    return {compareNumbers(*value, e.op, e.number),
+            e.weapon + " " + valueName + " " + std::string(scenario::toString(e.op)) + " " + number(e.number),
+            number(*value)};
+}
+
+}  // namespace runner
+
+namespace scenario {
+
+namespace {
+
+struct ShotOptions {
+    bool head = false;
+    double distance = kDefaultShotDistance;
+    bool explosion = false;
+};
+
+void markOnce(ArgumentReader& reader, bool& seen, std::string_view word) {
+    if (seen) {
+        reader.fail("'" + std::string(word) + "' given twice");
+    }
+    seen = true;
+}
+
+// The optional words after a shot, in any order, each at most once.
+ShotOptions takeShotOptions(ArgumentReader& reader, bool headAllowed) {
+    ShotOptions options;
+    bool distanceSeen = false;
+    while (!reader.atEnd()) {
+        if (headAllowed && reader.takeWordIf("head")) {
+            markOnce(reader, options.head, "head");
+        } else if (reader.takeWordIf("at")) {
+            markOnce(reader, distanceSeen, "at");
+            options.distance = reader.takeNumber("DIST", Sign::NotNegative);
+        } else if (reader.takeWordIf("explosion")) {
+            markOnce(reader, options.explosion, "explosion");
+        } else {
+            reader.failUnexpected(reader.peek());
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+Action readFpsKill(ArgumentReader& reader) {
+    const ShotOptions options = takeShotOptions(reader, true);
+    return FpsKill{options.head, options.distance, options.explosion};
+}
+
+Action readFpsShoot(ArgumentReader& reader) {
+    FpsShoot command;
+    command.part = reader.takeChoice<BodyPart>("body part", {{"head", BodyPart::Head}, {"body", BodyPart::Body}});
+    command.damage = reader.takeNumber("DAMAGE", Sign::NotNegative);
+    const ShotOptions options = takeShotOptions(reader, false);
+    command.distance = options.distance;
+    command.explosion = options.explosion;
+    return command;
+}
+
+Action readFpsAim(ArgumentReader& reader) {
+    FpsAim command;
+    command.target = reader.takeChoice<AimTarget>(
+        "aim target", {{"head", AimTarget::Head}, {"body", AimTarget::Body}, {"nothing", AimTarget::Nothing}});
+    if (command.target != AimTarget::Nothing && reader.takeWordIf("at")) {
+        command.distance = reader.takeNumber("DIST", Sign::NotNegative);
+    }
+    return command;
+}
+
+}  // namespace scenario

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "tools/script/Check.h"
+#include "tools/script/GameSession.h"
+#include "tools/script/Command.h"
+#include "tools/script/ArgumentReader.h"
+
+namespace runner {
+
+// The shooter framework's tester actions and expectations in the level scene. An action that
+// needs a living enemy runs frames until one is in play, for at most 60 s of game time; with no
+// player in play (not in a level) every action fails at once.
+class FpsCommands {
+public:
+    static constexpr double kEnemyWaitGameSeconds = 60.0;
+
+    explicit FpsCommands(GameSession& session) : session_(session) {}
+
+    void apply(const scenario::FpsKill& c);
+    void apply(const scenario::FpsShoot& c);
+    void apply(const scenario::FpsHurt& c);
+    void apply(const scenario::FpsZoom& c);
+    void apply(const scenario::FpsSelect& c);
+    void apply(const scenario::FpsAim& c);
+    // Whether a shot left, else why not (said at the prompt; a script checks with expect).
+    std::string apply(const scenario::FpsFire& c);
+    void apply(const scenario::FpsGrenade& c);
+    // Needs no player: it holds for the rest of the run, levels loaded later included.
+    void apply(const scenario::FpsAttacks& c);
+
+    Check check(const scenario::expect::FpsHp& e);
+    Check check(const scenario::expect::FpsInHand& e);
+    Check check(const scenario::expect::FpsCarried& e);
+    Check check(const scenario::expect::FpsWeapon& e);
+
+private:
+    template <class Fn>
+    decltype(auto) withPlayer(const std::string& doing, Fn&& fn);
+    template <class Fn>
+    void onNextEnemy(const std::string& doing, Fn&& fn);
+
+    GameSession& session_;
+};
+
+}  // namespace runner
+
+namespace scenario {
+
+// The readers of the forms the table does not read in its entry, placed after the words.
+Action readFpsKill(ArgumentReader& reader);
+Action readFpsShoot(ArgumentReader& reader);
+Action readFpsAim(ArgumentReader& reader);
+
+}  // namespace scenario

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "tools/script/Cursors.h"
+#include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace runner {
+
+using SceneRegistration = std::function<void(platform::Engine&)>;
+
+// One run of the game as a scenario file or the prompt drives it: the headless platform on a
+// profile store, the scenes registered, and the cursors of the recorders.
+class GameSession {
+public:
+    // The longest a single command may run the game, in frames.
+    static constexpr std::int64_t kMaxFrames = 10'000'000;
+
+    GameSession(std::unique_ptr<platform::KeyValueStore> store, const SceneRegistration& registerScenes,
+                std::FILE* logCopy = nullptr);
+
+    platform::HeadlessPlatform& platform() { return *platform_; }
+    platform::Engine& engine() { return platform_->engine(); }
+    Cursors& cursors() { return cursors_; }
+
+    // Runs n frames; what the game throws becomes a ScenarioError naming the frame.
+    void runFrames(std::int64_t n);
+    void runFrame();
+    // The frames that make up at least that much real time at the current frame step.
+    std::int64_t framesFor(double seconds) const;
+
+private:
+    std::unique_ptr<platform::HeadlessPlatform> platform_;
+    Cursors cursors_;
+};
+
+}  // namespace runner

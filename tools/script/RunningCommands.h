@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "tools/script/ArgumentReader.h"
+#include "tools/script/Command.h"
+
+namespace scenario {
+
+// wait until EXPECTATION [within SECONDS]
+Action readWaitUntil(ArgumentReader& reader);
+Action readCall(ArgumentReader& reader);
+Action readPress(ArgumentReader& reader);
+
+}  // namespace scenario
+
+namespace runner {
+
+// `press Type.handler [ARG]`: touches the first on-screen button bound to that handler with
+// that argument, which runs all of that button's listeners, as a player's touch does.
+void pressButton(platform::Engine& engine, const scenario::Press& command);
+
+// `call Type.operation [ARG...]`: runs a handler or operation of the live instance at once,
+// choosing the overload whose argument kind fits the word.
+void callOperation(platform::Engine& engine, const scenario::Call& command);
+
+}  // namespace runner

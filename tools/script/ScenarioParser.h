@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tools/script/Command.h"
+#include "tools/inspect/ParseResult.h"
+#include "tools/script/Scope.h"
+
+namespace scenario {
+
+// One line of a scenario or of the prompt (without its newline): the command,
+// nothing for a blank or comment-only line, or the error. Never throws on any
+// input bytes. The prompt's own words are commands only in Scope::Prompt.
+ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t lineNumber,
+                                              Scope scope = Scope::File);
+
+// A whole file: all its commands, or the first line's error (with the file
+// name set). A leading UTF-8 byte order mark and CR LF line ends are accepted.
+ParseResult<std::vector<Command>> parseScenario(std::string_view text, std::string_view fileName);
+
+}  // namespace scenario

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/script/GameSession.h"
+#include "platform/KeyValueStore.h"
+
+namespace play {
+
+// A prompt session kept as a scenario file that `campaign run` replays: the device set-up and
+// the profile the session started from, every line that changed the game with the frames that
+// passed between them, and expectations of the state at the end. Replay lands every press in the
+// frame it had, so the same random draws give the same results.
+class SessionJournal {
+public:
+    // Read before the game starts: the device's clock, time zone, language, network and screen,
+    // and the profile's keys.
+    explicit SessionJournal(runner::GameSession& session);
+
+    // A line that changed the game (as typed; it parses in a file), and the frames the prompt ran
+    // after it or that passed in a line that is not kept.
+    void add(const std::string& line);
+    void addFrames(std::int64_t frames);
+
+    // The scenario: the set-up, the lines, then `expect` lines for the active scene, the panels
+    // the controllers hold that are shown, the currency texts and every profile key that changed.
+    std::string scenario(runner::GameSession& session) const;
+
+private:
+    std::vector<std::string> setUp_;
+    std::vector<platform::StoredEntry> profileAtStart_;
+    std::vector<std::string> lines_;
+    std::int64_t pendingFrames_ = 0;
+};
+
+}  // namespace play

@@ -1,0 +1,115 @@
+#include "tools/script/Tokenizer.h"
+
+#include <string>
+
+#include "tools/inspect/MessageText.h"
+#include "tools/inspect/Utf8.h"
+
+namespace scenario {
+
+namespace {
+
+bool isSeparator(char c) { return c == ' ' || c == '\t'; }
+
+class LineTokenizer {
+public:
+    explicit LineTokenizer(std::string_view line) : line_(line) {}
+
+    // Returns an empty string on success, else the error text.
+    std::string run(std::vector<Token>& tokens) {
+        while (true) {
+            while (pos_ < line_.size() && isSeparator(line_[pos_])) {
+                ++pos_;
+            }
+            if (pos_ >= line_.size() || line_[pos_] == '#') {
+                return {};
+            }
+            Token token;
+            token.column = pos_ + 1;
+            std::string error = line_[pos_] == '"' ? readQuoted(token) : readPlain(token);
+            if (!error.empty()) {
+                return error;
+            }
+            tokens.push_back(std::move(token));
+        }
+    }
+
+private:
+    std::string column() const { return std::to_string(pos_ + 1); }
+
+    // Copies one character (a whole UTF-8 sequence) or explains why it cannot.
+    std::string copyCharacter(std::string& out, bool tabAllowed) {
+        const auto byte = static_cast<unsigned char>(line_[pos_]);
+        if ((byte < 0x20U && !(tabAllowed && byte == '\t')) || byte == 0x7FU) {
+            return "control character " + printable(line_.substr(pos_, 1)) + " at column " + column();
+        }
+        const std::size_t length = utf8SequenceLength(line_, pos_);
+        if (length == 0) {
+            return "invalid UTF-8 at column " + column();
+        }
+        out.append(line_.substr(pos_, length));
+        pos_ += length;
+        return {};
+    }
+
+    std::string readPlain(Token& token) {
+        while (pos_ < line_.size() && !isSeparator(line_[pos_]) && line_[pos_] != '#') {
+            if (line_[pos_] == '"') {
+                return "quote inside a word at column " + column() + " (quote the whole word)";
+            }
+            std::string error = copyCharacter(token.text, false);
+            if (!error.empty()) {
+                return error;
+            }
+        }
+        return {};
+    }
+
+    std::string readQuoted(Token& token) {
+        token.quoted = true;
+        const std::size_t opening = pos_ + 1;
+        ++pos_;
+        while (true) {
+            if (pos_ >= line_.size()) {
+                return "unterminated quote (opened at column " + std::to_string(opening) + ")";
+            }
+            const char c = line_[pos_];
+            if (c == '"') {
+                ++pos_;
+                break;
+            }
+            if (c == '\\' && pos_ + 1 < line_.size() && (line_[pos_ + 1] == '"' || line_[pos_ + 1] == '\\')) {
+                token.text += line_[pos_ + 1];
+                pos_ += 2;
+                continue;
+            }
+            std::string error = copyCharacter(token.text, true);
+            if (!error.empty()) {
+                return error;
+            }
+        }
+        if (pos_ < line_.size() && !isSeparator(line_[pos_]) && line_[pos_] != '#') {
+            return "missing space after the closing quote at column " + column();
+        }
+        return {};
+    }
+
+    std::string_view line_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+ParseResult<std::vector<Token>> tokenizeLine(std::string_view line, std::size_t lineNumber) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    std::vector<Token> tokens;
+    std::string error = LineTokenizer(line).run(tokens);
+    if (!error.empty()) {
+        return ParseError{lineNumber, std::move(error), {}};
+    }
+    return tokens;
+}
+
+}  // namespace scenario

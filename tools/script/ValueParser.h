@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/inspect/Token.h"
+#include "tools/inspect/Value.h"
+
+namespace scenario {
+
+// Classifies a value word. Throws SyntaxError for an unquoted word that looks
+// like a number and is not one ("12abc", "99999999999999999999").
+Value parseValue(const Token& token);
+
+}  // namespace scenario
