@@ -18,11 +18,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 # alphabetical order, separated by spaces. Such a cycle is named but passes, as long as it holds
 # exactly these folders; a cycle that grows or a new one fails. Empty the list as they go.
 if(NOT DEFINED CAMPAIGN_KNOWN_FOLDER_CYCLES)
-  set(CAMPAIGN_KNOWN_FOLDER_CYCLES
-    "ads frontend"
-    "app/commands app/runner app/scenario"
-    "armoury mission"
-    "scenes scenes/game scenes/mainmenu")
+  set(CAMPAIGN_KNOWN_FOLDER_CYCLES)
 endif()
 
 if(NOT CAMPAIGN_ROOT)

@@ -19,9 +19,7 @@ class MainMenuManager;
 class MissionSelectionManager : public platform::Component {
     CAMPAIGN_COMPONENT(MissionSelectionManager)
 public:
-    // The energy a start takes and the shop's prices are in profile::EconomyCatalogue. This is
-    // only its default, for the prompt until it asks the game why a press does nothing.
-    static constexpr std::int32_t kEnergyPerMission = profile::EconomyValues{}.energyPerMission;
+    // The energy a start takes and the shop's prices are in profile::EconomyCatalogue.
     static constexpr double kEnergyAnimSeconds = 0.5;
 
     platform::Ref<platform::GameObject> levelSelectionPanel;

@@ -1,11 +1,11 @@
 #include "app/play/PromptSession.h"
 
-#include "app/play/NoChangeReasons.h"
 #include "app/play/ScreenChanges.h"
 #include "tools/inspect/ExpectationFailure.h"
 #include "tools/inspect/ScenarioError.h"
 #include "tools/inspect/ScreenPrinter.h"
 #include "tools/inspect/ValueText.h"
+#include "tools/script/RunningCommands.h"
 #include "tools/script/ScenarioParser.h"
 #include "scenes/Scenes.h"
 
@@ -101,7 +101,7 @@ bool PromptSession::handle(const std::string& raw) {
     }
     std::optional<std::string> reasonIfNothing;
     if (const auto* press = std::get_if<sc::Press>(&command.action))
-        reasonIfNothing = whyAPressDoesNothing(*press, session_.platform().store());
+        if (auto reason = runner::whyPressWouldDoNothing(engine, *press)) reasonIfNothing = std::move(reason->english);
     const std::int64_t before = engine.frameCount();
     std::int64_t afterCommand = before;
     bool done = false;

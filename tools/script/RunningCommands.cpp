@@ -68,6 +68,21 @@ std::string whyNotPressable(const platform::Button& b) {
 
 }  // namespace
 
+std::optional<platform::NoChangeReason> whyPressWouldDoNothing(platform::Engine& engine,
+                                                               const scenario::Press& command) {
+    RefResolver resolver(engine);
+    ButtonListing listing(resolver.live());
+    for (platform::Button* b : ButtonListing::buttons(engine)) {
+        if (!ButtonListing::pressable(*b)) continue;
+        for (const platform::ButtonListener& l : b->listeners) {
+            if (!l.target || !listing.bindsHandler(l, command.target) || !listing.argumentMatches(l, command.arg))
+                continue;
+            return platform::whyPressDoesNothing(*l.target, l.handler, l.arg);
+        }
+    }
+    return std::nullopt;
+}
+
 void pressButton(platform::Engine& engine, const scenario::Press& command) {
     const scenario::Ref& target = command.target;
     RefResolver resolver(engine);
