@@ -32,6 +32,9 @@ using namespace sqlite;
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+// A failed commit's reason when there was no memory for a longer one (it fits in a string's own room).
+constexpr const char* kOutOfMemory = "out of memory";
+constexpr std::size_t kFinishedRoom = 16;
 constexpr std::array<std::string_view, 3> kSideFileSuffixes{"-wal", "-shm", "-journal"};
 
 std::string formatSchema() {
@@ -390,6 +393,7 @@ SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
 
 SqliteStore::SqliteStore(fs::path path, sqlite3* db, Map values, FileDescriptor lock)
     : path_(std::move(path)), lock_(std::move(lock)), db_(db), values_(std::move(values)) {
+    finished_.reserve(kFinishedRoom);
     sqlite3_commit_hook(db_, &SqliteStore::countCommit, this);
 }
 
@@ -496,7 +500,8 @@ std::vector<CommitResult> SqliteStore::commitFrame(std::int64_t frame) {
     {
         std::lock_guard lock(mutex_);
         handed = handOver(frame);
-        heard.swap(finished_);
+        heard.assign(std::make_move_iterator(finished_.begin()), std::make_move_iterator(finished_.end()));
+        finished_.clear();  // keeps its room for the writer
         somethingToHear_.store(false, std::memory_order_release);
     }
     if (handed) wake_.notify_one();
@@ -545,24 +550,50 @@ void SqliteStore::writerLoop() {
         lock.unlock();
 
         // Whole frames, in their order, over what a failed commit kept: a later write of a key
-        // replaces an earlier one.
+        // replaces an earlier one. Nodes move from map to map, so merging needs no memory: the
+        // writer never meets an allocation it cannot survive outside the commit itself.
         for (FrameWrites& frame : taken)
-            for (auto& [key, value] : frame.writes) batch.insert_or_assign(key, std::move(value));
+            for (auto next = frame.writes.begin(); next != frame.writes.end();) {
+                auto write = next++;
+                if (auto found = batch.find(write->first); found != batch.end()) {
+                    found->second = std::move(write->second);
+                } else {
+                    batch.insert(frame.writes.extract(write));
+                }
+            }
         const std::int64_t lastFrame = taken.back().frame;
         taken.clear();
-        CommitResult done = writeBatch(batch, fault);
+        CommitResult done;
+        try {
+            done = writeBatch(batch, fault);
+        } catch (const std::exception&) {
+            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            done = CommitResult{};
+            done.ok = false;
+            done.error = kOutOfMemory;  // short enough to need no memory of its own
+        }
         done.frame = lastFrame;
-        if (done.ok && done.written > 0 && durable_) durable_(lastFrame);
+        if (done.ok && done.written > 0 && durable_) {
+            try {
+                durable_(lastFrame);
+            } catch (const std::exception&) {
+                // A report that could not be made is only a report lost; the commit stands.
+            }
+        }
 
         lock.lock();
         if (!done.ok) {
             // Frames queued meanwhile are newer: they go on top of these at the next try.
             kept_ = std::move(batch);
-            lastError_ = done.error;
+            try {
+                lastError_ = done.error;
+            } catch (const std::exception&) {
+                lastError_ = kOutOfMemory;
+            }
         }
         writesKept_.store(!kept_.empty(), std::memory_order_release);
         if (!done.ok || done.written > 0) {
-            finished_.push_back(std::move(done));
+            recordFinished(std::move(done));
             somethingToHear_.store(true, std::memory_order_release);
         }
         writing_ = false;
@@ -570,6 +601,26 @@ void SqliteStore::writerLoop() {
         lock.unlock();
         batch.clear();
         lock.lock();
+    }
+}
+
+// Under mutex_. The frame thread takes the results every frame, so a few fit in the room made
+// at the start; past it, a result is folded into the last one instead of needing memory.
+void SqliteStore::recordFinished(CommitResult done) {
+    if (finished_.size() < finished_.capacity() || finished_.empty()) {
+        try {
+            finished_.push_back(std::move(done));
+            return;
+        } catch (const std::exception&) {
+            if (finished_.empty()) return;  // nothing to fold into: the next commit tells
+        }
+    }
+    CommitResult& last = finished_.back();
+    if (done.ok && last.ok) {
+        last.written += done.written;
+        last.frame = done.frame;
+    } else if (!done.ok) {
+        last = std::move(done);
     }
 }
 

@@ -159,6 +159,7 @@ private:
     void writerLoop();
     CommitResult writeBatch(const PendingMap& batch, std::optional<std::size_t> fault);
     CommitResult failCommit(std::string_view what);
+    void recordFinished(CommitResult done);
     static int countCommit(void* self);
 
     std::filesystem::path path_;
