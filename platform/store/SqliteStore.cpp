@@ -228,7 +228,20 @@ LockedFile openAndLock(const fs::path& shown, fs::path& file, SqliteStore::Missi
                 return {{}, false,
                         Refused{refusal(shown, "cannot lock the file (" + lockError + ")"), SqliteStore::Refusal::LeftAsItIs}};
         }
-        if (namesTheSameFile(locked.fd, file)) return locked;
+        if (namesTheSameFile(locked.fd, file)) {
+            // A crashed game's log lies beside the name it played under, and SQLite finds it
+            // by name: played through another name the file would miss it, and a later game
+            // under the first name would lay that stale log over what was played since.
+            if (const unsigned long names = linkCount(locked.fd); names > 1) {
+                if (locked.created) fs::remove(file, error);
+                return {{}, false,
+                        Refused{refusal(shown, "it has " + std::to_string(names) +
+                                                   " names (hard links), and a profile is played under one name "
+                                                   "only: remove the other names"),
+                                SqliteStore::Refusal::LeftAsItIs}};
+            }
+            return locked;
+        }
         locked.fd.reset();
     }
     return {{}, false,
@@ -565,7 +578,7 @@ void SqliteStore::writerLoop() {
         taken.clear();
         CommitResult done;
         try {
-            done = writeBatch(batch, fault);
+            done = stillAtPath() ? writeBatch(batch, fault) : failCommit(lostReason_ + "; nothing more is saved to it");
         } catch (const std::exception&) {
             if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             done = CommitResult{};
@@ -602,6 +615,21 @@ void SqliteStore::writerLoop() {
         batch.clear();
         lock.lock();
     }
+}
+
+// The writer's. A profile deleted, moved away or replaced under the game would take every later
+// save with it unseen, and its log, found by name, would be laid over the file now at the path:
+// saving stops, and the log is emptied into the file it belongs to. Saving resumes if the
+// path leads to the file again.
+bool SqliteStore::stillAtPath() {
+    std::string why = whyNoLongerAtPath(lock_, path_);
+    if (why.empty()) {
+        lostReason_.clear();
+        return true;
+    }
+    if (lostReason_.empty()) sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    lostReason_ = std::move(why);
+    return false;
 }
 
 // Under mutex_. The frame thread takes the results every frame, so a few fit in the room made

@@ -160,6 +160,7 @@ private:
     CommitResult writeBatch(const PendingMap& batch, std::optional<std::size_t> fault);
     CommitResult failCommit(std::string_view what);
     void recordFinished(CommitResult done);
+    bool stillAtPath();
     static int countCommit(void* self);
 
     std::filesystem::path path_;
@@ -169,6 +170,7 @@ private:
     sqlite3_stmt* remove_ = nullptr;
     std::atomic<std::size_t> transactionsCommitted_ = 0;
     std::function<void(std::int64_t)> durable_;
+    std::string lostReason_;  // the writer's: why the path no longer leads to the file
 
     // The frame thread's.
     StoredValues values_;
