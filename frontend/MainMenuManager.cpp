@@ -288,6 +288,7 @@ void MainMenuManager::onBuyEnergyButton() {
         onGoldShopButton();
         return;
     }
+    if (!profile::addsInFull(store, keys::kEnergy, kEnergyBought)) return;
     MusicController::bonus();
     profile::addInt(store, keys::kGold, -kEnergyPriceInGold);
     profile::addInt(store, keys::kEnergy, kEnergyBought);
