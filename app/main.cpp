@@ -1,14 +1,18 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <exception>
 #include <iostream>
+#include <new>
 
 #include "app/Version.h"
 #include "app/autoplay/AutoplayCommand.h"
 #include "app/play/PlayCommand.h"
 #include "app/runner/RunCommand.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int runCampaign(int argc, char** argv) {
     // Past a file-size limit a write fails with EFBIG instead of ending the program, so a save
     // fails as on a full disk: the game goes on and says what was not saved.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -123,4 +127,19 @@ int main(int argc, char** argv) {
     if (*playRecordOption) play.recordPath = playRecord;
     if (*playClockOption) play.clock = playClock;
     return play::playGame(play);
+}
+
+}  // namespace
+
+// What the machine could not give (memory, a thread) ends the program with a message and
+// status 2, as any other error does, never with an abort.
+int main(int argc, char** argv) {
+    try {
+        return runCampaign(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "campaign: there is not enough memory\n";
+    } catch (const std::exception& error) {
+        std::cerr << "campaign: " << error.what() << "\n";
+    }
+    return 2;
 }

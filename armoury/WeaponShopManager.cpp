@@ -204,6 +204,9 @@ void WeaponShopManager::buyPackage(profile::WeaponPackageKind kind) {
         openShopOf(package.price.currency);
         return;
     }
+    if (!profile::addsInFull(store, keys::kGrenade, package.grenades) ||
+        !profile::addsInFull(store, keys::kHealthKit, package.healthKits))
+        return;
     profile::addInt(store, keys::kGrenade, package.grenades);
     profile::addInt(store, keys::kHealthKit, package.healthKits);
     for (std::string_view weapon : package.weapons) store.setInt(weapon, 1);

@@ -184,6 +184,7 @@ void MissionSelectionManager::buy(std::string_view currencyKey, std::int32_t pri
         if (MainMenuManager::instance) (MainMenuManager::instance->*openShop)();
         return;
     }
+    if (!profile::addsInFull(store, goodsKey, 1)) return;
     profile::addInt(store, goodsKey, 1);
     profile::addInt(store, currencyKey, -price);
     refreshMainMenuCurrencies();

@@ -1,6 +1,8 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -268,6 +270,15 @@ void Engine::replaceScene(std::string name) {
 
 // ---- frames
 
+void Engine::setFrameStep(double realSeconds) {
+    if (!(realSeconds >= 0 && realSeconds <= kMaxFrameStep)) {
+        char message[96];
+        std::snprintf(message, sizeof message, "a frame step is from 0 to %g seconds, not %g", kMaxFrameStep, realSeconds);
+        throw std::invalid_argument(message);
+    }
+    frameStep_ = realSeconds;
+}
+
 void Engine::postMessage(std::string objectName, std::string method, std::string text) {
     messages_.push_back({std::move(objectName), std::move(method), std::move(text)});
 }
@@ -320,8 +331,14 @@ void Engine::runFrame() {
     runStarts();
 
     fixedAccumulator_ += deltaTime_;
-    while (fixedAccumulator_ + kEpsilon >= kFixedStep) {
+    for (int steps = 0; fixedAccumulator_ + kEpsilon >= kFixedStep; ++steps) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            // Only the part of a step carries over; a time scale without bound leaves nothing.
+            fixedAccumulator_ = std::isfinite(fixedAccumulator_) ? std::fmod(fixedAccumulator_, kFixedStep) : 0;
+            break;
+        }
         fixedAccumulator_ -= kFixedStep;
+        ++fixedStepCount_;
         scratch_.assign(components_.begin(), components_.end());
         for (Component* c : scratch_)
             if (c->live_ && c->started_) c->fixedUpdate();

@@ -91,10 +91,13 @@ public:
     double deltaTime() const { return deltaTime_; }  // this frame's game-time step
     double fixedDeltaTime() const { return kFixedStep; }
     double frameStep() const { return frameStep_; }
-    void setFrameStep(double realSeconds) { frameStep_ = realSeconds; }
+    // Throws std::invalid_argument for a step below 0 or above kMaxFrameStep.
+    void setFrameStep(double realSeconds);
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
     std::int64_t frameCount() const { return frameCount_; }
+    // Fixed steps run since the run began.
+    std::int64_t fixedStepCount() const { return fixedStepCount_; }
     int targetFrameRate = -1;
     int vSyncCount = 1;
 
@@ -186,6 +189,14 @@ public:
     void wake(GameObject& object);
 
     static constexpr double kFixedStep = 0.02;
+    // The longest real time one frame may stand for: no phone shows a frame for longer, and
+    // it bounds the work a scenario's `frame-step` can ask of one frame.
+    static constexpr double kMaxFrameStep = 1.0;
+    // The fixed steps one frame may run (the longest frame at a time scale of 1, and one for
+    // rounding). A frame whose game time needs more, at a large time scale, runs this many
+    // and drops the rest of its fixed-step time, as engines do with a maximum time step: the
+    // physics falls behind the game clock instead of one frame running without end.
+    static constexpr int kMaxFixedStepsPerFrame = static_cast<int>(kMaxFrameStep / kFixedStep) + 1;
 
 private:
     struct RoutineEntry {
@@ -240,6 +251,7 @@ private:
     double frameStep_ = 1.0 / 60.0;
     double timeScale_ = 1;
     std::int64_t frameCount_ = 0;
+    std::int64_t fixedStepCount_ = 0;
     std::int64_t sceneLoadedAtFrame_ = 0;
     bool shuttingDown_ = false;
     bool inEndPhase_ = false;

@@ -14,6 +14,11 @@ std::int32_t saturatingAdd(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(sum);
 }
 
+bool addsInFull(const platform::KeyValueStore& store, std::string_view key, std::int32_t delta) {
+    const std::int64_t sum = static_cast<std::int64_t>(store.getInt(key)) + delta;
+    return sum >= std::numeric_limits<std::int32_t>::min() && sum <= std::numeric_limits<std::int32_t>::max();
+}
+
 std::int32_t addInt(platform::KeyValueStore& store, std::string_view key, std::int32_t delta) {
     const std::int32_t result = saturatingAdd(store.getInt(key), delta);
     store.setInt(key, result);

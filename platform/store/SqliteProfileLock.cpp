@@ -60,4 +60,21 @@ bool namesTheSameFile(const FileDescriptor& file, const std::filesystem::path& p
     return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+std::string whyNoLongerAtPath(const FileDescriptor& file, const std::filesystem::path& path) {
+    struct stat held {}, named {};
+    if (fstat(file.get(), &held) != 0) return "";
+    if (::stat(path.c_str(), &named) == 0) {
+        if (held.st_dev == named.st_dev && held.st_ino == named.st_ino) return "";
+        return "another file was put in its place while the game was running";
+    }
+    if (errno != ENOENT) return "";
+    return held.st_nlink == 0 ? "the file was deleted while the game was running"
+                              : "the file was moved away while the game was running";
+}
+
+unsigned long linkCount(const FileDescriptor& file) {
+    struct stat held {};
+    return fstat(file.get(), &held) == 0 ? static_cast<unsigned long>(held.st_nlink) : 0;
+}
+
 }  // namespace platform::sqlite

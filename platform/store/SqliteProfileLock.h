@@ -47,4 +47,11 @@ std::string heldBy(const FileDescriptor& file);
 // between the open and the lock.
 bool namesTheSameFile(const FileDescriptor& file, const std::filesystem::path& path);
 
+// Why the path no longer leads to the open file (deleted, moved away, another file put in its
+// place), or "" while it does or the system cannot tell.
+std::string whyNoLongerAtPath(const FileDescriptor& file, const std::filesystem::path& path);
+
+// How many names (hard links) the open file has; 0 when the system cannot tell.
+unsigned long linkCount(const FileDescriptor& file);
+
 }  // namespace platform::sqlite

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -31,6 +32,9 @@ using namespace sqlite;
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+// A failed commit's reason when there was no memory for a longer one (it fits in a string's own room).
+constexpr const char* kOutOfMemory = "out of memory";
+constexpr std::size_t kFinishedRoom = 16;
 constexpr std::array<std::string_view, 3> kSideFileSuffixes{"-wal", "-shm", "-journal"};
 
 std::string formatSchema() {
@@ -141,6 +145,12 @@ Refused connectionFailure(const fs::path& shown, const fs::path& folder, int cod
     }
 }
 
+// What an open that could not have a resource of the machine says.
+std::string lackingResource(const std::exception& error) {
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return "there is not enough memory to open it";
+    return std::string("cannot open it (") + error.what() + ")";
+}
+
 // rename(2) replaces an existing target; this never does. Returns 0 or an errno.
 int renameWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -218,7 +228,20 @@ LockedFile openAndLock(const fs::path& shown, fs::path& file, SqliteStore::Missi
                 return {{}, false,
                         Refused{refusal(shown, "cannot lock the file (" + lockError + ")"), SqliteStore::Refusal::LeftAsItIs}};
         }
-        if (namesTheSameFile(locked.fd, file)) return locked;
+        if (namesTheSameFile(locked.fd, file)) {
+            // A crashed game's log lies beside the name it played under, and SQLite finds it
+            // by name: played through another name the file would miss it, and a later game
+            // under the first name would lay that stale log over what was played since.
+            if (const unsigned long names = linkCount(locked.fd); names > 1) {
+                if (locked.created) fs::remove(file, error);
+                return {{}, false,
+                        Refused{refusal(shown, "it has " + std::to_string(names) +
+                                                   " names (hard links), and a profile is played under one name "
+                                                   "only: remove the other names"),
+                                SqliteStore::Refusal::LeftAsItIs}};
+            }
+            return locked;
+        }
         locked.fd.reset();
     }
     return {{}, false,
@@ -231,19 +254,25 @@ SqliteStore::OpenResult SqliteStore::open(const fs::path& path, MissingFolder fo
     if (path.empty()) return {nullptr, "cannot open profile \"\": no path given", Refusal::NoFile};
     if (!path.has_filename()) return {nullptr, refusal(path, "the path names a folder, not a file"), Refusal::NoFile};
 
-    fs::path file = followLinks(path);
-    LockedFile locked = openAndLock(path, file, folder);
+    // Any resource the open cannot have (memory, a thread) is a refusal like the others, with
+    // what this open made removed again: an exception never leaves the open.
+    fs::path file;
+    LockedFile locked;
+    try {
+        file = followLinks(path);
+        locked = openAndLock(path, file, folder);
+    } catch (const std::exception& error) {
+        return {nullptr, refusal(path, lackingResource(error)), Refusal::LeftAsItIs};
+    }
     if (locked.refused) return {nullptr, locked.refused->error, locked.refused->refusal};
 
     // From here on the file is ours alone. A refusal removes what this open made, the file
     // (when it made it) and the side files SQLite made, so nothing is left beside the file.
     std::array<bool, 3> sideFileWasThere{};
-    for (std::size_t i = 0; i < kSideFileSuffixes.size(); ++i) {
-        std::error_code ignored;
-        sideFileWasThere[i] = fs::exists(fs::symlink_status(withSuffix(file, kSideFileSuffixes[i]), ignored));
-    }
     DbHandle db;
     auto refuse = [&](Refused refused) -> OpenResult {
+        // Closing would lay a crashed game's log into the file and remove it: it stays as it was.
+        if (db) sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         db.reset();
         std::error_code ignored;
         for (std::size_t i = 0; i < kSideFileSuffixes.size(); ++i)
@@ -251,57 +280,77 @@ SqliteStore::OpenResult SqliteStore::open(const fs::path& path, MissingFolder fo
         if (locked.created) fs::remove(file, ignored);
         return {nullptr, std::move(refused.error), refused.refusal};
     };
-
-    bool initialise = locked.created;
-    ProfileEntries entries;
-    if (!locked.created) {
-        ProfileFileInspection inspection = inspectProfileFile(file, path);
-        if (auto* refused = std::get_if<RefusedProfileFile>(&inspection))
-            return {nullptr, refused->error, refused->damaged ? Refusal::Damaged : Refusal::LeftAsItIs};
-        if (std::holds_alternative<EmptyProfileDatabase>(inspection)) {
-            initialise = true;
-        } else {
-            entries = std::get<ProfileEntries>(std::move(inspection));
+    // Until a side file has been looked for, it counts as there: a failed look removes nothing.
+    sideFileWasThere.fill(true);
+    try {
+        for (std::size_t i = 0; i < kSideFileSuffixes.size(); ++i) {
+            std::error_code ignored;
+            sideFileWasThere[i] = fs::exists(fs::symlink_status(withSuffix(file, kSideFileSuffixes[i]), ignored));
         }
-        // SQLite writes its log beside the file: without it the file cannot be opened for writing.
-        if (!sideFileWasThere[0] && !folderWritable(folderOf(file)))
-            return {nullptr, refusal(path, "the folder " + quoted(folderOf(file)) + " cannot be written"),
-                    Refusal::LeftAsItIs};
-        // access() lets root write anything; a file without a single write bit is read-only all the same.
-        struct stat held {};
-        constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
-        if (access(file.c_str(), W_OK) != 0 || fstat(locked.fd.get(), &held) != 0 || (held.st_mode & kWriteBits) == 0)
-            return {nullptr, refusal(path, "the file is read-only"), Refusal::LeftAsItIs};
+        bool initialise = locked.created;
+        ProfileEntries entries;
+        if (!locked.created) {
+            ProfileFileInspection inspection = inspectProfileFile(file, path);
+            if (auto* refused = std::get_if<RefusedProfileFile>(&inspection))
+                return {nullptr, refused->error, refused->damaged ? Refusal::Damaged : Refusal::LeftAsItIs};
+            if (std::holds_alternative<EmptyProfileDatabase>(inspection)) {
+                initialise = true;
+            } else {
+                entries = std::get<ProfileEntries>(std::move(inspection));
+            }
+            // SQLite writes its log beside the file: without it the file cannot be opened for writing.
+            if (!sideFileWasThere[0] && !folderWritable(folderOf(file)))
+                return {nullptr, refusal(path, "the folder " + quoted(folderOf(file)) + " cannot be written"),
+                        Refusal::LeftAsItIs};
+            // access() lets root write anything; a file without a single write bit is read-only all the same.
+            struct stat held {};
+            constexpr mode_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+            if (access(file.c_str(), W_OK) != 0 || fstat(locked.fd.get(), &held) != 0 || (held.st_mode & kWriteBits) == 0)
+                return {nullptr, refusal(path, "the file is read-only"), Refusal::LeftAsItIs};
+        }
+
+        sqlite3* raw = nullptr;
+        int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        db.reset(raw);
+        const fs::path dir = folderOf(file);
+        if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
+        if (sqlite3_db_readonly(db.get(), "main") == 1) return refuse({refusal(path, "the file is read-only"), Refusal::LeftAsItIs});
+
+        sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+        // journal_mode reads the file, which opens (or makes) the log and its index beside it: a
+        // full disk or a folder that cannot be written shows here, before anything is written.
+        if ((code = sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
+            (code = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
+            (code = sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
+        if (initialise && (code = sqlite3_exec(db.get(), formatSchema().c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+            Refused refused = connectionFailure(path, dir, code, db.get(), !locked.created);
+            if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            return refuse(std::move(refused));
+        }
+
+        Statement upsert = prepare(db.get(), "INSERT OR REPLACE INTO profile_entries (key, kind, value) VALUES (?1, ?2, ?3)", code);
+        if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
+        Statement remove = prepare(db.get(), "DELETE FROM profile_entries WHERE key = ?1", code);
+        if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
+        std::unique_ptr<SqliteStore> store(new SqliteStore(path, db.get(), std::move(entries), std::move(locked.fd)));
+        db.release();
+        store->upsert_ = upsert.release();
+        store->remove_ = remove.release();
+        if (std::optional<std::string> failed = store->startWriter()) {
+            // The lock stays held until what this open made is gone again.
+            locked.fd = std::move(store->lock_);
+            db.reset(std::exchange(store->db_, nullptr));
+            sqlite3_commit_hook(db.get(), nullptr, nullptr);
+            store.reset();
+            return refuse({refusal(path, "cannot start the thread that saves it (" + *failed + ")"),
+                           locked.created ? Refusal::NoFile : Refusal::LeftAsItIs});
+        }
+        return {std::move(store), {}, Refusal::NoFile};
+    } catch (const std::exception& error) {
+        return refuse({refusal(path, lackingResource(error)),
+                       locked.created ? Refusal::NoFile : Refusal::LeftAsItIs});
     }
-
-    sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    db.reset(raw);
-    const fs::path dir = folderOf(file);
-    if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
-    if (sqlite3_db_readonly(db.get(), "main") == 1) return refuse({refusal(path, "the file is read-only"), Refusal::LeftAsItIs});
-
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    // journal_mode reads the file, which opens (or makes) the log and its index beside it: a
-    // full disk or a folder that cannot be written shows here, before anything is written.
-    if ((code = sqlite3_exec(db.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
-        (code = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr)) != SQLITE_OK ||
-        (code = sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
-    if (initialise && (code = sqlite3_exec(db.get(), formatSchema().c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
-        Refused refused = connectionFailure(path, dir, code, db.get(), !locked.created);
-        if (!sqlite3_get_autocommit(db.get())) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return refuse(std::move(refused));
-    }
-
-    Statement upsert = prepare(db.get(), "INSERT OR REPLACE INTO profile_entries (key, kind, value) VALUES (?1, ?2, ?3)", code);
-    if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
-    Statement remove = prepare(db.get(), "DELETE FROM profile_entries WHERE key = ?1", code);
-    if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
-    std::unique_ptr<SqliteStore> store(new SqliteStore(path, db.release(), std::move(entries), std::move(locked.fd)));
-    store->upsert_ = upsert.release();
-    store->remove_ = remove.release();
-    return {std::move(store), {}, Refusal::NoFile};
 }
 
 SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
@@ -357,27 +406,47 @@ SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
 
 SqliteStore::SqliteStore(fs::path path, sqlite3* db, Map values, FileDescriptor lock)
     : path_(std::move(path)), lock_(std::move(lock)), db_(db), values_(std::move(values)) {
+    finished_.reserve(kFinishedRoom);
     sqlite3_commit_hook(db_, &SqliteStore::countCommit, this);
-    writer_ = std::thread([this] { writerLoop(); });
+}
+
+std::atomic<bool> SqliteStore::writerStartFails_ = false;
+
+void SqliteStore::failWriterStart(bool fail) { writerStartFails_ = fail; }
+
+std::optional<std::string> SqliteStore::startWriter() {
+    try {
+        if (writerStartFails_) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        writer_ = std::thread([this] { writerLoop(); });
+    } catch (const std::system_error& error) {
+        return error.code().message();
+    } catch (const std::exception& error) {
+        return lackingResource(error);
+    }
+    return std::nullopt;
 }
 
 SqliteStore::~SqliteStore() {
-    {
-        // Everything handed over is written, a failed commit's writes tried once more; writes
-        // never handed over belong to a frame that did not end, and part of a frame is never written.
-        std::lock_guard lock(mutex_);
-        if (!kept_.empty() && queue_.empty() && !writing_) queue_.push_back({lastFrame_, {}});
-        stopping_ = true;
-        held_ = false;
-        stoppedAtHold_ = false;
-        ++releases_;
+    if (writer_.joinable()) {
+        {
+            // Everything handed over is written, a failed commit's writes tried once more; writes
+            // never handed over belong to a frame that did not end, and part of a frame is never written.
+            std::lock_guard lock(mutex_);
+            if (!kept_.empty() && queue_.empty() && !writing_) queue_.push_back({lastFrame_, {}});
+            stopping_ = true;
+            held_ = false;
+            stoppedAtHold_ = false;
+            ++releases_;
+        }
+        wake_.notify_all();
+        writer_.join();
     }
-    wake_.notify_all();
-    writer_.join();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(remove_);
-    sqlite3_commit_hook(db_, nullptr, nullptr);
-    sqlite3_close_v2(db_);
+    if (db_) {
+        sqlite3_commit_hook(db_, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+    }
 }
 
 int SqliteStore::countCommit(void* self) {
@@ -444,7 +513,8 @@ std::vector<CommitResult> SqliteStore::commitFrame(std::int64_t frame) {
     {
         std::lock_guard lock(mutex_);
         handed = handOver(frame);
-        heard.swap(finished_);
+        heard.assign(std::make_move_iterator(finished_.begin()), std::make_move_iterator(finished_.end()));
+        finished_.clear();  // keeps its room for the writer
         somethingToHear_.store(false, std::memory_order_release);
     }
     if (handed) wake_.notify_one();
@@ -493,24 +563,50 @@ void SqliteStore::writerLoop() {
         lock.unlock();
 
         // Whole frames, in their order, over what a failed commit kept: a later write of a key
-        // replaces an earlier one.
+        // replaces an earlier one. Nodes move from map to map, so merging needs no memory: the
+        // writer never meets an allocation it cannot survive outside the commit itself.
         for (FrameWrites& frame : taken)
-            for (auto& [key, value] : frame.writes) batch.insert_or_assign(key, std::move(value));
+            for (auto next = frame.writes.begin(); next != frame.writes.end();) {
+                auto write = next++;
+                if (auto found = batch.find(write->first); found != batch.end()) {
+                    found->second = std::move(write->second);
+                } else {
+                    batch.insert(frame.writes.extract(write));
+                }
+            }
         const std::int64_t lastFrame = taken.back().frame;
         taken.clear();
-        CommitResult done = writeBatch(batch, fault);
+        CommitResult done;
+        try {
+            done = stillAtPath() ? writeBatch(batch, fault) : failCommit(lostReason_ + "; nothing more is saved to it");
+        } catch (const std::exception&) {
+            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            done = CommitResult{};
+            done.ok = false;
+            done.error = kOutOfMemory;  // short enough to need no memory of its own
+        }
         done.frame = lastFrame;
-        if (done.ok && done.written > 0 && durable_) durable_(lastFrame);
+        if (done.ok && done.written > 0 && durable_) {
+            try {
+                durable_(lastFrame);
+            } catch (const std::exception&) {
+                // A report that could not be made is only a report lost; the commit stands.
+            }
+        }
 
         lock.lock();
         if (!done.ok) {
             // Frames queued meanwhile are newer: they go on top of these at the next try.
             kept_ = std::move(batch);
-            lastError_ = done.error;
+            try {
+                lastError_ = done.error;
+            } catch (const std::exception&) {
+                lastError_ = kOutOfMemory;
+            }
         }
         writesKept_.store(!kept_.empty(), std::memory_order_release);
         if (!done.ok || done.written > 0) {
-            finished_.push_back(std::move(done));
+            recordFinished(std::move(done));
             somethingToHear_.store(true, std::memory_order_release);
         }
         writing_ = false;
@@ -518,6 +614,41 @@ void SqliteStore::writerLoop() {
         lock.unlock();
         batch.clear();
         lock.lock();
+    }
+}
+
+// The writer's. A profile deleted, moved away or replaced under the game would take every later
+// save with it unseen, and its log, found by name, would be laid over the file now at the path:
+// saving stops, and the log is emptied into the file it belongs to. Saving resumes if the
+// path leads to the file again.
+bool SqliteStore::stillAtPath() {
+    std::string why = whyNoLongerAtPath(lock_, path_);
+    if (why.empty()) {
+        lostReason_.clear();
+        return true;
+    }
+    if (lostReason_.empty()) sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    lostReason_ = std::move(why);
+    return false;
+}
+
+// Under mutex_. The frame thread takes the results every frame, so a few fit in the room made
+// at the start; past it, a result is folded into the last one instead of needing memory.
+void SqliteStore::recordFinished(CommitResult done) {
+    if (finished_.size() < finished_.capacity() || finished_.empty()) {
+        try {
+            finished_.push_back(std::move(done));
+            return;
+        } catch (const std::exception&) {
+            if (finished_.empty()) return;  // nothing to fold into: the next commit tells
+        }
+    }
+    CommitResult& last = finished_.back();
+    if (done.ok && last.ok) {
+        last.written += done.written;
+        last.frame = done.frame;
+    } else if (!done.ok) {
+        last = std::move(done);
     }
 }
 

@@ -139,6 +139,9 @@ public:
     void waitUntilWriterStopped();
     // Frames handed over that the writer has not taken yet.
     std::size_t queuedFrames() const;
+    // Test hook standing in for a system with no thread left to give (a task or memory limit):
+    // while set, every open fails to start its writer.
+    static void failWriterStart(bool fail);
 
 private:
     using Map = StoredValues::Map;
@@ -149,11 +152,15 @@ private:
     };
 
     SqliteStore(std::filesystem::path path, sqlite3* db, Map values, sqlite::FileDescriptor lock);
+    // Starts the writer thread; the reason when the system would not give one.
+    std::optional<std::string> startWriter();
     void markPending(std::string_view key, std::optional<StoredValue> value);
     bool handOver(std::int64_t frame);  // under mutex_; whether the writer has something new
     void writerLoop();
     CommitResult writeBatch(const PendingMap& batch, std::optional<std::size_t> fault);
     CommitResult failCommit(std::string_view what);
+    void recordFinished(CommitResult done);
+    bool stillAtPath();
     static int countCommit(void* self);
 
     std::filesystem::path path_;
@@ -163,6 +170,7 @@ private:
     sqlite3_stmt* remove_ = nullptr;
     std::atomic<std::size_t> transactionsCommitted_ = 0;
     std::function<void(std::int64_t)> durable_;
+    std::string lostReason_;  // the writer's: why the path no longer leads to the file
 
     // The frame thread's.
     StoredValues values_;
@@ -187,7 +195,8 @@ private:
     std::atomic<bool> somethingToHear_ = false;
     std::atomic<bool> writesKept_ = false;
 
-    std::thread writer_;  // last: starts once everything above is made
+    static std::atomic<bool> writerStartFails_;
+    std::thread writer_;  // started by open() once everything above is made
 };
 
 // $XDG_DATA_HOME/campaign/profile.db, else $HOME/.local/share/campaign/profile.db;

@@ -139,14 +139,17 @@ TEST_F(WeaponShopTest, APackageWritesGrenadesKitsOwnershipThenTheLoweredGold) {
     }
 }
 
-TEST_F(WeaponShopTest, PackageCountsSaturateInsteadOfWrapping) {
+// Counts never wrap; a package whose counts would be cut at the top of their range would take
+// the gold for less than it gives, so it is not sold.
+TEST_F(WeaponShopTest, APackageWhoseCountsWouldBeCutIsNotSoldAndChargesNothing) {
     r.store().setInt("GOLD", 120);
     r.store().setInt("GRENADE", INT32_MAX - 3);
     r.store().setInt("HEALTHKIT", INT32_MAX);
     shop->onBuyElitePackageButton();
-    EXPECT_EQ(r.store().getInt("GRENADE"), INT32_MAX);
+    EXPECT_EQ(r.store().getInt("GRENADE"), INT32_MAX - 3);
     EXPECT_EQ(r.store().getInt("HEALTHKIT"), INT32_MAX);
-    EXPECT_EQ(r.store().getInt("GOLD"), 0);
+    EXPECT_EQ(r.store().getInt("GOLD"), 120);
+    EXPECT_FALSE(r.store().hasKey("S32A"));
 }
 
 TEST_F(WeaponShopTest, OneEquipPressWritesTheSlotsNameThenItsNumber) {

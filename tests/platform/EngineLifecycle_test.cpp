@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "platform/RunStatics.h"
 #include "tests/platform/EngineTestSupport.h"
 
@@ -162,6 +165,49 @@ TEST(EngineLifecycle, FixedStepFollowsGameTimeAndStopsAtTimeScaleZero) {
     EXPECT_EQ(rec->fixedSteps, 50);
     EXPECT_NEAR(e.time(), 1.0, 1e-9);
     EXPECT_NEAR(e.realTime(), 2.0, 1e-9);
+}
+
+// A long frame at a time scale without bound once looped for minutes, one fixed step per 0.02 s.
+TEST(EngineLifecycle, OneFrameRunsABoundedNumberOfFixedStepsWhateverItsGameTime) {
+    Journal j;  // outlives the run, whose end still reports to it
+    auto run = freshRun();
+    Engine& e = run->engine();
+    Recorder* rec = nullptr;
+    e.registerScene("S", [&](Engine& eng) { rec = &eng.createObject("A").addComponent<Recorder>(j, "A"); });
+    e.loadSceneNow("S");
+    e.setFrameStep(Engine::kMaxFrameStep);
+    e.runFrame();  // the longest frame at normal speed drops nothing: 1 s is 50 steps
+    EXPECT_EQ(rec->fixedSteps, 50);
+    EXPECT_EQ(e.fixedStepCount(), 50);
+    struct Scale {
+        double scale;
+        const char* note;
+    };
+    for (Scale s : {Scale{2147483647.0, "a huge scale"}, Scale{1e300, "the accumulator past any count"},
+                    Scale{std::numeric_limits<double>::infinity(), "no bound at all"}}) {
+        const std::int64_t before = e.fixedStepCount();
+        e.setTimeScale(s.scale);
+        e.runFrame();
+        e.runFrame();
+        EXPECT_EQ(e.fixedStepCount() - before, 2 * Engine::kMaxFixedStepsPerFrame) << s.note;
+    }
+    // What was dropped is not owed later: back at normal speed a frame runs its own steps only.
+    e.setTimeScale(1);
+    e.setFrameStep(0.1);
+    const std::int64_t before = e.fixedStepCount();
+    e.runFrame();
+    EXPECT_EQ(e.fixedStepCount() - before, 5);
+    EXPECT_EQ(rec->fixedSteps, e.fixedStepCount());
+}
+
+TEST(EngineLifecycle, AFrameStepOutsideItsRangeIsRefused) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    for (double bad : {-0.1, Engine::kMaxFrameStep * 1.000001, 100000.0, std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(e.setFrameStep(bad), std::invalid_argument) << bad;
+    EXPECT_DOUBLE_EQ(e.frameStep(), 1.0 / 60.0);
+    e.setFrameStep(Engine::kMaxFrameStep);
+    EXPECT_DOUBLE_EQ(e.frameStep(), Engine::kMaxFrameStep);
 }
 
 int gRunCounter = 0;

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include "app/runner/TemporaryFolder.h"
 
@@ -82,6 +83,14 @@ ProgramRun runCampaign(const std::vector<std::string>& arguments, const ProgramO
         if (options.fileSizeLimit) {
             const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
+        for (auto [resource, value] : {std::pair{RLIMIT_AS, options.addressSpaceLimit},
+                                       std::pair{RLIMIT_STACK, options.stackLimit}}) {
+            if (!value) continue;
+            rlimit limit{};
+            if (getrlimit(resource, &limit) != 0) _exit(127);
+            limit.rlim_cur = *value;
+            if (setrlimit(resource, &limit) != 0) _exit(127);
         }
         if (options.umask) ::umask(static_cast<mode_t>(*options.umask));
         execve(CAMPAIGN_PROGRAM, argv.data(), envp.data());

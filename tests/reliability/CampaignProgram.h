@@ -34,6 +34,8 @@ struct ProgramOptions {
     // Its environment: these variables set (a value) or removed (none), the rest as the test's.
     std::map<std::string, std::optional<std::string>> environment;
     std::optional<unsigned> umask;  // its file mode creation mask
+    std::optional<std::uintmax_t> addressSpaceLimit;  // RLIMIT_AS: binds root too
+    std::optional<std::uintmax_t> stackLimit;         // RLIMIT_STACK: the size of every thread's stack too
 };
 
 // Runs the real `campaign` program with these arguments, and waits for it.

@@ -59,8 +59,17 @@ constexpr std::array<std::string_view, 7> kHostAnswers{
 // Errors a player's line may rightly get: an fps action with no one to shoot or no such
 // weapon, a host message with no receiver on screen. Any other error is the game's fault,
 // and so is any error of a press the screen listed.
-constexpr std::array<std::string_view, 4> kPlayersMistakes{
-    ": no player in play", ": no living enemy came into play", " is not carried", "no receiver for host send "};
+constexpr std::array<std::string_view, 5> kPlayersMistakes{
+    ": no player in play", ": no living enemy came into play", " is not carried", "no receiver for host send ",
+    "SECONDS must be more than 0 and at most 1"};
+
+// Frame steps from the usual to ones far past the longest a frame may take: those must be
+// refused, never run (a step of 2147483647 s once ran one physics step per 0.02 s of it).
+constexpr std::array<std::string_view, 6> kFrameSteps{"0.0166667", "0.02", "0.25", "1", "1.5", "2147483647"};
+
+// Counts the game pays out or sells, set near the top of their range: a reward or a purchase
+// there must neither wrap nor take money for goods it cannot add.
+constexpr std::array<std::string_view, 5> kCountsNearTheTop{"GOLD", "CASH", "ENERGY", "GRENADE", "HEALTHKIT"};
 
 std::string trimmed(const std::string& line) {
     const std::size_t first = line.find_first_not_of(' ');
@@ -173,7 +182,13 @@ private:
         if (inMission && chance(30)) return std::string(kFpsActions[static_cast<std::size_t>(pick(kFpsActions.size()))]);
         if (inMission && chance(5)) return "fps select " + std::to_string(1 + pick(10));
         if (!presses.empty() && chance(80)) return pickPress(presses);
-        switch (pick(10)) {
+        switch (pick(12)) {
+            case 10:
+                return "frame-step " + std::string(kFrameSteps[static_cast<std::size_t>(pick(kFrameSteps.size()))]);
+            case 11:
+                return "profile set " +
+                       std::string(kCountsNearTheTop[static_cast<std::size_t>(pick(kCountsNearTheTop.size()))]) + " " +
+                       std::to_string(2147483647 - pick(60));
             case 0: return "device clock +" + std::to_string(60 + pick(2 * 86400));
             case 1:
             case 2: return std::string(kHostAnswers[static_cast<std::size_t>(pick(kHostAnswers.size()))]);

@@ -59,6 +59,16 @@ bool PlayingGame::playing() {
     return false;
 }
 
+void PlayingGame::type(const std::string& lines) {
+    std::size_t written = 0;
+    while (written < lines.size()) {
+        const ssize_t n = ::write(input_, lines.data() + written, lines.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw std::runtime_error("the game took no more input");
+        written += static_cast<std::size_t>(n);
+    }
+}
+
 int PlayingGame::quit() {
     if (input_ >= 0) ::close(input_);
     input_ = -1;

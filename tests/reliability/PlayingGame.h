@@ -23,6 +23,8 @@ public:
     // Waits for its first "committed frame" report: true once the game plays on the profile,
     // false when it left without one (it was refused).
     bool playing();
+    // Types these lines at its prompt, without waiting for them to be played.
+    void type(const std::string& lines);
     // Ends its input and waits for it to leave; its exit status.
     int quit();
     // SIGKILL, and waits for it.

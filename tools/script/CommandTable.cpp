@@ -41,6 +41,17 @@ using scenario::RefShape;
 using scenario::Scope;
 using scenario::Sign;
 
+// A frame longer than the engine allows would run without bound; the error names the range.
+static_assert(platform::Engine::kMaxFrameStep == 1.0, "the message below names the longest frame step");
+sc::FrameStep takeFrameStep(ArgumentReader& r) {
+    const std::string word = r.atEnd() ? std::string() : r.peek().text;
+    const double seconds = r.takeNumber("SECONDS", Sign::Positive);
+    if (seconds > platform::Engine::kMaxFrameStep)
+        r.fail("SECONDS must be more than 0 and at most 1, got " +
+               scenario::quoteForMessage(word));
+    return sc::FrameStep{seconds};
+}
+
 template <class T, class Variant>
 struct AlternativeOf;
 template <class T, class... Ts>
@@ -245,7 +256,7 @@ constexpr std::array kTable = {
         [](ArgumentReader& r) -> Action { return sc::Load{r.takeText("SCENE")}; }),
     action<sc::FrameStep, [](const sc::FrameStep& a, RunContext& c) { c.session.engine().setFrameStep(a.seconds); }>(
         "frame-step", "frame-step SECONDS", "real time per frame (default 1/60)", Effect::SetsUp,
-        [](ArgumentReader& r) -> Action { return sc::FrameStep{r.takeNumber("SECONDS", Sign::Positive)}; }),
+        [](ArgumentReader& r) -> Action { return takeFrameStep(r); }),
     action<sc::Wait, [](const sc::Wait& a, RunContext& c) { executor(c).wait(a.seconds); }>(
         "wait", "wait SECONDS", "run frames until that much real time has passed", Effect::Changes,
         [](ArgumentReader& r) -> Action { return sc::Wait{r.takeNumber("SECONDS", Sign::NotNegative)}; }),

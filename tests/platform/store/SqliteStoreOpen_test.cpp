@@ -203,6 +203,42 @@ TEST(SqliteStoreOpen, AReadOnlyFileIsRefusedUnchanged) {
     EXPECT_EQ(readBytes(path), before);
 }
 
+// A task or memory limit once made the thread's start throw out of the open, leaving a new
+// profile's file, log and index behind.
+TEST(SqliteStoreOpen, NoThreadForTheWriterIsARefusalThatLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        int entries;  // -1: no file before
+        SqliteStore::Refusal refusal;
+    };
+    for (const Case& c : {Case{"a new profile", -1, SqliteStore::Refusal::NoFile},
+                          Case{"a profile in use", 20, SqliteStore::Refusal::LeftAsItIs}}) {
+        TempFolder folder;
+        const fs::path path = folder / "profile.db";
+        if (c.entries >= 0) writeStore(path, c.entries);
+        const auto filesBefore = fileNames(folder.path());
+        const std::string before = c.entries >= 0 ? readBytes(path) : std::string();
+
+        SqliteStore::failWriterStart(true);
+        auto opened = SqliteStore::open(path);
+        SqliteStore::failWriterStart(false);
+
+        EXPECT_FALSE(opened.store) << c.name;
+        EXPECT_NE(opened.error.find("cannot open profile \"" + path.string() + "\": cannot start the thread that saves it ("),
+                  std::string::npos)
+            << opened.error;
+        EXPECT_EQ(opened.refusal, c.refusal) << c.name;
+        EXPECT_EQ(fileNames(folder.path()), filesBefore) << c.name;
+        if (c.entries >= 0) {
+            EXPECT_EQ(readBytes(path), before) << c.name;
+        }
+        // Nothing was held on to: the next open has its lock and every entry.
+        auto again = SqliteStore::open(path);
+        ASSERT_TRUE(again.store) << again.error;
+        EXPECT_EQ(again.store->entries().size(), static_cast<std::size_t>(c.entries < 0 ? 0 : c.entries)) << c.name;
+    }
+}
+
 TEST(SqliteStoreMoveAside, KeepsTheFileUnderTheFirstFreeName) {
     TempFolder folder;
     const fs::path path = folder / "profile.db";

@@ -143,6 +143,8 @@ TEST(CommandErrors, BadNumbers) {
         {"wait nan", "bad number 'nan' for SECONDS (usage: wait SECONDS)"},
         {"wait 1" + std::string(400, '0'), "number out of range '1" + std::string(59, '0') + "...' (usage: wait SECONDS)"},
         {"frame-step 0", "SECONDS must be greater than 0, got '0' (usage: frame-step SECONDS)"},
+        {"frame-step 1.000001", "SECONDS must be more than 0 and at most 1, got '1.000001' (usage: frame-step SECONDS)"},
+        {"frame-step 2147483647", "SECONDS must be more than 0 and at most 1, got '2147483647' (usage: frame-step SECONDS)"},
         {"wait until scene Game within -1",
          "SECONDS must not be negative, got '-1' (usage: wait until EXPECTATION [within SECONDS])"},
         {"wait until scene Game within soon",
