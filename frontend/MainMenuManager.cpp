@@ -314,7 +314,7 @@ void MainMenuManager::onBuyEnergyButton() {
         onGoldShopButton();
         return;
     }
-    if (!profile::addsInFull(store, keys::kEnergy, kEnergyBought)) return;
+    if (!profile::addsInFull(store, keys::kEnergy, economy().energyBought)) return;
     MusicController::bonus();
     profile::addInt(store, keys::kGold, -economy().energyPriceInGold);
     profile::addInt(store, keys::kEnergy, economy().energyBought);
