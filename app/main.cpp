@@ -15,14 +15,15 @@ namespace {
 
 // A whole number from `least` up, said plainly when it is not one (CLI11's own range check
 // prints the limits of a double).
-CLI::Validator wholeNumberFrom(long least) {
+CLI::Validator wholeNumberFrom(long least, long most = 1'000'000'000) {
     return CLI::Validator(
-        [least](std::string& text) -> std::string {
+        [least, most](std::string& text) -> std::string {
             char* end = nullptr;
             errno = 0;
             const long value = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || errno == ERANGE || value < least || value > 1'000'000'000)
-                return "takes a whole number from " + std::to_string(least) + " up, not \"" + text + "\"";
+            if (text.empty() || *end != '\0' || errno == ERANGE || value < least || value > most)
+                return "takes a whole number from " + std::to_string(least) +
+                       (most == 1'000'000'000 ? " up" : " to " + std::to_string(most)) + ", not \"" + text + "\"";
             return {};
         },
         "N>=" + std::to_string(least));
@@ -91,6 +92,10 @@ int main(int argc, char** argv) {
     std::string playClock;
     CLI::Option* playClockOption = playCommand->add_option(
         "--clock", playClock, "start the device clock at \"YYYY-MM-DD HH:MM:SS\" instead of the machine's time");
+    std::int32_t playSeed = 0;
+    CLI::Option* playSeedOption = playCommand->add_option(
+        "--seed", playSeed, "seed the random draws with N (0 to 2147483647) instead of one from the machine")
+        ->check(wholeNumberFrom(0, 2147483647));
     std::string playRecord;
     CLI::Option* playRecordOption =
         playCommand->add_option("--record", playRecord, "keep the session as a scenario file that campaign run replays");
@@ -175,5 +180,6 @@ int main(int argc, char** argv) {
     if (*playProfileOption) play.profilePath = playProfile;
     if (*playRecordOption) play.recordPath = playRecord;
     if (*playClockOption) play.clock = playClock;
+    if (*playSeedOption) play.seed = playSeed;
     return play::playGame(play);
 }

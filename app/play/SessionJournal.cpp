@@ -173,6 +173,7 @@ SessionJournal::SessionJournal(runner::GameSession& session) {
     setUp_.push_back("device screen " + std::to_string(device.screenWidth()) + " " + std::to_string(device.screenHeight()));
     // A file runs with the enemies holding fire; the session's own setting is written out.
     if (fps::enemyAttacksOn()) setUp_.push_back("fps attacks on");
+    setUp_.push_back("random seed " + std::to_string(session.platform().random.seed()));
     profileAtStart_ = session.platform().store().entries();
 }
 
