@@ -31,6 +31,9 @@ void PromptSession::boot() {
     } catch (const std::exception& e) {
         report(std::string("error: ") + e.what());
         anyError_ = true;
+    } catch (const runner::StopRequested&) {
+        runner::GameSession::stopSignal = 0;
+        report("stopped by Ctrl-C at frame " + std::to_string(session_.engine().frameCount()));
     }
     journal_.addFrames(session_.engine().frameCount() - before);
     showScreen();
@@ -129,6 +132,10 @@ bool PromptSession::handle(const std::string& raw) {
     } catch (const runner::ScenarioError& e) {
         report(std::string("error: ") + e.what());
         anyError_ = true;
+    } catch (const runner::StopRequested&) {
+        // Ctrl-C: the game stays as it stands, its frames so far kept; the line is not.
+        runner::GameSession::stopSignal = 0;
+        report("stopped by Ctrl-C at frame " + std::to_string(engine.frameCount()) + "; the game is as it stands");
     } catch (const std::exception& e) {
         // The runner guards game code; this is the last line, so the prompt never dies of a line.
         report(std::string("error: the game failed: ") + e.what());
