@@ -126,12 +126,22 @@ std::int32_t machineSeed() {
     return static_cast<std::int32_t>(device() & 0x7FFFFFFFu);
 }
 
-// The prompt's history lives in the program's own data folder, whichever profile is played.
+// The prompt's history lives in the program's own data folder, whichever profile is played;
+// a first session makes the folder, readable by the player alone, as the profile's own would be.
 std::optional<fs::path> historyFile() {
     std::optional<fs::path> own = platform::defaultProfilePath();
+    if (!own) return std::nullopt;
+    const fs::path folder = own->parent_path();
     std::error_code ec;
-    if (!own || !fs::is_directory(own->parent_path(), ec)) return std::nullopt;
-    return own->parent_path() / "history";
+    if (!fs::is_directory(folder, ec)) {
+        fs::create_directories(folder.parent_path(), ec);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            std::cerr << "campaign: cannot keep the prompt's history: cannot make the folder "
+                      << runner::quoted(folder.string()) << ": " << std::strerror(errno) << '\n';
+            return std::nullopt;
+        }
+    }
+    return folder / "history";
 }
 
 }  // namespace

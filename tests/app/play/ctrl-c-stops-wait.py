@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Ctrl-C on the prompt's terminal stops a running `wait` at the next frame: the prompt says so,
 comes back with the game's clock short of where the whole wait would have taken it, and the
-session goes on (a later line runs, quit saves).
+session goes on (a later line runs, quit saves). The data folder did not exist: the session made
+it, for the player alone (0700), and kept the lines typed in its history.
     ctrl-c-stops-wait.py path/to/campaign work-folder"""
 import os
 import pty
@@ -60,4 +61,13 @@ os.write(fd, b"quit\r")
 _, status = os.waitpid(pid, 0)
 if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
     sys.exit("ctrl-c-stops-wait: the session ended with status %d" % status)
+histories = [os.path.join(d, f) for d, _, files in os.walk(os.path.join(work, "data")) for f in files if f == "history"]
+if len(histories) != 1:
+    sys.exit("ctrl-c-stops-wait: no history kept in the new data folder (%s)" % histories)
+mode = os.stat(os.path.dirname(histories[0])).st_mode & 0o777
+if mode != 0o700:
+    sys.exit("ctrl-c-stops-wait: the history's folder is %o, not 700" % mode)
+with open(histories[0], errors="replace") as history:
+    if "wait\\040100000" not in history.read():
+        sys.exit("ctrl-c-stops-wait: the history does not hold the lines typed")
 print("ctrl-c-stops-wait: the wait stopped at %s and the session went on" % clock)
