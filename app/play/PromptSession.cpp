@@ -3,6 +3,8 @@
 #include "app/play/NoChangeReasons.h"
 #include "app/play/ScreenChanges.h"
 #include "app/runner/ExpectationFailure.h"
+#include "app/runner/LiveObjects.h"
+#include "app/runner/RefFinder.h"
 #include "app/runner/ScenarioError.h"
 #include "app/runner/ScreenPrinter.h"
 #include "app/runner/ValueText.h"
@@ -164,7 +166,19 @@ void PromptSession::showScreen() {
 
 void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothing) {
     runner::ScreenModel now = runner::ScreenModel::of(session_.engine());
-    if (!printScreenChanges(shown_, now, out_)) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
+    // Each change named as get and expect take it; found only for the lines printed.
+    std::optional<runner::RefFinder> finder;
+    std::optional<runner::LiveObjects> live;
+    const LineNamer nameOf = [&](const runner::ScreenLine& line) {
+        if (!finder) {
+            finder.emplace(session_.engine());
+            live.emplace(session_.engine());
+        }
+        if (line.object && live->contains(line.object))
+            if (std::optional<std::string> ref = finder->reach(*line.object)) return *ref;
+        return line.path;
+    };
+    if (!printScreenChanges(shown_, now, out_, nameOf)) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
     shown_ = std::move(now);
 }
 

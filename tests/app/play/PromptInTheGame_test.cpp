@@ -32,6 +32,33 @@ struct GamePrompt {
 
 constexpr const char* kToTheBriefing = "press MainMenuManager._PlayButton\npress LevelSelectionManager._LevelButton 1\n";
 
+TEST(PromptInTheGame, EveryNameTheChangesShowIsOneGetAndExpectTake) {
+    // Through the menus and into a mission: each "~ NAME:" can be read with get text, each
+    // "+ NAME" is shown and each "- NAME" hidden, by the name as it was printed.
+    GamePrompt p;
+    std::size_t names = 0;
+    for (const char* press : {"press MainMenuManager._SettingButton", "press MainMenuManager._BackToMainMenu",
+                              "press MainMenuManager._SpinWheelButton", "press MainMenuManager._BackToMainMenu",
+                              "press MainMenuManager._PlayButton", "press LevelSelectionManager._LevelButton 1"}) {
+        SCOPED_TRACE(press);
+        std::istringstream lines(p.feed(std::string(press) + "\n"));
+        std::vector<std::string> checks;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("~ ") && line.find(": \"") != std::string::npos)
+                checks.push_back("get text " + line.substr(2, line.find(": \"") - 2));
+            else if (line.starts_with("+ ")) checks.push_back("expect shown " + line.substr(2, line.find(':') - 2));
+            else if (line.starts_with("- ")) checks.push_back("expect hidden " + line.substr(2));
+        }
+        for (const std::string& check : checks) {
+            const std::string out = p.feed(check + "\n");
+            EXPECT_EQ(out.find("error"), std::string::npos) << check << ": " << out;
+            EXPECT_EQ(out.find("expected"), std::string::npos) << check << ": " << out;
+            ++names;
+        }
+    }
+    EXPECT_GE(names, 6u);
+}
+
 TEST(PromptInTheGame, APressThatDoesNothingSaysWhyWhenTheProfileTells) {
     struct Case {
         const char* what;
