@@ -120,7 +120,10 @@ bool PromptSession::handle(const std::string& raw) {
                 session_.runFrames(session_.framesFor(kAfterTouchSeconds));
                 showChanges(reasonIfNothing);
                 break;
-            case commands::Effect::Changes: showChanges(std::nullopt); break;
+            // fps fire has said what it did (the shot and the ammo left, or why none left).
+            case commands::Effect::Changes:
+                showChanges(std::nullopt, std::holds_alternative<sc::FpsFire>(command.action));
+                break;
             case commands::Effect::Checks: out_ << "ok\n"; break;
             case commands::Effect::Looks:
                 if (std::holds_alternative<sc::ShowScreen>(command.action)) shown_ = runner::ScreenModel::of(engine);
@@ -164,7 +167,7 @@ void PromptSession::showScreen() {
     runner::ScreenPrinter(shown_).print(out_);
 }
 
-void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothing) {
+void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothing, bool quietWhenNothing) {
     runner::ScreenModel now = runner::ScreenModel::of(session_.engine());
     // Each change named as get and expect take it; found only for the lines printed.
     std::optional<runner::RefFinder> finder;
@@ -178,7 +181,7 @@ void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothin
             if (std::optional<std::string> ref = finder->reach(*line.object)) return *ref;
         return line.path;
     };
-    if (!printScreenChanges(shown_, now, out_, nameOf)) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
+    if (!printScreenChanges(shown_, now, out_, nameOf) && !quietWhenNothing) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
     shown_ = std::move(now);
 }
 

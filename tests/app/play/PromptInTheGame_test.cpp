@@ -110,9 +110,10 @@ TEST(PromptInTheGame, FpsFireSaysWhetherAShotLeftAndWhyNot) {
         const char* said;
     };
     for (const Step& s : {
-             Step{"fps fire\n", "a shot left\n"},
+             // The count at once, though the HUD shows it only on the next frame.
+             Step{"fps fire\n", "a shot left: MP5, 19 in the magazine, 150 beside\n"},
              Step{"fps fire\n", "no shot: too soon after the last one\n"},
-             Step{"wait 0.1\nfps fire\n", "a shot left\n"},
+             Step{"wait 0.1\nfps fire\n", "a shot left: MP5, 18 in the magazine, 150 beside\n"},
              Step{"set Weapon@MP5.roundsInMagazine 0\nwait 0.1\nfps fire\n", "no shot: reloading\n"},
              Step{"fps fire\n", "no shot: reloading\n"},
              Step{"wait 3\nset Weapon@MP5.roundsInMagazine 0\nset Weapon@MP5.ammo 0\nfps fire\n",
@@ -121,6 +122,8 @@ TEST(PromptInTheGame, FpsFireSaysWhetherAShotLeftAndWhyNot) {
         SCOPED_TRACE(s.lines);
         const std::string out = p.feed(s.lines);
         EXPECT_NE(out.find(s.said), std::string::npos) << out;
+        EXPECT_EQ(out.find("nothing changed", out.find(s.said)), std::string::npos)
+            << "the shot line says what the fire did:\n" << out;
     }
 }
 
