@@ -1,7 +1,10 @@
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <csignal>
 #include <exception>
+#include <cstdlib>
+#include <string>
 #include <iostream>
 #include <new>
 
@@ -12,11 +15,38 @@
 
 namespace {
 
+// A whole number from `least` up, said plainly when it is not one (CLI11's own range check
+// prints the limits of a double).
+CLI::Validator wholeNumberFrom(long least, long most = 1'000'000'000) {
+    return CLI::Validator(
+        [least, most](std::string& text) -> std::string {
+            char* end = nullptr;
+            errno = 0;
+            const long value = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || errno == ERANGE || value < least || value > most)
+                return "takes a whole number from " + std::to_string(least) +
+                       (most == 1'000'000'000 ? " up" : " to " + std::to_string(most)) + ", not \"" + text + "\"";
+            return {};
+        },
+        "N>=" + std::to_string(least));
+}
+
+// Every wrong use of the options said as the program says its other refusals.
+std::string failureMessage(const CLI::App* app, const CLI::Error& e) {
+    std::string text = "campaign: " + std::string(e.what()) + "\n";
+    std::string command = "campaign";
+    for (const CLI::App* sub : app->get_subcommands()) command += " " + sub->get_name();
+    return text + "(" + command + " --help tells more)\n";
+}
+
 int runCampaign(int argc, char** argv) {
     // Past a file-size limit a write fails with EFBIG instead of ending the program, so a save
     // fails as on a full disk: the game goes on and says what was not saved.
     std::signal(SIGXFSZ, SIG_IGN);
-    CLI::App app{"Frontline Campaign: the game logic of a phone FPS campaign, played and checked from the command line."};
+    // Named here, not after argv[0]: usage lines say "campaign", not the path it was started by.
+    CLI::App app{"Frontline Campaign: the game logic of a phone FPS campaign, played and checked from the command line.",
+                 "campaign"};
+    app.failure_message(failureMessage);
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("campaign ") + campaign::kVersion);
 
@@ -25,18 +55,28 @@ int runCampaign(int argc, char** argv) {
     CLI::App* runCommand = app.add_subcommand(
         "run", "Run scenario files, each in a fresh run of the game; exit 0 when all pass, 1 when an expectation "
                "failed, 2 on an error");
-    runCommand->add_option("FILE", run.files, "scenario files")->required();
+    // Required of people, not of -j's workers, which take their files as they go.
+    CLI::Option* runFilesOption =
+        runCommand->add_option("FILE", run.files, "scenario files, or folders whose .scn files run in sorted order");
     CLI::Option* runProfileOption =
         runCommand->add_option("--profile", runProfile, "run every file on this profile instead of a temporary one");
     runCommand->add_flag("--verbose", run.verbose, "copy the game's log to stderr and print each file's time");
-    std::string runJUnit, runFilter, runReport;
+    std::string runJUnit, runSuiteName, runWorker;
     CLI::Option* runJUnitOption = runCommand->add_option("--junit", runJUnit, "write a JUnit XML report to this file");
     runCommand->add_flag("--json", run.json, "print a JSON line per file instead of the text line");
-    runCommand->add_option("-j,--jobs", run.jobs, "run the files in N processes at once")->check(CLI::PositiveNumber);
-    CLI::Option* runFilterOption =
-        runCommand->add_option("--filter", runFilter, "run only the files whose path contains this text");
-    // How a process that -j starts hands its outcome back; not for people.
-    CLI::Option* runReportOption = runCommand->add_option("--report", runReport)->group("");
+    CLI::Option* runSuiteNameOption =
+        runCommand->add_option("--suite-name", runSuiteName, "the JUnit report's suite name (default \"campaign run\")");
+    runCommand->add_option("-j,--jobs", run.jobs, "run the files in N processes at once")->check(wholeNumberFrom(1));
+    runCommand->add_option("--filter", run.filters,
+                           "run only the files that match: a glob over the path's end (spin/*.scn), or text the path "
+                           "holds; may repeat, a file matching any runs")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->allow_extra_args(false);
+    runCommand->add_option("--exclude", run.excludes, "leave out the files that match, as --filter matches; may repeat")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->allow_extra_args(false);
+    // How -j's worker processes are started; not for people.
+    CLI::Option* runWorkerOption = runCommand->add_option("--worker", runWorker)->group("");
 
     play::PlayOptions play;
     std::string playProfile;
@@ -48,10 +88,14 @@ int runCampaign(int argc, char** argv) {
                           "move the profile aside (kept as NAME.damaged-N) and start a new one");
     playCommand->add_option("--commit-report-fd", play.commitReportFd,
                             "write a \"committed frame N\" line to this open file descriptor after each save")
-        ->check(CLI::NonNegativeNumber);
+        ->check(wholeNumberFrom(0));
     std::string playClock;
     CLI::Option* playClockOption = playCommand->add_option(
         "--clock", playClock, "start the device clock at \"YYYY-MM-DD HH:MM:SS\" instead of the machine's time");
+    std::int32_t playSeed = 0;
+    CLI::Option* playSeedOption = playCommand->add_option(
+        "--seed", playSeed, "seed the random draws with N (0 to 2147483647) instead of one from the machine")
+        ->check(wholeNumberFrom(0, 2147483647));
     std::string playRecord;
     CLI::Option* playRecordOption =
         playCommand->add_option("--record", playRecord, "keep the session as a scenario file that campaign run replays");
@@ -68,13 +112,13 @@ int runCampaign(int argc, char** argv) {
         autoplayCommand->add_option("--missions", autoplayMissions, "the missions to play, A-B (default 1-30)");
     CLI::Option* autoplayDaysOption =
         autoplayCommand->add_option("--days", autoplayDays, "stop as stuck once this many days are played")
-            ->check(CLI::PositiveNumber);
+            ->check(wholeNumberFrom(1));
     autoplayCommand->add_option("--seed", autoplayOptions.seed, "the seed of the player's choices (default 1)");
     autoplayCommand->add_flag("--no-videos", autoplayOptions.noVideos, "a player who never watches a video");
     autoplayCommand->add_option("--runs", autoplayOptions.runs, "runs, with seeds from --seed upward (default 1)")
-        ->check(CLI::PositiveNumber);
+        ->check(wholeNumberFrom(1));
     autoplayCommand->add_option("-j,--jobs", autoplayOptions.jobs, "play N runs at once, each in a process of its own")
-        ->check(CLI::PositiveNumber);
+        ->check(wholeNumberFrom(1));
     CLI::Option* autoplayReportOption =
         autoplayCommand->add_option("--report", autoplayReport, "write report.html, missions.csv and summary.csv into this folder");
     CLI::Option* autoplayRecordOption =
@@ -83,17 +127,23 @@ int runCampaign(int argc, char** argv) {
         "--profile", autoplayProfile, "start each run from its own copy of this profile instead of a new one");
     autoplayCommand->add_flag("--quiet", autoplayOptions.quiet, "print only the summary");
 
-    // CLI11 would only say that the word was not expected; a player who mistyped the command
-    // needs to hear which word and what the commands are.
-    if (argc >= 2 && argv[1][0] != '-') {
-        std::string names;
-        bool known = false;
-        for (const CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
-            names += (names.empty() ? "" : ", ") + sub->get_name();
-            known = known || sub->get_name() == argv[1];
+    // CLI11 would only say that the word was not expected, or that a sub-command is required; a
+    // player who mistyped the command needs to hear which word and what the commands are.
+    std::string names;
+    bool known = false;
+    for (const CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) {
+        names += (names.empty() ? "" : ", ") + sub->get_name();
+        known = known || (argc >= 2 && sub->get_name() == argv[1]);
+    }
+    if (argc >= 2 && !known) {
+        const std::string first = argv[1];
+        if (!first.starts_with('-')) {
+            std::cerr << "campaign: unknown sub-command \"" << first << "\"; the sub-commands are " << names
+                      << " (campaign --help tells more)\n";
+            return 2;
         }
-        if (!known) {
-            std::cerr << "campaign: unknown sub-command \"" << argv[1] << "\"; the sub-commands are " << names
+        if (first != "-h" && first != "--help" && first != "--version") {
+            std::cerr << "campaign: unknown option \"" << first << "\"; a sub-command comes first: " << names
                       << " (campaign --help tells more)\n";
             return 2;
         }
@@ -108,8 +158,12 @@ int runCampaign(int argc, char** argv) {
     if (runCommand->parsed()) {
         if (*runProfileOption) run.profilePath = runProfile;
         if (*runJUnitOption) run.junitPath = runJUnit;
-        if (*runFilterOption) run.filter = runFilter;
-        if (*runReportOption) run.reportPath = runReport;
+        if (*runSuiteNameOption) run.suiteName = runSuiteName;
+        if (*runWorkerOption) run.workerFolder = runWorker;
+        else if (!*runFilesOption) {
+            std::cerr << "campaign: run needs a scenario file or folder (campaign run --help tells more)\n";
+            return 2;
+        }
         return runner::runScenarios(run, std::cout);
     }
     if (autoplayCommand->parsed()) {
@@ -126,6 +180,7 @@ int runCampaign(int argc, char** argv) {
     if (*playProfileOption) play.profilePath = playProfile;
     if (*playRecordOption) play.recordPath = playRecord;
     if (*playClockOption) play.clock = playClock;
+    if (*playSeedOption) play.seed = playSeed;
     return play::playGame(play);
 }
 

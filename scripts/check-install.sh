@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Uses the build as a project outside the tree would: installs it into a fresh prefix, checks what
 # landed there, builds and runs the consumer example against that prefix alone, checks which
-# versions find_package takes and refuses, then builds the .deb with cpack and checks its files
-# and its fields. Run after a build of the default preset (scripts/test.sh does one).
+# versions find_package takes and refuses, then builds the two .debs with cpack (campaign, the
+# program; libcampaign-dev, the libraries, headers and CMake package), checks their files and
+# fields, and has lintian find no error and no warning in them. Run after a build of the default
+# preset (scripts/test.sh does one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -37,7 +39,13 @@ expected=(
   include/campaign/tools/autoplay/CampaignPlayer.h
   share/doc/campaign/README.md
   share/doc/campaign/docs/architecture.md
-  share/doc/campaign/examples/consumer/CMakeLists.txt
+  share/doc/campaign/copyright
+  share/doc/campaign/changelog.gz
+  share/man/man1/campaign.1.gz
+  share/doc/libcampaign-dev/copyright
+  share/doc/libcampaign-dev/changelog.gz
+  share/doc/libcampaign-dev/examples/consumer/CMakeLists.txt
+  "$libdir"/cmake/campaign/campaignSqliteStoreTargets.cmake
 )
 for layer in platform sqlite_store headless fps game scenes inspect script autoplay; do
   expected+=("$libdir/libcampaign_$layer.a")
@@ -67,7 +75,7 @@ got=$("$prefix/bin/campaign" --version)
   fail "the installed program fails a scenario: $(cat "$work/run.log")"
 
 # The consumer as installed beside the docs: no file of the tree is at hand, only the prefix.
-consumer_src=$prefix/share/doc/campaign/examples/consumer
+consumer_src=$prefix/share/doc/libcampaign-dev/examples/consumer
 echo "check-install: the consumer example against the prefix"
 cmake -S "$consumer_src" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$work/consumer-configure.log" ||
@@ -78,6 +86,24 @@ cmake --build "$work/consumer" -j 2 >"$work/consumer-build.log" ||
   { cat "$work/consumer-build.log"; fail "the consumer does not build"; }
 "$work/consumer/campaign_consumer" || fail "the consumer's run failed"
 
+# The consumer binds neither the SQLite store nor the JSON reader: it configures and builds with
+# both out of reach, and find_package(campaign COMPONENTS sqlite_store) then says what it lacks.
+echo "check-install: the consumer without SQLite and nlohmann_json"
+cmake -S "$consumer_src" -B "$work/consumer-bare" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_DISABLE_FIND_PACKAGE_SQLite3=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_nlohmann_json=ON >"$work/consumer-bare.log" 2>&1 ||
+  { cat "$work/consumer-bare.log"; fail "the consumer does not configure without SQLite and nlohmann_json"; }
+cmake --build "$work/consumer-bare" -j 2 >>"$work/consumer-bare.log" 2>&1 ||
+  { cat "$work/consumer-bare.log"; fail "the consumer does not build without SQLite and nlohmann_json"; }
+mkdir -p "$work/store-asked"
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(store_asked LANGUAGES CXX)\nfind_package(campaign CONFIG REQUIRED COMPONENTS sqlite_store)\n' \
+  >"$work/store-asked/CMakeLists.txt"
+if cmake -S "$work/store-asked" -B "$work/store-asked/build" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_DISABLE_FIND_PACKAGE_SQLite3=ON >"$work/store-asked.log" 2>&1; then
+  fail "find_package(campaign COMPONENTS sqlite_store) was satisfied without SQLite"
+fi
+grep -q 'libsqlite3-dev' "$work/store-asked.log" || fail "no word of what the store lacks: $(cat "$work/store-asked.log")"
+
 echo "check-install: find_package versions against the prefix"
 cmake -S "$root/tests/install/find-version" -B "$work/find-version" -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DINSTALLED_VERSION="$version" >"$work/find-version.log" ||
@@ -85,20 +111,45 @@ cmake -S "$root/tests/install/find-version" -B "$work/find-version" -DCMAKE_PREF
 
 echo "check-install: cpack -G DEB"
 arch=$(dpkg --print-architecture)
-deb=$build/campaign_${version}_$arch.deb
-rm -f "$build"/campaign_*.deb
+program_deb=$build/campaign_${version}_$arch.deb
+dev_deb=$build/libcampaign-dev_${version}_$arch.deb
+rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack -G DEB failed"; }
-[ -f "$deb" ] || fail "cpack wrote no $(basename "$deb"): $(ls "$build"/*.deb 2>/dev/null)"
-dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./usr/||' | sort >"$work/deb.list"
-check_files "$(basename "$deb")" "$work/deb.list"
+for deb in "$program_deb" "$dev_deb"; do
+  [ -f "$deb" ] || fail "cpack wrote no $(basename "$deb"): $(ls "$build"/*.deb 2>/dev/null)"
+done
+listing() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./usr/||' | sort; }
+listing "$program_deb" >"$work/program.list"
+listing "$dev_deb" >"$work/dev.list"
+sort -m "$work/program.list" "$work/dev.list" >"$work/deb.list"
+check_files "the two packages" "$work/deb.list"
+# The program's package holds no development file; the development package no program.
+if grep -E '^(include/|lib/)' "$work/program.list" | grep -q .; then
+  fail "$(basename "$program_deb") holds development files: $(grep -E '^(include/|lib/)' "$work/program.list" | head -3)"
+fi
+if grep -q '^bin/' "$work/dev.list"; then fail "$(basename "$dev_deb") holds a program"; fi
 
-field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Package)" = campaign ] || fail "the package is named $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "the package's version is $(field Version), not $version"
+field() { dpkg-deb -f "$1" "$2"; }
+[ "$(field "$program_deb" Package)" = campaign ] || fail "the program's package is named $(field "$program_deb" Package)"
+[ "$(field "$dev_deb" Package)" = libcampaign-dev ] || fail "the development package is named $(field "$dev_deb" Package)"
+for deb in "$program_deb" "$dev_deb"; do
+  [ "$(field "$deb" Version)" = "$version" ] || fail "$(basename "$deb")'s version is $(field "$deb" Version), not $version"
+done
 for dep in libsqlite3-0 libedit2 libc6 libstdc++6; do
-  field Depends | tr ',' '\n' | grep -q "^ *$dep\b" || fail "Depends lacks $dep: $(field Depends)"
+  field "$program_deb" Depends | tr ',' '\n' | grep -q "^ *$dep\b" || fail "Depends lacks $dep: $(field "$program_deb" Depends)"
 done
-for dep in libsqlite3-dev nlohmann-json3-dev; do
-  field Recommends | tr ',' '\n' | grep -q "^ *$dep\b" || fail "Recommends lacks $dep: $(field Recommends)"
-done
-echo "check-install: $(basename "$deb") ($(du -h "$deb" | cut -f1)) and the prefix hold what a binding needs"
+field "$dev_deb" Depends | tr ',' '\n' | grep -q "^ *libsqlite3-dev\b" ||
+  fail "libcampaign-dev does not depend on libsqlite3-dev: $(field "$dev_deb" Depends)"
+field "$dev_deb" Depends | grep -q nlohmann && fail "libcampaign-dev depends on nlohmann-json3-dev, which none of its files needs"
+
+# Debian's own check of the packages: no error, no warning (the informational tags are kept in
+# the log). lintian comes from Debian's lintian package.
+if command -v lintian >/dev/null; then
+  echo "check-install: lintian"
+  lintian --fail-on error,warning --tag-display-limit 0 "$program_deb" "$dev_deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log"; fail "lintian found errors or warnings"; }
+  grep -v 'running with root privileges' "$work/lintian.log" || true
+else
+  fail "no lintian (Debian's lintian package; scripts/setup.sh installs it)"
+fi
+echo "check-install: $(basename "$program_deb") ($(du -h "$program_deb" | cut -f1)), $(basename "$dev_deb") ($(du -h "$dev_deb" | cut -f1)) and the prefix hold what a binding needs"

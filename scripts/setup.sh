@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs; safe to run again (only missing ones are installed).
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config dpkg-dev
+  build-essential cmake pkg-config dpkg-dev lintian jq libxml2-utils python3
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libedit-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/play/LiveCompletion.h"
@@ -119,12 +120,28 @@ std::string promptLine(runner::GameSession& session) {
     return "campaign (" + (scene.empty() ? std::string("no scene") : scene) + ", " + clock + ")> ";
 }
 
-// The prompt's history lives in the program's own data folder, whichever profile is played.
+// A seed from the machine's entropy, within what `random seed` and --seed take.
+std::int32_t machineSeed() {
+    std::random_device device;
+    return static_cast<std::int32_t>(device() & 0x7FFFFFFFu);
+}
+
+// The prompt's history lives in the program's own data folder, whichever profile is played;
+// a first session makes the folder, readable by the player alone, as the profile's own would be.
 std::optional<fs::path> historyFile() {
     std::optional<fs::path> own = platform::defaultProfilePath();
+    if (!own) return std::nullopt;
+    const fs::path folder = own->parent_path();
     std::error_code ec;
-    if (!own || !fs::is_directory(own->parent_path(), ec)) return std::nullopt;
-    return own->parent_path() / "history";
+    if (!fs::is_directory(folder, ec)) {
+        fs::create_directories(folder.parent_path(), ec);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            std::cerr << "campaign: cannot keep the prompt's history: cannot make the folder "
+                      << runner::quoted(folder.string()) << ": " << std::strerror(errno) << '\n';
+            return std::nullopt;
+        }
+    }
+    return folder / "history";
 }
 
 }  // namespace
@@ -178,11 +195,16 @@ int playGame(const PlayOptions& options) {
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
         session.platform().device.setClock(clockStart);
+        // Each session draws differently, as on a phone; the seed goes into a recording, so the
+        // session replays.
+        const std::int32_t seed = options.seed ? *options.seed : machineSeed();
+        session.platform().random.reseed(static_cast<unsigned>(seed));
         // A player at the prompt is fired at; a scenario file is not unless it asks (fps attacks on).
         fps::setEnemyAttacks(true);
         const bool interactive = isatty(STDIN_FILENO) == 1;
         if (interactive)
-            std::cout << "Playing on the profile " << path->string() << ". Type help for the commands, quit to leave.\n";
+            std::cout << "Playing on the profile " << path->string() << " (random seed " << seed
+                      << "; --seed " << seed << " draws the same). Type help for the commands, quit to leave.\n";
         PromptSession prompt(session, std::cout, interactive);
         if (std::string error; options.recordPath && !prompt.startRecording(*options.recordPath, error)) return fail(error);
         prompt.boot();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@ struct PlayOptions {
     std::optional<int> commitReportFd;       // a line per frame whose writes reached the disk
     std::optional<std::string> recordPath;   // --record FILE: the session as a scenario file
     std::optional<std::string> clock;        // --clock "YYYY-MM-DD HH:MM:SS": else the machine's clock
+    std::optional<std::int32_t> seed;        // --seed N: the random draws' seed; else one from the machine
 };
 
 // `campaign play`: the game at the interactive prompt on the player's profile. Returns the

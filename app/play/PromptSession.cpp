@@ -7,6 +7,8 @@
 #include "tools/inspect/ValueText.h"
 #include "tools/script/RunningCommands.h"
 #include "tools/script/ScenarioParser.h"
+#include "tools/inspect/LiveObjects.h"
+#include "tools/inspect/RefFinder.h"
 #include "scenes/Scenes.h"
 
 namespace play {
@@ -31,6 +33,9 @@ void PromptSession::boot() {
     } catch (const std::exception& e) {
         report(std::string("error: ") + e.what());
         anyError_ = true;
+    } catch (const runner::StopRequested&) {
+        runner::GameSession::stopSignal = 0;
+        report("stopped by Ctrl-C at frame " + std::to_string(session_.engine().frameCount()));
     }
     journal_.addFrames(session_.engine().frameCount() - before);
     showScreen();
@@ -115,7 +120,10 @@ bool PromptSession::handle(const std::string& raw) {
                 session_.runFrames(session_.framesFor(kAfterTouchSeconds));
                 showChanges(reasonIfNothing);
                 break;
-            case commands::Effect::Changes: showChanges(std::nullopt); break;
+            // fps fire has said what it did (the shot and the ammo left, or why none left).
+            case commands::Effect::Changes:
+                showChanges(std::nullopt, std::holds_alternative<sc::FpsFire>(command.action));
+                break;
             case commands::Effect::Checks: out_ << "ok\n"; break;
             case commands::Effect::Looks:
                 if (std::holds_alternative<sc::ShowScreen>(command.action)) shown_ = runner::ScreenModel::of(engine);
@@ -129,6 +137,10 @@ bool PromptSession::handle(const std::string& raw) {
     } catch (const runner::ScenarioError& e) {
         report(std::string("error: ") + e.what());
         anyError_ = true;
+    } catch (const runner::StopRequested&) {
+        // Ctrl-C: the game stays as it stands, its frames so far kept; the line is not.
+        runner::GameSession::stopSignal = 0;
+        report("stopped by Ctrl-C at frame " + std::to_string(engine.frameCount()) + "; the game is as it stands");
     } catch (const std::exception& e) {
         // The runner guards game code; this is the last line, so the prompt never dies of a line.
         report(std::string("error: the game failed: ") + e.what());
@@ -155,9 +167,21 @@ void PromptSession::showScreen() {
     runner::ScreenPrinter(shown_).print(out_);
 }
 
-void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothing) {
+void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothing, bool quietWhenNothing) {
     runner::ScreenModel now = runner::ScreenModel::of(session_.engine());
-    if (!printScreenChanges(shown_, now, out_)) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
+    // Each change named as get and expect take it; found only for the lines printed.
+    std::optional<runner::RefFinder> finder;
+    std::optional<runner::LiveObjects> live;
+    const LineNamer nameOf = [&](const runner::ScreenLine& line) {
+        if (!finder) {
+            finder.emplace(session_.engine());
+            live.emplace(session_.engine());
+        }
+        if (line.object && live->contains(line.object))
+            if (std::optional<std::string> ref = finder->reach(*line.object)) return *ref;
+        return line.path;
+    };
+    if (!printScreenChanges(shown_, now, out_, nameOf) && !quietWhenNothing) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
     shown_ = std::move(now);
 }
 

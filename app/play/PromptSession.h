@@ -52,7 +52,7 @@ private:
     void report(const std::string& what);
     void showScreen();
     // What changed since the screen last shown, else "nothing changed" and the reason if known.
-    void showChanges(const std::optional<std::string>& reasonIfNothing);
+    void showChanges(const std::optional<std::string>& reasonIfNothing, bool quietWhenNothing = false);
 
     runner::GameSession& session_;
     std::ostream& out_;

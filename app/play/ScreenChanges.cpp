@@ -25,9 +25,9 @@ std::map<std::string, const ScreenLine*> byPath(const runner::ScreenModel& scree
 
 // A line that came up under a parent that was there before heads a new panel; the lines
 // under it come with it, indented below it as the screen shows them.
-void printShown(const runner::ScreenModel& after, std::size_t first, std::ostream& out) {
+void printShown(const runner::ScreenModel& after, std::size_t first, std::ostream& out, const LineNamer& nameOf) {
     const ScreenLine& head = after.lines[first];
-    out << "+ " << head.path;
+    out << "+ " << nameOf(head);
     if (!head.text.empty()) out << ": " << runner::quoted(head.text);
     out << '\n';
     for (const std::string& press : head.presses) out << "  " << press << '\n';
@@ -43,7 +43,9 @@ void printShown(const runner::ScreenModel& after, std::size_t first, std::ostrea
 
 }  // namespace
 
-bool printScreenChanges(const runner::ScreenModel& before, const runner::ScreenModel& after, std::ostream& out) {
+bool printScreenChanges(const runner::ScreenModel& before, const runner::ScreenModel& after, std::ostream& out,
+                        const LineNamer& namer) {
+    const LineNamer nameOf = namer ? namer : [](const ScreenLine& line) { return line.path; };
     if (before.scene != after.scene) {
         runner::ScreenPrinter(after).print(out);
         return true;
@@ -53,7 +55,7 @@ bool printScreenChanges(const runner::ScreenModel& before, const runner::ScreenM
     bool any = false;
     for (const ScreenLine& line : before.lines)
         if (!now.count(line.path) && now.count(parentOf(line.path)) + (parentOf(line.path).empty() ? 1 : 0) > 0) {
-            out << "- " << line.path << '\n';
+            out << "- " << nameOf(line) << '\n';
             any = true;
         }
     for (std::size_t i = 0; i < after.lines.size(); ++i) {
@@ -62,18 +64,18 @@ bool printScreenChanges(const runner::ScreenModel& before, const runner::ScreenM
         if (was == old.end()) {
             const std::string parent = parentOf(line.path);
             if (parent.empty() || old.count(parent)) {
-                printShown(after, i, out);
+                printShown(after, i, out, nameOf);
                 any = true;
             }
             continue;
         }
         if (was->second->text != line.text) {
-            out << "~ " << line.path << ": " << runner::quoted(was->second->text) << " -> " << runner::quoted(line.text)
+            out << "~ " << nameOf(line) << ": " << runner::quoted(was->second->text) << " -> " << runner::quoted(line.text)
                 << '\n';
             any = true;
         }
         if (was->second->presses != line.presses) {
-            out << "~ " << line.path << (line.presses.empty() ? ": no longer pressable" : ":") << '\n';
+            out << "~ " << nameOf(line) << (line.presses.empty() ? ": no longer pressable" : ":") << '\n';
             for (const std::string& press : line.presses) out << "  " << press << '\n';
             any = true;
         }

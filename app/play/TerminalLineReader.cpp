@@ -13,6 +13,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "tools/script/GameSession.h"
+
 namespace play {
 
 namespace {
@@ -21,9 +23,13 @@ TerminalLineReader* gActive = nullptr;
 constexpr int kHistoryLines = 1000;
 char kWordBreaks[] = " \t";
 
-// Set by SIGINT; the key reader sees it when its read is interrupted.
+// Set by SIGINT; the key reader sees it when its read is interrupted, and a command running
+// the game stops at its next frame.
 volatile std::sig_atomic_t gInterrupted = 0;
-void onInterrupt(int) { gInterrupted = 1; }
+void onInterrupt(int) {
+    gInterrupted = 1;
+    runner::GameSession::stopSignal = SIGINT;
+}
 
 // Whether libedit's read ended at Ctrl-C rather than at Ctrl-D or the end of the input.
 bool gCancelled = false;
@@ -112,6 +118,7 @@ std::optional<std::string> TerminalLineReader::next() {
     for (;;) {
         // A Ctrl-C pressed while a command ran is not meant for the line about to be typed.
         gInterrupted = 0;
+        runner::GameSession::stopSignal = 0;
         gCancelled = false;
         gKeysThisLine = 0;
         shownPrompt_ = prompt_ ? prompt_() : std::string("> ");

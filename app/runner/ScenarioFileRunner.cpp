@@ -83,6 +83,8 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
         outcome = error(name, line, e.what());
     } catch (const std::exception& e) {
         outcome = error(name, line, std::string("the game failed: ") + e.what());
+    } catch (const StopRequested&) {
+        throw;
     } catch (...) {
         outcome = error(name, line, "the game failed with an unknown exception");
     }

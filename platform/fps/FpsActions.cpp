@@ -95,6 +95,13 @@ void throwGrenade(platform::Engine& e) {
     if (p.inventory) p.inventory->quickThrow();
 }
 
+std::optional<AmmoLeft> ammoInHand(platform::Engine& e) {
+    Player& p = livePlayer(e);
+    const Weapon* w = p.inventory ? p.inventory->inHand() : nullptr;
+    if (!w) return std::nullopt;
+    return AmmoLeft{w->weaponName(), w->roundsInMagazine, w->ammo, w->reloads};
+}
+
 float playerHitPoints(platform::Engine& e) { return livePlayer(e).hitPoints; }
 
 int weaponInHand(platform::Engine& e) { return livePlayer(e).currentWeaponNumber(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,16 @@ enum class FireOutcome { Fired, NoWeapon, Reloading, TooSoon, Empty };
 FireOutcome fireOnce(platform::Engine& e);
 // Tries a quick grenade throw.
 void throwGrenade(platform::Engine& e);
+
+// What the weapon in hand has left: its name, the rounds in its magazine and its ammo beside.
+struct AmmoLeft {
+    std::string weapon;
+    std::int32_t loaded = 0;
+    std::int32_t ammo = 0;
+    bool reloads = true;  // false: it spends its ammo directly (the grenade)
+};
+// Nothing when no weapon is in hand.
+std::optional<AmmoLeft> ammoInHand(platform::Engine& e);
 
 float playerHitPoints(platform::Engine& e);
 int weaponInHand(platform::Engine& e);

@@ -41,12 +41,19 @@ private:
 // A seeded generator, so runs repeat; integer draws can be forced by a test.
 class ScriptedRandom : public RandomSource {
 public:
-    explicit ScriptedRandom(unsigned seed = 12345) : gen_(seed) {}
+    explicit ScriptedRandom(unsigned seed = 12345) : seed_(seed), gen_(seed) {}
     int range(int minInclusive, int maxExclusive) override;
+    // Starts the draws over from another seed (forced draws stay first).
+    void reseed(unsigned seed) {
+        seed_ = seed;
+        gen_.seed(seed);
+    }
+    unsigned seed() const { return seed_; }
     float value01() override;
     void forceNext(int value) { forced_.push_back(value); }
 
 private:
+    unsigned seed_;
     std::mt19937 gen_;
     std::deque<int> forced_;
 };

@@ -83,6 +83,10 @@ struct RandomNext {  // random next INT... (at least one)
     std::vector<std::int32_t> values;
     bool operator==(const RandomNext&) const = default;
 };
+struct RandomSeed {  // random seed N (0 <= N <= 2^31-1)
+    std::int32_t seed = 0;
+    bool operator==(const RandomSeed&) const = default;
+};
 struct HostVideo {  // host video watched|failed|silent
     VideoAnswer answer = VideoAnswer::Silent;
     bool operator==(const HostVideo&) const = default;
@@ -238,7 +242,7 @@ struct Quit {  // quit / exit (the prompt only)
 using Action = std::variant<
     // set-up
     ProfileSet, ProfileSetText, ProfileDelete, DeviceLanguage, DeviceNetwork, DeviceClockSet, DeviceClockShift, DeviceTimeZone,
-    DeviceScreen, DeviceVersion, RandomNext, HostVideo, HostChannel, HostMissing, HostSend, SetField, ShowObject,
+    DeviceScreen, DeviceVersion, RandomNext, RandomSeed, HostVideo, HostChannel, HostMissing, HostSend, SetField, ShowObject,
     EnableComponent,
     // running
     Start, Load, FrameStep, Wait, Frames, WaitUntil, Expect, Call, Press,

@@ -203,6 +203,10 @@ constexpr std::array kTable = {
                                             while (!r.atEnd()) command.values.push_back(r.takeInt32("INT"));
                                             return command;
                                         }),
+    action<sc::RandomSeed, applyDevice>("random seed", "random seed N", "start the random source's draws from seed N",
+                                        Effect::SetsUp, [](ArgumentReader& r) -> Action {
+                                            return sc::RandomSeed{r.takeInt32("N", 0)};
+                                        }),
     // set-up: the host
     action<sc::HostVideo, applyHost>(
         "host video", "host video watched|failed|silent", "how the host answers later video commands", Effect::SetsUp,

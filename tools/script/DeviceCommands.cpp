@@ -97,6 +97,8 @@ void DeviceSetUp::apply(const scenario::DeviceScreen& c) { platform_.device.setS
 
 void DeviceSetUp::apply(const scenario::DeviceVersion& c) { platform_.device.setVersion(c.version); }
 
+void DeviceSetUp::apply(const scenario::RandomSeed& c) { platform_.random.reseed(static_cast<unsigned>(c.seed)); }
+
 void DeviceSetUp::apply(const scenario::RandomNext& c) {
     for (std::int32_t v : c.values) platform_.random.forceNext(v);
 }

@@ -27,6 +27,7 @@ public:
     void apply(const scenario::DeviceScreen& c);
     void apply(const scenario::DeviceVersion& c);
     void apply(const scenario::RandomNext& c);
+    void apply(const scenario::RandomSeed& c);
 
 private:
     platform::HeadlessPlatform& platform_;

@@ -111,7 +111,14 @@ void FpsCommands::apply(const scenario::FpsAim& c) {
 
 std::string FpsCommands::apply(const scenario::FpsFire&) {
     switch (withPlayer("fps fire", [&] { return fps::fireOnce(session_.engine()); })) {
-        case fps::FireOutcome::Fired: return "a shot left";
+        case fps::FireOutcome::Fired: {
+            // The HUD shows the count only on the next frame: the prompt says it at once.
+            const std::optional<fps::AmmoLeft> left = withPlayer("fps fire", [&] { return fps::ammoInHand(session_.engine()); });
+            if (!left) return "a shot left";
+            if (!left->reloads) return "a shot left: " + left->weapon + ", " + std::to_string(left->ammo) + " left";
+            return "a shot left: " + left->weapon + ", " + std::to_string(left->loaded) + " in the magazine, " +
+                   std::to_string(left->ammo) + " beside";
+        }
         case fps::FireOutcome::NoWeapon: return "no shot: no weapon in hand";
         case fps::FireOutcome::Reloading: return "no shot: reloading";
         case fps::FireOutcome::TooSoon: return "no shot: too soon after the last one";

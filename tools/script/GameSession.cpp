@@ -14,7 +14,10 @@ GameSession::GameSession(std::unique_ptr<platform::KeyValueStore> store, const S
     if (registerScenes) registerScenes(engine());
 }
 
+volatile std::sig_atomic_t GameSession::stopSignal = 0;
+
 void GameSession::runFrame() {
+    if (const int signal = stopSignal; signal != 0) throw StopRequested{signal};
     platform::Engine& e = engine();
     guardGame("the game, in frame " + std::to_string(e.frameCount() + 1), [&] { e.runFrame(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -14,6 +15,12 @@ namespace runner {
 
 using SceneRegistration = std::function<void(platform::Engine&)>;
 
+// Thrown from a frame once a signal asked the work under way to stop. It is not a std::exception,
+// so no guard of game code mistakes it for the game's own fault.
+struct StopRequested {
+    int signal;
+};
+
 // One run of the game as a scenario file or the prompt drives it: the headless platform on a
 // profile store, the scenes registered, and the cursors of the recorders.
 class GameSession {
@@ -27,6 +34,10 @@ public:
     platform::HeadlessPlatform& platform() { return *platform_; }
     platform::Engine& engine() { return platform_->engine(); }
     Cursors& cursors() { return cursors_; }
+
+    // Set from a signal handler to the signal's number: the next frame throws StopRequested
+    // instead of running, so a long command ends where the game stands.
+    static volatile std::sig_atomic_t stopSignal;
 
     // Runs n frames; what the game throws becomes a ScenarioError naming the frame.
     void runFrames(std::int64_t n);

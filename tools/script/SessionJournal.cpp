@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "tools/script/DeviceCommands.h"
 #include "tools/inspect/LiveObjects.h"
@@ -173,15 +174,38 @@ SessionJournal::SessionJournal(runner::GameSession& session) {
     setUp_.push_back("device screen " + std::to_string(device.screenWidth()) + " " + std::to_string(device.screenHeight()));
     // A file runs with the enemies holding fire; the session's own setting is written out.
     if (fps::enemyAttacksOn()) setUp_.push_back("fps attacks on");
+    setUp_.push_back("random seed " + std::to_string(session.platform().random.seed()));
     profileAtStart_ = session.platform().store().entries();
 }
 
 void SessionJournal::add(const std::string& line) {
     if (pendingFrames_ > 0) {
-        lines_.push_back("frames " + std::to_string(pendingFrames_));
+        keep("frames " + std::to_string(pendingFrames_));
         pendingFrames_ = 0;
     }
-    lines_.push_back(line);
+    keep(line);
+}
+
+void SessionJournal::keep(const std::string& line) {
+    held_ += line;
+    held_ += '\n';
+    constexpr std::size_t kHeldAtMost = 64 * 1024;
+    if (held_.size() < kHeldAtMost) return;
+    if (!spill_) spill_.reset(std::tmpfile());
+    // Without a temporary file the lines stay in memory, as a recording must not lose them.
+    if (spill_ && std::fwrite(held_.data(), 1, held_.size(), spill_.get()) == held_.size()) held_.clear();
+}
+
+std::string SessionJournal::played() const {
+    std::string text;
+    if (spill_) {
+        std::fflush(spill_.get());
+        std::rewind(spill_.get());
+        char buffer[8192];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, spill_.get())) > 0;) text.append(buffer, n);
+        std::fseek(spill_.get(), 0, SEEK_END);
+    }
+    return text + held_;
 }
 
 void SessionJournal::addFrames(std::int64_t frames) { pendingFrames_ += frames; }
@@ -193,7 +217,8 @@ std::string SessionJournal::scenario(runner::GameSession& session) const {
     for (const platform::StoredEntry& e : profileAtStart_)
         if (std::optional<std::string> line = profileLine("profile set", "profile set-text", e)) lines.push_back(*line);
     lines.push_back("# What was played.");
-    lines.insert(lines.end(), lines_.begin(), lines_.end());
+    std::istringstream played(this->played());
+    for (std::string line; std::getline(played, line);) lines.push_back(std::move(line));
     if (pendingFrames_ > 0) lines.push_back("frames " + std::to_string(pendingFrames_));
     lines.push_back("# The state at the end.");
     for (std::string& e : FinalState(session).expectations(profileAtStart_)) lines.push_back(std::move(e));

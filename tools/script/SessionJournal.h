@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,24 @@ public:
     // the controllers hold that are shown, the currency texts and every profile key that changed.
     std::string scenario(runner::GameSession& session) const;
 
+    SessionJournal(const SessionJournal&) = delete;
+    SessionJournal& operator=(const SessionJournal&) = delete;
+
 private:
+    struct FileCloser {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+
+    void keep(const std::string& line);
+    // The lines played so far, in order.
+    std::string played() const;
+
     std::vector<std::string> setUp_;
     std::vector<platform::StoredEntry> profileAtStart_;
-    std::vector<std::string> lines_;
+    // A session may run for hours: its lines go to an unnamed temporary file once a few are
+    // held, so the prompt's memory stays flat however long it is played.
+    std::unique_ptr<std::FILE, FileCloser> spill_;
+    std::string held_;
     std::int64_t pendingFrames_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "tools/script/Tokenizer.h"
 
+#include <cctype>
+
 #include <string>
 
 #include "tools/inspect/MessageText.h"
@@ -78,10 +80,20 @@ private:
                 ++pos_;
                 break;
             }
-            if (c == '\\' && pos_ + 1 < line_.size() && (line_[pos_ + 1] == '"' || line_[pos_ + 1] == '\\')) {
-                token.text += line_[pos_ + 1];
-                pos_ += 2;
-                continue;
+            // The escapes `get` and the printers write, so that what they print reads back.
+            if (c == '\\' && pos_ + 1 < line_.size()) {
+                const char next = line_[pos_ + 1];
+                if (next == '"' || next == '\\' || next == 'n' || next == 't') {
+                    token.text += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+                    pos_ += 2;
+                    continue;
+                }
+                if (next == 'x' && pos_ + 3 < line_.size() && std::isxdigit(static_cast<unsigned char>(line_[pos_ + 2])) &&
+                    std::isxdigit(static_cast<unsigned char>(line_[pos_ + 3]))) {
+                    token.text += static_cast<char>(std::stoi(std::string(line_.substr(pos_ + 2, 2)), nullptr, 16));
+                    pos_ += 4;
+                    continue;
+                }
             }
             std::string error = copyCharacter(token.text, true);
             if (!error.empty()) {

@@ -32,6 +32,33 @@ struct GamePrompt {
 
 constexpr const char* kToTheBriefing = "press MainMenuManager._PlayButton\npress LevelSelectionManager._LevelButton 1\n";
 
+TEST(PromptInTheGame, EveryNameTheChangesShowIsOneGetAndExpectTake) {
+    // Through the menus and into a mission: each "~ NAME:" can be read with get text, each
+    // "+ NAME" is shown and each "- NAME" hidden, by the name as it was printed.
+    GamePrompt p;
+    std::size_t names = 0;
+    for (const char* press : {"press MainMenuManager._SettingButton", "press MainMenuManager._BackToMainMenu",
+                              "press MainMenuManager._SpinWheelButton", "press MainMenuManager._BackToMainMenu",
+                              "press MainMenuManager._PlayButton", "press LevelSelectionManager._LevelButton 1"}) {
+        SCOPED_TRACE(press);
+        std::istringstream lines(p.feed(std::string(press) + "\n"));
+        std::vector<std::string> checks;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("~ ") && line.find(": \"") != std::string::npos)
+                checks.push_back("get text " + line.substr(2, line.find(": \"") - 2));
+            else if (line.starts_with("+ ")) checks.push_back("expect shown " + line.substr(2, line.find(':') - 2));
+            else if (line.starts_with("- ")) checks.push_back("expect hidden " + line.substr(2));
+        }
+        for (const std::string& check : checks) {
+            const std::string out = p.feed(check + "\n");
+            EXPECT_EQ(out.find("error"), std::string::npos) << check << ": " << out;
+            EXPECT_EQ(out.find("expected"), std::string::npos) << check << ": " << out;
+            ++names;
+        }
+    }
+    EXPECT_GE(names, 6u);
+}
+
 TEST(PromptInTheGame, APressThatDoesNothingSaysWhyWhenTheProfileTells) {
     struct Case {
         const char* what;
@@ -83,9 +110,10 @@ TEST(PromptInTheGame, FpsFireSaysWhetherAShotLeftAndWhyNot) {
         const char* said;
     };
     for (const Step& s : {
-             Step{"fps fire\n", "a shot left\n"},
+             // The count at once, though the HUD shows it only on the next frame.
+             Step{"fps fire\n", "a shot left: MP5, 19 in the magazine, 150 beside\n"},
              Step{"fps fire\n", "no shot: too soon after the last one\n"},
-             Step{"wait 0.1\nfps fire\n", "a shot left\n"},
+             Step{"wait 0.1\nfps fire\n", "a shot left: MP5, 18 in the magazine, 150 beside\n"},
              Step{"set Weapon@MP5.roundsInMagazine 0\nwait 0.1\nfps fire\n", "no shot: reloading\n"},
              Step{"fps fire\n", "no shot: reloading\n"},
              Step{"wait 3\nset Weapon@MP5.roundsInMagazine 0\nset Weapon@MP5.ammo 0\nfps fire\n",
@@ -94,6 +122,8 @@ TEST(PromptInTheGame, FpsFireSaysWhetherAShotLeftAndWhyNot) {
         SCOPED_TRACE(s.lines);
         const std::string out = p.feed(s.lines);
         EXPECT_NE(out.find(s.said), std::string::npos) << out;
+        EXPECT_EQ(out.find("nothing changed", out.find(s.said)), std::string::npos)
+            << "the shot line says what the fire did:\n" << out;
     }
 }
 

@@ -138,7 +138,7 @@ TEST_F(Recording, KeepsTheStartingProfileTheClockAndWhatChangedButNotWhatFailed)
     ASSERT_TRUE(prompt.stopRecording(stopError)) << stopError;
     const std::string text = recorded();
     EXPECT_NE(text.find("device timezone +05:30\ndevice clock 2030-12-31 23:59:58\ndevice language English\n"
-                        "device network mobile\ndevice screen 1080 1920\n"
+                        "device network mobile\ndevice screen 1080 1920\nrandom seed 12345\n"
                         "profile set CASH 7\nprofile set GONE 1\nprofile set-text NAME \"a \\\"quoted\\\" name\"\n"),
               std::string::npos)
         << text;

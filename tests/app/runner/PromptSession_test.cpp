@@ -86,14 +86,17 @@ TEST(PromptSession, AfterACommandOnlyWhatChangedIsShownAndScreenShowsItWhole) {
     p.feed("load Menu\n");
     std::string out = p.feed("press TestPanel._Open\n");
     EXPECT_EQ(out.find("scene Menu"), std::string::npos) << "not the whole screen again:\n" << out;
-    EXPECT_NE(out.find("+ Canvas/Popup\n"), std::string::npos) << out;
+    // Named as get and expect take it, not by its path from the root (Canvas/Popup).
+    EXPECT_NE(out.find("+ TestPanel.popup\n"), std::string::npos) << out;
     EXPECT_NE(out.find("PopupText: \"A popup\""), std::string::npos) << "the panel comes with what it holds:\n" << out;
+    EXPECT_EQ(p.feed("expect shown TestPanel.popup\n"), "ok\n");
 
     out = p.feed("press TestPanel._Pick 2\n");
     EXPECT_EQ(out, "nothing changed\n");
 
     out = p.feed("press TestPanel._Close\n");
-    EXPECT_NE(out.find("- Canvas/Popup\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("- TestPanel.popup\n"), std::string::npos) << out;
+    EXPECT_EQ(p.feed("expect hidden TestPanel.popup\n"), "ok\n");
     EXPECT_EQ(out.find("PopupText"), std::string::npos) << "what went with the panel is not listed:\n" << out;
 
     out = p.feed("screen\n");

@@ -112,16 +112,24 @@ protected:
     std::ostringstream out_;
 };
 
-TEST_F(RunReports, JsonLinesGiveEachFilesOutcomeThenTheClosingLine) {
+TEST_F(RunReports, JsonLinesGiveEachFilesOutcomeThenASummaryAndNothingElse) {
     runner::Reporting reporting;
     reporting.json = true;
-    EXPECT_EQ(run(reporting), 2);
+    std::ostringstream human;
+    out_.str("");
+    EXPECT_EQ(runner::runScenarios({pass_, fail_, error_, missing_}, testSettings(), reporting, out_, human), 2);
+    // Every line of the output is a JSON object: a reader such as jq takes all of it.
     std::istringstream lines(out_.str());
     std::vector<nlohmann::json> objects;
-    std::string line;
-    while (std::getline(lines, line) && line.starts_with('{')) objects.push_back(nlohmann::json::parse(line));
-    EXPECT_EQ(line, "1 passed, 3 failed");
-    ASSERT_EQ(objects.size(), 4u);
+    for (std::string line; std::getline(lines, line);) {
+        objects.push_back(nlohmann::json::parse(line, nullptr, false));
+        ASSERT_TRUE(objects.back().is_object()) << line;
+    }
+    ASSERT_EQ(objects.size(), 5u);
+    EXPECT_EQ(objects[4], nlohmann::json::parse(R"({"kind":"summary","passed":1,"failed":3,"errors":2,"status":2})"));
+    EXPECT_EQ(human.str(), "1 passed, 3 failed\n") << "the closing line for people goes beside";
+    objects.pop_back();
+    for (const nlohmann::json& o : objects) EXPECT_EQ(o["kind"], "file");
     struct Want {
         std::string name, status;
         nlohmann::json line;
@@ -200,10 +208,10 @@ TEST_F(RunReports, AFilterRunsTheFilesWhosePathHoldsItAndOneMatchingNothingIsAnE
     runner::RunOptions options;
     options.files = {file("keep-a.scn", "profile set A 1\nexpect profile A 1\n"),
                      file("drop-b.scn", "expect profile A 1\n")};
-    options.filter = "keep";
+    options.filters = {"keep"};
     EXPECT_EQ(runner::runScenarios(options, out_), 0);
     EXPECT_EQ(out_.str(), "PASS " + options.files[0] + "\n1 passed, 0 failed\n");
-    options.filter = "nothing-like-it";
+    options.filters = {"nothing-like-it"};
     out_.str("");
     EXPECT_EQ(runner::runScenarios(options, out_), 2);
     EXPECT_EQ(out_.str(), "");

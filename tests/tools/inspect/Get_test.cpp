@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "app/runner/RunnerFixture.h"
+#include "tools/inspect/ValueText.h"
 
 namespace runner_test {
 namespace {
@@ -60,6 +61,39 @@ TEST(Get, AnExpectationMadeOfWhatItPrintedHolds) {
     for (const Reading& r : readings()) table += "expect " + r.line + "\n";
     ScriptResult checkTable = runScript(table);
     EXPECT_EQ(checkTable.verdict, Verdict::Pass) << checkTable.line;
+}
+
+TEST(Get, WhatItPrintsForAnyTextReadsBackAsThatText) {
+    // Line breaks, quotes, backslashes (one before an n too), tabs and control characters: the
+    // line `get` prints is an expectation that holds, in the language's own escapes.
+    struct Case {
+        std::string value;
+        std::string printed;
+    };
+    const std::vector<Case> cases = {
+        {"Your starting supplies:\n200 Cash", R"("Your starting supplies:\n200 Cash")"},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"C:\\new\\table", R"("C:\\new\\table")"},
+        {"tab\there", R"("tab\there")"},
+        {"bell\x07 and \x7F", R"("bell\x07 and \x7F")"},
+        {"\xE4\xB8\xAD\xE6\x96\x87\n\"\\\"", R"("中文\n\"\\\"")"},
+        {"", R"("")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed);
+        const std::string set = "load Menu\nset TestPanel.title " + c.printed + "\n";
+        ScriptResult read = runScript(set + "expect value TestPanel.title " + c.printed + "\nget TestPanel.title\n");
+        ASSERT_EQ(read.verdict, Verdict::Pass) << read.line;
+        EXPECT_EQ(read.output, "value TestPanel.title " + c.printed + "\n");
+        ScriptResult check = runScript(set + "expect " + read.output);
+        EXPECT_EQ(check.verdict, Verdict::Pass) << check.line;
+        // And the text itself, not some other that prints alike: a text one character short fails.
+        if (!c.value.empty()) {
+            ScriptResult other = runScript("load Menu\nset TestPanel.title " + runner::quoted(c.value.substr(0, c.value.size() - 1)) +
+                                           "\nexpect " + read.output);
+            EXPECT_EQ(other.verdict, Verdict::Failed) << other.line;
+        }
+    }
 }
 
 TEST(Get, AnObjectGivesItsNameAndItsPosition) {

@@ -32,7 +32,7 @@ TEST(CommandErrors, UnknownWords) {
         {"device clocks +1", "unknown device command 'clocks' (expected language, network, clock, timezone, screen or version)"},
         {"device network lte", "unknown network 'lte' (expected none, wifi or mobile)"},
         {"device network \"wifi\"", "unknown network \"wifi\" (expected none, wifi or mobile)"},
-        {"random previous 1", "unknown random command 'previous' (expected next)"},
+        {"random previous 1", "unknown random command 'previous' (expected next or seed)"},
         {"host video skipped", "unknown video answer 'skipped' (expected watched, failed or silent)"},
         {"host channel {}",
          "unknown channel answer '{}' (expected a quoted \"JSON\" text, empty or silent) (usage: host channel "

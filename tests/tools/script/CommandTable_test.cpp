@@ -24,7 +24,7 @@ using scenario::Scope;
 // table, so that an entry that goes missing (or one added without its help) fails this test.
 const std::set<std::string> kFileCommands = {
     "profile set", "profile set-text", "profile delete", "profile show", "device language", "device network",
-    "device clock", "device timezone", "device screen", "device version", "random next", "host video",
+    "device clock", "device timezone", "device screen", "device version", "random next", "random seed", "host video",
     "host channel", "host missing", "host send", "set", "show", "hide", "enable", "disable", "start", "load",
     "frame-step", "wait", "frames", "wait until", "call", "press", "fps kill", "fps shoot", "fps hurt", "fps zoom",
     "fps select", "fps aim", "fps fire", "fps grenade", "fps attacks", "expect scene", "expect shown", "expect hidden",

@@ -61,7 +61,7 @@ const std::vector<GoodForm>& everyForm() {
         {"sound headshot", expect::SoundHeard{Sound::HeadShot}},
         {"silent", expect::Silent{}},
         {"event \"level_start\"", expect::Event{"level_start"}},
-        {R"(log "AdAndroidMessage: \"x\"\n")", expect::Log{"AdAndroidMessage: \"x\"\\n"}},
+        {R"(log "AdAndroidMessage: \"x\"\n")", expect::Log{"AdAndroidMessage: \"x\"\n"}},
         {"timescale 0", expect::TimeScale{0.0}},
         {"timescale 1.0", expect::TimeScale{1.0}},
         {"opened \"market://details?id=x\"", expect::Opened{"market://details?id=x"}},

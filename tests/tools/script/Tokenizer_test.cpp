@@ -41,9 +41,12 @@ TEST(Tokenizer, SplitsWordsAndKeepsQuotingAndEscapes) {
         {"x \"5\" 5", {{"x", false}, {"5", true}, {"5", false}}},
         {R"(x "say \"hi\"")", {{"x", false}, {"say \"hi\"", true}}},
         {R"(x "a\\b")", {{"x", false}, {"a\\b", true}}},
-        // Only \" and \\ are escapes: the game has texts with a literal backslash-n.
-        {R"(x "line\nnext")", {{"x", false}, {"line\\nnext", true}}},
-        {R"(x "\t\q\ ")", {{"x", false}, {"\\t\\q\\ ", true}}},
+        // \n, \t and \xHH are the printers' escapes too; any other backslash is itself (a
+        // literal backslash-n is written \\n).
+        {R"(x "line\nnext")", {{"x", false}, {"line\nnext", true}}},
+        {R"(x "line\\nnext")", {{"x", false}, {"line\\nnext", true}}},
+        {R"(x "\t\q\ ")", {{"x", false}, {"\t\\q\\ ", true}}},
+        {R"(x "\x01\x7F\xe4\xb8\xad\x4" )", {{"x", false}, {"\x01\x7F\xE4\xB8\xAD\\x4", true}}},
         {R"(x a\nb)", {{"x", false}, {"a\\nb", false}}},
         {"x \"# not a comment\" # a comment", {{"x", false}, {"# not a comment", true}}},
         {"x abc#def", {{"x", false}, {"abc", false}}},
