@@ -7,6 +7,7 @@
 #include "app/autoplay/AutoplayCommand.h"
 #include "app/play/PlayCommand.h"
 #include "app/runner/RunCommand.h"
+#include "tools/explore/ExploreCommand.h"
 
 int main(int argc, char** argv) {
     // Past a file-size limit a write fails with EFBIG instead of ending the program, so a save
@@ -79,6 +80,23 @@ int main(int argc, char** argv) {
         "--profile", autoplayProfile, "start each run from its own copy of this profile instead of a new one");
     autoplayCommand->add_flag("--quiet", autoplayOptions.quiet, "print only the summary");
 
+    explore::ExploreOptions exploreOptions;
+    std::int64_t exploreMoves = 0;
+    std::string exploreReport;
+    CLI::App* exploreCommand = app.add_subcommand(
+        "explore", "Search the game's screens toward every handler, from fresh starts; exit 0 when no fault was found, 1 "
+                   "when one was (each shrunk to a scenario), 2 on an error");
+    exploreCommand->add_option("--seconds", exploreOptions.search.seconds, "search this long (default 60)")
+        ->check(CLI::PositiveNumber);
+    CLI::Option* exploreMovesOption =
+        exploreCommand->add_option("--moves", exploreMoves, "search this many moves instead: the same seed gives the same files")
+            ->check(CLI::PositiveNumber);
+    exploreCommand->add_option("--seed", exploreOptions.search.seed, "the seed of the search's choices (default 1)");
+    CLI::Option* exploreReportOption = exploreCommand->add_option(
+        "--report", exploreReport, "write coverage.csv, map.html, paths/*.scn and faults/*.scn into this folder");
+    exploreCommand->add_option("-j,--jobs", exploreOptions.jobs, "N searches at once, each in a process of its own")
+        ->check(CLI::PositiveNumber);
+
     // CLI11 would only say that the word was not expected; a player who mistyped the command
     // needs to hear which word and what the commands are.
     if (argc >= 2 && argv[1][0] != '-') {
@@ -118,6 +136,11 @@ int main(int argc, char** argv) {
         if (*autoplayRecordOption) autoplayOptions.recordPath = autoplayRecord;
         if (*autoplayProfileOption) autoplayOptions.profilePath = autoplayProfile;
         return autoplay::runAutoplay(autoplayOptions, std::cout, std::cerr);
+    }
+    if (exploreCommand->parsed()) {
+        if (*exploreMovesOption) exploreOptions.search.moves = exploreMoves;
+        if (*exploreReportOption) exploreOptions.reportFolder = exploreReport;
+        return explore::runExplore(exploreOptions, std::cout, std::cerr);
     }
     if (*playProfileOption) play.profilePath = playProfile;
     if (*playRecordOption) play.recordPath = playRecord;

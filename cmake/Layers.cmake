@@ -49,7 +49,14 @@ campaign_layer(game TITLE "the game" WHERE "profile/, locale_audio/, ads/, front
 campaign_layer(scenes TITLE "the scene builders" WHERE "scenes/"
   PATHS "^scenes/" DEPENDS game)
 campaign_layer(app TITLE "the program" WHERE "app/"
-  PATHS "^app/" DEPENDS scenes headless sqlite_store)
+  PATHS "^app/[^/]+/" DEPENDS scenes headless sqlite_store)
+# The explorer reads screens and runs lines through the program's screen model and scenario
+# runner (one file of it, tools/explore/ExploredGame.cpp, includes them), so it stands above app/
+# until those stand below it; main() registers its sub-command.
+campaign_layer(explore TITLE "the explorer" WHERE "tools/explore/"
+  PATHS "^tools/explore/" DEPENDS app NATIVE_ONLY)
+campaign_layer(program TITLE "the program's main()" WHERE "app/main.cpp"
+  PATHS "^app/main\\.cpp$" DEPENDS app explore CHECK_ONLY)
 # The page: the game on the browser's binding, drawn from the prompt's screen model. The web build
 # takes only the part of app/ that the model needs (CAMPAIGN_WEB_APP_SOURCES).
 campaign_layer(browser TITLE "the browser page" WHERE "browser/"
@@ -58,13 +65,13 @@ campaign_layer(browser TITLE "the browser page" WHERE "browser/"
 campaign_layer(platform_tests TITLE "the platform's tests" WHERE "tests/platform/"
   PATHS "^tests/platform/" DEPENDS fps headless sqlite_store web CHECK_ONLY)
 campaign_layer(tests TITLE "the game's tests" WHERE "tests/"
-  PATHS "^tests/" DEPENDS app platform_tests CHECK_ONLY)
+  PATHS "^tests/" DEPENDS app explore platform_tests CHECK_ONLY)
 
 # What the rest of the game stands on: these folders of the game include no other of its folders.
 set(CAMPAIGN_GAME_FOUNDATIONS profile locale_audio)
 
 # The folders whose files belong to the layers above (tests/ holds more than its checked files).
-set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury mission scenes app browser tests)
+set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury mission scenes app tools browser tests)
 
 # What of app/ the web build compiles: the screen model and what it reads through; the rest of
 # the program (the prompt, the SQLite profile, the command line) is native only.
