@@ -4,15 +4,16 @@
 # examples/consumer is such a project; scripts/check-install.sh builds it against an installed prefix.
 include(CMakePackageConfigHelpers)
 
-# The program's own layer is built into the program: no binding links it, so it is not exported.
+# The program's own layer and the explorer on it are built into the program: no binding links
+# them, so they are not exported.
 set(CAMPAIGN_EXPORTED_LIBRARIES ${CAMPAIGN_LAYER_LIBRARIES})
-list(REMOVE_ITEM CAMPAIGN_EXPORTED_LIBRARIES campaign_app)
+list(REMOVE_ITEM CAMPAIGN_EXPORTED_LIBRARIES campaign_app campaign_explore)
 
 # Each header goes with its layer's library, sorted by the same table as the sources; a header no
 # exported layer claims stops the configure rather than go missing from the package.
 set(header_patterns)
 foreach(folder IN LISTS CAMPAIGN_LAYERED_FOLDERS)
-  if(NOT folder MATCHES "^(app|tests)$")
+  if(NOT folder MATCHES "^(app|tools|tests)$")
     list(APPEND header_patterns ${CMAKE_SOURCE_DIR}/${folder}/*.h)
   endif()
 endforeach()

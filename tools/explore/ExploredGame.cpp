@@ -100,7 +100,7 @@ std::map<std::string, std::vector<std::string>> handlersByScene(const SceneRegis
         const runner::LiveObjects live(engine);
         const runner::ButtonListing listing(live);
         for (platform::Button* button : runner::ButtonListing::buttons(engine))
-            for (const platform::ButtonListener& listener : button->listeners) lines.insert(listing.pressLine(listener));
+            for (const platform::ButtonListener& listener : button->listeners) lines.insert(listing.pressLine(listener).substr(6));  // without "press "
         if (!hostFound)
             for (platform::Component* component : engine.components()) {
                 if (component->destroyed() || component->gameObject().name() != platform::kHostReceiverObject) continue;

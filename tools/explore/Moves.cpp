@@ -32,7 +32,7 @@ void Settings::follow(const Move& move) {
 }
 
 std::vector<std::string> defaultBoot() {
-    return {"start", "wait until scene " + std::string(profile::kMainMenuScene)};
+    return {"start", "wait until scene " + std::string(scenes::kMainMenuScene)};
 }
 
 std::vector<Move> movesOn(const Screen& screen, const Settings& settings, const std::vector<std::string>& boot) {
@@ -46,7 +46,7 @@ std::vector<Move> movesOn(const Screen& screen, const Settings& settings, const 
             for (const std::string& runs : button.presses) move.runs.push_back(afterPrefix(runs, "press "));
             moves.push_back(std::move(move));
         }
-    const bool levelRuns = screen.scene == profile::kGameScene && screen.timeScale > 0;
+    const bool levelRuns = screen.scene == scenes::kGameScene && screen.timeScale > 0;
     if (levelRuns)
         for (std::string_view action : kLevelActions)
             moves.push_back({std::string(action), {std::string(action)}, {}, false, action == "fps kill"});
