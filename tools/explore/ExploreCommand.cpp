@@ -17,7 +17,7 @@ namespace explore {
 namespace {
 
 // Separators no line of the explorer's own holds.
-constexpr char kField = '\x1f', kItem = '\x1e', kPart = '\x1d';
+constexpr char kField = '\x1f', kItem = '\x1e', kPart = '\x1d', kLine = '\x1c';
 
 std::vector<std::string> split(const std::string& text, char by) {
     std::vector<std::string> parts;
@@ -37,7 +37,7 @@ std::string join(const std::vector<std::string>& parts, char by) {
 std::string movesText(const Path& path) {
     std::vector<std::string> moves;
     for (const Move& m : path)
-        moves.push_back(m.label + kPart + join(m.lines, '\n') + kPart + join(m.runs, '\n') + kPart + (m.listed ? "1" : "0") +
+        moves.push_back(m.label + kPart + join(m.lines, kLine) + kPart + join(m.runs, kLine) + kPart + (m.listed ? "1" : "0") +
                         (m.onward ? "1" : "0"));
     return join(moves, kItem);
 }
@@ -50,8 +50,8 @@ Path pathOf(const std::string& text) {
         if (parts.size() != 4) continue;
         Move m;
         m.label = parts[0];
-        m.lines = split(parts[1], '\n');
-        if (!parts[2].empty()) m.runs = split(parts[2], '\n');
+        m.lines = split(parts[1], kLine);
+        if (!parts[2].empty()) m.runs = split(parts[2], kLine);
         m.listed = parts[3].size() > 0 && parts[3][0] == '1';
         m.onward = parts[3].size() > 1 && parts[3][1] == '1';
         path.push_back(std::move(m));
