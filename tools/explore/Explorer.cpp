@@ -163,6 +163,18 @@ public:
 
 private:
     SearchResult finish(std::chrono::steady_clock::time_point began) {
+        // The walk that first ran a handler may have wandered: the shortest path known to the
+        // state it was pressed in is taken instead, where it replays to the press.
+        for (const auto& [key, best] : shortest_) {
+            Path path = pathTo(best.first);
+            path.push_back(best.second);
+            Path& kept = result_.reached[key];
+            if (path.size() >= kept.size()) continue;
+            Walker check(options_, boot_);
+            bool replays = check.fresh().empty();
+            for (std::size_t i = 0; replays && i < path.size(); ++i) replays = check.play(path[i]).kind == LineResult::Kind::Done;
+            if (replays) kept = std::move(path);
+        }
         result_.states = states_.size();
         result_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         return std::move(result_);
@@ -311,6 +323,8 @@ private:
             unreached_.erase(key);
             auto [at, added] = result_.reached.emplace(key, walk_);
             if (!added && walk_.size() < at->second.size()) at->second = walk_;
+            auto [best, first] = shortest_.emplace(key, std::make_pair(current_, move));
+            if (!first && states_[current_].depth < states_[best->second.first].depth) best->second = {current_, move};
         }
         current_ = enter(move, current_);
     }
@@ -337,6 +351,7 @@ private:
     std::multimap<std::string, std::string> sceneOf_;  // handler: the scenes that build it
     std::set<std::pair<std::string, std::string>> unreached_;
     std::set<std::string> faultKinds_;
+    std::map<std::pair<std::string, std::string>, std::pair<std::size_t, Move>> shortest_;  // handler: state and press
     std::size_t current_ = 0;
     Path walk_;  // the moves since the last fresh start
 };
