@@ -211,6 +211,7 @@ private:
         state.tried.assign(state.moves.size(), 0);
         state.untried = state.moves.size();
         states_.push_back(std::move(state));
+        if (states_.back().depth < options_.longestPath) open_.push_back(states_.size() - 1);
         return states_.size() - 1;
     }
 
@@ -252,16 +253,18 @@ private:
     // A state with moves not tried yet: one whose moves run unreached handlers, else one of the
     // newest or any, drawn by the seed.
     std::optional<std::size_t> frontier() {
-        std::vector<std::size_t> open;
-        for (std::size_t i = 0; i < states_.size(); ++i) {
-            if (states_[i].untried == 0 || states_[i].depth >= options_.longestPath) continue;
+        // States all tried leave the list as it is looked at, so a look costs the open ones only.
+        std::erase_if(open_, [&](std::size_t i) { return states_[i].untried == 0; });
+        if (open_.empty()) return std::nullopt;
+        // The newest open states are looked through for a move that runs an unreached handler.
+        const std::size_t newest = std::min<std::size_t>(open_.size(), 256);
+        for (std::size_t k = 0; k < newest; ++k) {
+            const std::size_t i = open_[open_.size() - 1 - k];
             for (std::size_t m = 0; m < states_[i].moves.size(); ++m)
                 if (states_[i].tried[m] == 0 && unreachedRuns(states_[i].moves[m], sceneOfState(i)) > 0) return i;
-            open.push_back(i);
         }
-        if (open.empty()) return std::nullopt;
-        if (draw(2) == 0) return open[open.size() - 1 - draw(std::min<std::size_t>(open.size(), 16))];
-        return open[draw(open.size())];
+        if (draw(2) == 0) return open_[open_.size() - 1 - draw(std::min<std::size_t>(open_.size(), 16))];
+        return open_[draw(open_.size())];
     }
 
     std::string sceneOfState(std::size_t state) const { return result_.screens.at(states_[state].screen); }
@@ -347,6 +350,7 @@ private:
     std::mt19937_64 random_;
     SearchResult result_;
     std::vector<State> states_;
+    std::vector<std::size_t> open_;  // states with moves not tried yet, oldest first (some may be all tried)
     std::unordered_map<std::string, std::size_t> index_;
     std::multimap<std::string, std::string> sceneOf_;  // handler: the scenes that build it
     std::set<std::pair<std::string, std::string>> unreached_;
