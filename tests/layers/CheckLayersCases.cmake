@@ -31,7 +31,7 @@ platform/Device.cpp|  #  include "platform/fps/Enemy.h"|platform/Device.cpp incl
 platform/headless/Recorders.cpp|#include "platform/store/SqliteStore.h"|platform/headless/Recorders.cpp includes platform/store/SqliteStore.h, a header of the SQLite profile store, which its library does not link
 mission/Level.cpp|#include "scenes/Scenes.h"|mission/Level.cpp includes scenes/Scenes.h, a header of the scene builders, a layer above it: the game may include only its own headers, the shooter framework (platform/fps/) and the platform runtime
 mission/Store.cpp|#include "platform/headless/HeadlessPlatform.h"|mission/Store.cpp includes platform/headless/HeadlessPlatform.h, a header of the headless platform, which its library does not link
-scenes/Boot.cpp|#include "app/main.cpp"|scenes/Boot.cpp includes app/main.cpp, a header of the program, a layer above it
+scenes/Boot.cpp|#include "app/main.cpp"|scenes/Boot.cpp includes app/main.cpp, a header of the program's main(), a layer above it
 locale_audio/Keys.cpp|#include "profile/SceneNames.h"|locale_audio/Keys.cpp includes profile/SceneNames.h: locale_audio/ may include no other folder of the game (profile/ and locale_audio/ are what the rest of it stands on)
 profile/Sound.h|#include "../locale_audio/MusicController.h"|profile/Sound.h includes locale_audio/MusicController.h: profile/ may include no other folder of the game
 tests/platform/fps/Level_test.cpp|#include "tests/mission/GameRun.h"|tests/platform/fps/Level_test.cpp includes tests/mission/GameRun.h, a header of the game's tests, a layer above it: the platform's tests may include only its own headers, the shooter framework
