@@ -12,6 +12,7 @@
 #include "app/autoplay/AutoplayCommand.h"
 #include "app/play/PlayCommand.h"
 #include "app/runner/RunCommand.h"
+#include "tools/explore/ExploreCommand.h"
 
 namespace {
 
@@ -29,6 +30,19 @@ CLI::Validator wholeNumberFrom(long least, long most = 1'000'000'000) {
             return {};
         },
         "N>=" + std::to_string(least));
+}
+
+// A time in seconds above 0, said plainly when it is not one.
+CLI::Validator positiveSeconds() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !(value > 0) || value > 1e9)
+                return "takes a number of seconds above 0, not \"" + text + "\"";
+            return {};
+        },
+        "SECONDS>0");
 }
 
 // Every wrong use of the options said as the program says its other refusals.
@@ -127,6 +141,24 @@ int runCampaign(int argc, char** argv) {
         "--profile", autoplayProfile, "start each run from its own copy of this profile instead of a new one");
     autoplayCommand->add_flag("--quiet", autoplayOptions.quiet, "print only the summary");
 
+    explore::ExploreOptions exploreOptions;
+    std::int64_t exploreMoves = 0;
+    std::string exploreReport;
+    CLI::App* exploreCommand = app.add_subcommand(
+        "explore", "Search the game's screens toward every handler, from fresh starts; exit 0 when no fault was found, 1 "
+                   "when one was (each shrunk to a scenario), 2 on an error");
+    exploreCommand->add_option("--seconds", exploreOptions.search.seconds, "search this long (default 60)")
+        ->check(positiveSeconds());
+    CLI::Option* exploreMovesOption =
+        exploreCommand->add_option("--moves", exploreMoves, "search this many moves instead: the same seed gives the same files")
+            ->check(wholeNumberFrom(1));
+    exploreCommand->add_option("--seed", exploreOptions.search.seed, "the seed of the search's choices (default 1)")
+        ->check(wholeNumberFrom(0));
+    CLI::Option* exploreReportOption = exploreCommand->add_option(
+        "--report", exploreReport, "write coverage.csv, map.html, paths/*.scn and faults/*.scn into this folder");
+    exploreCommand->add_option("-j,--jobs", exploreOptions.jobs, "N searches at once, each in a process of its own")
+        ->check(wholeNumberFrom(1));
+
     // CLI11 would only say that the word was not expected, or that a sub-command is required; a
     // player who mistyped the command needs to hear which word and what the commands are.
     std::string names;
@@ -176,6 +208,11 @@ int runCampaign(int argc, char** argv) {
         if (*autoplayRecordOption) autoplayOptions.recordPath = autoplayRecord;
         if (*autoplayProfileOption) autoplayOptions.profilePath = autoplayProfile;
         return autoplay::runAutoplay(autoplayOptions, std::cout, std::cerr);
+    }
+    if (exploreCommand->parsed()) {
+        if (*exploreMovesOption) exploreOptions.search.moves = exploreMoves;
+        if (*exploreReportOption) exploreOptions.reportFolder = exploreReport;
+        return explore::runExplore(exploreOptions, std::cout, std::cerr);
     }
     if (*playProfileOption) play.profilePath = playProfile;
     if (*playRecordOption) play.recordPath = playRecord;

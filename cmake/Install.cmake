@@ -126,8 +126,8 @@ The static libraries of the layers of Frontline Campaign's game logic (the
 platform runtime, the headless platform, the SQLite profile store, the shooter
 framework, the game, its scene builders and the tools' libraries), their
 headers, and a CMake package (find_package(campaign CONFIG), targets
-campaign::platform ... campaign::scenes, campaign::inspect, campaign::script
-and campaign::autoplay) through which a project binds the game to a real
+campaign::platform ... campaign::scenes, campaign::inspect, campaign::script,
+campaign::autoplay and campaign::explore) through which a project binds the game to a real
 engine.")
 # The player's program without its debug information; the libraries keep theirs, for a developer
 # stepping from a binding into the game.

@@ -49,15 +49,17 @@ campaign_layer(game TITLE "the game" WHERE "profile/, locale_audio/, ads/, front
 campaign_layer(scenes TITLE "the scene builders" WHERE "scenes/"
   PATHS "^scenes/" DEPENDS game)
 # The tools, a library each: what the screen shows and how a tester names it (the page draws
-# it too), the scenario language and its executor, and the simulated player.
+# it too), the scenario language and its executor, the simulated player and the explorer.
 campaign_layer(inspect TITLE "the inspecting tools" WHERE "tools/inspect/"
   PATHS "^tools/inspect/" DEPENDS platform)
 campaign_layer(script TITLE "the scenario language" WHERE "tools/script/"
   PATHS "^tools/script/" DEPENDS inspect fps headless NATIVE_ONLY)
 campaign_layer(autoplay TITLE "the simulated player" WHERE "tools/autoplay/"
   PATHS "^tools/autoplay/" DEPENDS script scenes NATIVE_ONLY)
+campaign_layer(explore TITLE "the explorer" WHERE "tools/explore/"
+  PATHS "^tools/explore/" DEPENDS script scenes NATIVE_ONLY)
 campaign_layer(app TITLE "the program" WHERE "app/"
-  PATHS "^app/" DEPENDS autoplay sqlite_store NATIVE_ONLY)
+  PATHS "^app/" DEPENDS autoplay explore sqlite_store NATIVE_ONLY)
 # The page: the game on the browser's binding, drawn from the prompt's screen model.
 campaign_layer(browser TITLE "the browser page" WHERE "browser/"
   PATHS "^browser/" DEPENDS inspect scenes headless web WEB_ONLY)
@@ -65,7 +67,7 @@ campaign_layer(browser TITLE "the browser page" WHERE "browser/"
 campaign_layer(platform_tests TITLE "the platform's tests" WHERE "tests/platform/"
   PATHS "^tests/platform/" DEPENDS fps headless sqlite_store web CHECK_ONLY)
 campaign_layer(tests TITLE "the game's tests" WHERE "tests/"
-  PATHS "^tests/" DEPENDS app platform_tests CHECK_ONLY)
+  PATHS "^tests/" DEPENDS app explore platform_tests CHECK_ONLY)
 
 # What the rest of the game stands on: these folders of the game include no other of its folders.
 set(CAMPAIGN_GAME_FOUNDATIONS profile locale_audio)

@@ -47,7 +47,7 @@ expected=(
   share/doc/libcampaign-dev/examples/consumer/CMakeLists.txt
   "$libdir"/cmake/campaign/campaignSqliteStoreTargets.cmake
 )
-for layer in platform sqlite_store headless fps game scenes inspect script autoplay; do
+for layer in platform sqlite_store headless fps game scenes inspect script autoplay explore; do
   expected+=("$libdir/libcampaign_$layer.a")
 done
 

@@ -22,8 +22,8 @@ autoplay --runs 0|campaign: --runs: takes a whole number from 1 up, not "0"
 autoplay --days 0|campaign: --days: takes a whole number from 1 up, not "0"
 autoplay -j 2.5|campaign: --jobs: takes a whole number from 1 up, not "2.5"
 play --commit-report-fd -1|campaign: --commit-report-fd: takes a whole number from 0 up, not "-1"
---bogus|campaign: unknown option "--bogus"; a sub-command comes first: run, play, autoplay (campaign --help tells more)
-bogus|campaign: unknown sub-command "bogus"; the sub-commands are run, play, autoplay (campaign --help tells more)
+--bogus|campaign: unknown option "--bogus"; a sub-command comes first: run, play, autoplay, explore (campaign --help tells more)
+bogus|campaign: unknown sub-command "bogus"; the sub-commands are run, play, autoplay, explore (campaign --help tells more)
 run|campaign: run needs a scenario file or folder (campaign run --help tells more)
 run --nope x.scn|campaign: The following argument was not expected: --nope
 TABLE

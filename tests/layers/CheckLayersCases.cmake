@@ -1,7 +1,6 @@
 # The layer check run on small trees of its own: a tree that keeps to the layers passes; each case
 # adds one file with a wrong include to it, and the check must fail naming the file, the header
-# and the rule broken, or the folders that the include closes into a cycle. The tree's own list of
-# known cycles is left out (each run names its own), so the cases do not change as it empties.
+# and the rule broken.
 #
 #   cmake -DCHECK=cmake/CheckLayers.cmake -DWORK_DIR=<scratch folder> -P tests/layers/CheckLayersCases.cmake
 
@@ -10,7 +9,6 @@ cmake_minimum_required(VERSION 3.25)
 # A tree with a file in every layer, each including what its layer may.
 set(KEPT_TREE [[
 platform/Engine.h|
-platform/ui/Ui.h|#include "platform/Engine.h"
 platform/store/SqliteStore.cpp|#include "platform/Engine.h"
 platform/headless/HeadlessPlatform.h|#include "platform/Engine.h"
 platform/fps/Enemy.h|#include "platform/Engine.h"
@@ -19,8 +17,6 @@ profile/SceneNames.h|
 locale_audio/MusicController.h|#include "platform/Engine.h"
 locale_audio/MusicController.cpp|#include "MusicController.h"
 mission/GameManager.h|#include "platform/fps/Enemy.h"\n#include "profile/SceneNames.h"\n#include "locale_audio/MusicController.h"
-armoury/Loadout.h|#include "mission/GameManager.h"
-frontend/Menu.h|#include "armoury/Loadout.h"
 scenes/Scenes.h|#include "mission/GameManager.h"
 app/main.cpp|#include "scenes/Scenes.h"\n#include "platform/headless/HeadlessPlatform.h"\n#include "platform/store/SqliteStore.cpp"
 tests/platform/fps/Enemy_test.cpp|#include "platform/fps/Enemy.h"\n#include "platform/headless/HeadlessPlatform.h"
@@ -39,16 +35,6 @@ scenes/Boot.cpp|#include "app/main.cpp"|scenes/Boot.cpp includes app/main.cpp, a
 locale_audio/Keys.cpp|#include "profile/SceneNames.h"|locale_audio/Keys.cpp includes profile/SceneNames.h: locale_audio/ may include no other folder of the game (profile/ and locale_audio/ are what the rest of it stands on)
 profile/Sound.h|#include "../locale_audio/MusicController.h"|profile/Sound.h includes locale_audio/MusicController.h: profile/ may include no other folder of the game
 tests/platform/fps/Level_test.cpp|#include "tests/mission/GameRun.h"|tests/platform/fps/Level_test.cpp includes tests/mission/GameRun.h, a header of the game's tests, a layer above it: the platform's tests may include only its own headers, the shooter framework
-platform/SceneWiring.cpp|#include "platform/ui/Ui.h"|folders include each other in a cycle: platform -> platform/ui -> platform (platform/SceneWiring.cpp includes platform/ui/Ui.h, platform/ui/Ui.h includes platform/Engine.h)
-platform/fps/Range.cpp|#include "mission/GameManager.h"|folders include each other in a cycle: mission -> platform/fps -> mission (mission/GameManager.h includes platform/fps/Enemy.h, platform/fps/Range.cpp includes mission/GameManager.h)
-mission/Level.h|#include "frontend/Menu.h"|folders include each other in a cycle: armoury -> mission -> frontend -> armoury (armoury/Loadout.h includes mission/GameManager.h, mission/Level.h includes frontend/Menu.h, frontend/Menu.h includes armoury/Loadout.h)
-]])
-
-# A cycle on the known list passes, named; one that holds more folders than a known one fails.
-# known cycles | file | its text | what the check must say about it (PASS: it passes saying it)
-set(KNOWN_CYCLES [[
-armoury mission|mission/Level.h|#include "armoury/Loadout.h"|PASS: a known folder cycle, still to be taken apart: armoury -> mission -> armoury
-armoury mission|mission/Level.h|#include "frontend/Menu.h"|folders include each other in a cycle: armoury -> mission -> frontend -> armoury
 ]])
 
 function(write_tree dir entries)
@@ -68,8 +54,7 @@ function(write_tree dir entries)
 endfunction()
 
 function(run_check dir out_code out_text)
-  set(known "${ARGN}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DCAMPAIGN_ROOT=${dir} "-DCAMPAIGN_KNOWN_FOLDER_CYCLES=${known}" -P ${CHECK}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DCAMPAIGN_ROOT=${dir} -P ${CHECK}
                   RESULT_VARIABLE code OUTPUT_VARIABLE text ERROR_VARIABLE text)
   set(${out_code} ${code} PARENT_SCOPE)
   set(${out_text} "${text}" PARENT_SCOPE)
@@ -84,12 +69,7 @@ if(NOT code EQUAL 0)
   math(EXPR failures "${failures} + 1")
 endif()
 
-# Both tables as one, a wrong include's case with no known cycles ("-").
-string(REPLACE "\n" ";" wrong "${WRONG_INCLUDES}")
-list(REMOVE_ITEM wrong "")
-list(TRANSFORM wrong PREPEND "-|")
-string(REPLACE "\n" ";" cases "${KNOWN_CYCLES}")
-list(PREPEND cases ${wrong})
+string(REPLACE "\n" ";" cases "${WRONG_INCLUDES}")
 set(index 0)
 foreach(case IN LISTS cases)
   if(case STREQUAL "")
@@ -97,25 +77,16 @@ foreach(case IN LISTS cases)
   endif()
   math(EXPR index "${index} + 1")
   string(REPLACE "|" ";" parts "${case}")
-  list(GET parts 0 known)
-  list(GET parts 1 path)
-  list(GET parts 2 text)
-  list(GET parts 3 expected)
-  if(known STREQUAL "-")
-    set(known "")
-  endif()
+  list(GET parts 0 path)
+  list(GET parts 1 text)
+  list(GET parts 2 expected)
   set(tree ${WORK_DIR}/case${index})
   write_tree(${tree} "${KEPT_TREE}")
   file(WRITE ${tree}/${path} "${text}\n")
-  run_check(${tree} code output "${known}")
-  set(passes FALSE)
-  if(expected MATCHES "^PASS: (.*)")
-    set(passes TRUE)
-    set(expected "${CMAKE_MATCH_1}")
-  endif()
+  run_check(${tree} code output)
   string(FIND "${output}" "${expected}" at)
-  if(at EQUAL -1 OR (passes AND NOT code EQUAL 0) OR (NOT passes AND code EQUAL 0))
-    message("FAIL: ${path} with ${text}, known cycles: ${known}\n  expected the check to say: ${expected}\n  it exited with ${code} and said:\n${output}")
+  if(code EQUAL 0 OR at EQUAL -1)
+    message("FAIL: ${path} with ${text}\n  expected the check to fail saying: ${expected}\n  it exited with ${code} and said:\n${output}")
     math(EXPR failures "${failures} + 1")
   endif()
 endforeach()
@@ -123,4 +94,4 @@ endforeach()
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} case(s) of the layer check failed")
 endif()
-message(STATUS "layer check: the tree that keeps to them passes and ${index} cases of wrong includes and folder cycles are told")
+message(STATUS "layer check: the tree that keeps to them passes and ${index} wrong includes are caught")

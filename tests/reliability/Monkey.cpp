@@ -28,9 +28,11 @@
 #include "profile/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "tests/reliability/CommittedStates.h"
-#include "tests/reliability/ProfileInvariants.h"
+#include "tools/explore/ProfileInvariants.h"
 
 namespace monkey {
+
+using explore::ProfileInvariants;
 
 namespace fs = std::filesystem;
 

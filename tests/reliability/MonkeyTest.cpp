@@ -13,9 +13,11 @@
 #include "profile/Profile.h"
 #include "scenes/SceneKit.h"
 #include "tests/reliability/Monkey.h"
-#include "tests/reliability/ProfileInvariants.h"
+#include "tools/explore/ProfileInvariants.h"
 
 namespace monkey {
+
+using explore::ProfileInvariants;
 namespace {
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 
 #include "platform/KeyValueStore.h"
 
-namespace monkey {
+namespace explore {
 
 // The rules every profile the game writes keeps, whatever the player does, taken from the
 // profile's key tables and the weapon and mission catalogues (profile/):
@@ -34,4 +34,4 @@ private:
     std::map<std::string, std::int32_t> highest_;  // keys that never go down: the most seen
 };
 
-}  // namespace monkey
+}  // namespace explore

@@ -1,4 +1,4 @@
-#include "tests/reliability/ProfileInvariants.h"
+#include "tools/explore/ProfileInvariants.h"
 
 #include <array>
 #include <optional>
@@ -10,7 +10,7 @@
 #include "profile/ProfileKeys.h"
 #include "profile/WeaponCatalogue.h"
 
-namespace monkey {
+namespace explore {
 
 namespace {
 
@@ -201,4 +201,4 @@ std::vector<std::string> ProfileInvariants::check(const std::vector<platform::St
     return faults;
 }
 
-}  // namespace monkey
+}  // namespace explore

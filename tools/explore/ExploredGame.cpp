@@ -1,0 +1,120 @@
+// The one file of the explorer that reaches into the program's scenario runner and screen
+// model; everything else sees only lines, screens and profile entries.
+#include "tools/explore/ExploredGame.h"
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "tools/inspect/ButtonListing.h"
+#include "tools/script/CommandExecutor.h"
+#include "tools/inspect/ExpectationFailure.h"
+#include "tools/script/GameSession.h"
+#include "tools/inspect/LiveObjects.h"
+#include "tools/inspect/ScenarioError.h"
+#include "tools/inspect/ScreenModel.h"
+#include "tools/script/ScenarioParser.h"
+#include "platform/Services.h"
+#include "platform/store/MemoryStore.h"
+#include "scenes/Scenes.h"
+
+namespace explore {
+
+struct ExploredGame::Parts {
+    platform::MemoryStore* store = nullptr;
+    std::unique_ptr<runner::GameSession> session;
+    std::ostringstream printed;  // what an inspecting line would print; the explorer sends none
+    std::unique_ptr<runner::CommandExecutor> executor;
+};
+
+ExploredGame::ExploredGame(const SceneRegistration& registerScenes) : parts_(std::make_unique<Parts>()) {
+    auto store = std::make_unique<platform::MemoryStore>();
+    parts_->store = store.get();
+    parts_->session = std::make_unique<runner::GameSession>(std::move(store), registerScenes);
+    parts_->executor = std::make_unique<runner::CommandExecutor>(*parts_->session, parts_->printed);
+}
+
+ExploredGame::~ExploredGame() = default;
+
+LineResult ExploredGame::run(std::string_view line, bool listedOnScreen) {
+    auto parsed = scenario::parseLine(line, 1);
+    if (!parsed) return {LineResult::Kind::Fault, "the explorer wrote a line the game cannot read: " + parsed.error().what};
+    if (!parsed.value()) return {};
+    // A long session of moves would keep every write otherwise.
+    parts_->store->clearWriteLog();
+    try {
+        parts_->executor->execute(*parsed.value());
+        return {};
+    } catch (const runner::ExpectationFailure& failure) {
+        return {LineResult::Kind::Refused, failure.message()};
+    } catch (const runner::ScenarioError& e) {
+        const std::string what = e.what();
+        // Game code that threw comes back through the runner's guard as "... failed: ...".
+        const bool gameFailed = what.find(" failed: ") != std::string::npos ||
+                                what.find(" failed with an unknown exception") != std::string::npos;
+        return {listedOnScreen || gameFailed ? LineResult::Kind::Fault : LineResult::Kind::Refused, what};
+    } catch (const std::exception& e) {
+        return {LineResult::Kind::Fault, std::string("the game failed: ") + e.what()};
+    }
+}
+
+Screen ExploredGame::screen() const {
+    platform::Engine& engine = parts_->session->engine();
+    const runner::ScreenModel model = runner::ScreenModel::of(engine);
+    Screen screen;
+    screen.scene = model.scene;
+    screen.timeScale = engine.timeScale();
+    std::string panel;
+    for (const runner::ScreenLine& line : model.lines) {
+        if (line.depth <= 2) {
+            panel = line.path;
+            if (line.depth == 2 || !line.presses.empty()) screen.panels.push_back(panel);
+        }
+        if (!line.presses.empty()) screen.buttons.push_back({panel, line.presses});
+    }
+    return screen;
+}
+
+std::vector<platform::StoredEntry> ExploredGame::profile() const { return parts_->store->entries(); }
+
+std::int64_t ExploredGame::frames() const { return parts_->session->engine().frameCount(); }
+
+std::map<std::string, std::vector<std::string>> handlersByScene(const SceneRegistration& registerScenes) {
+    std::map<std::string, std::vector<std::string>> handlers;
+    const std::vector<std::string> names =
+        runner::GameSession(std::make_unique<platform::MemoryStore>(), registerScenes).engine().sceneNames();
+    bool hostFound = false;
+    for (const std::string& scene : names) {
+        runner::GameSession session(std::make_unique<platform::MemoryStore>(), registerScenes);
+        std::ostringstream ignored;
+        runner::CommandExecutor executor(session, ignored);
+        try {
+            executor.load(scene);
+            session.runFrame();
+        } catch (const std::exception&) {
+            // A scene that cannot even be loaded alone still lists what it built.
+        }
+        std::set<std::string> lines;
+        platform::Engine& engine = session.engine();
+        const runner::LiveObjects live(engine);
+        const runner::ButtonListing listing(live);
+        for (platform::Button* button : runner::ButtonListing::buttons(engine))
+            for (const platform::ButtonListener& listener : button->listeners) lines.insert(listing.pressLine(listener).substr(6));  // without "press "
+        if (!hostFound)
+            for (platform::Component* component : engine.components()) {
+                if (component->destroyed() || component->gameObject().name() != platform::kHostReceiverObject) continue;
+                for (const platform::MethodBinding& method : component->binding().methods())
+                    if (method.name == "callMsg" || method.name == "callFail" || method.name == "callChannel") {
+                        lines.insert("host send " + std::string(method.name));
+                        hostFound = true;
+                    }
+            }
+        handlers[scene].assign(lines.begin(), lines.end());
+    }
+    return handlers;
+}
+
+SceneRegistration gameScenes() { return scenes::registerScenes; }
+
+
+}  // namespace explore

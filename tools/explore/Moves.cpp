@@ -1,0 +1,75 @@
+#include "tools/explore/Moves.h"
+
+#include <array>
+#include <set>
+#include <string_view>
+
+#include "profile/SceneNames.h"
+
+namespace explore {
+
+namespace {
+
+// What lets a touch's result show: the prompt runs the game on as long after every touch.
+constexpr std::string_view kAfterTouch = "wait 0.2";
+
+// The framework's actions in a level that runs; kills first, since they end missions.
+constexpr std::array<std::string_view, 8> kLevelActions{
+    "fps kill", "fps kill head", "fps shoot body 20", "fps hurt 60", "fps grenade", "fps zoom on", "fps zoom off",
+    "fps select 2"};
+
+std::string afterPrefix(const std::string& line, std::string_view prefix) {
+    return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line;
+}
+
+}  // namespace
+
+void Settings::follow(const Move& move) {
+    const std::string& line = move.lines.front();
+    if (line.rfind("host video ", 0) == 0) video = afterPrefix(line, "host video ");
+    else if (line.rfind("device network ", 0) == 0) network = afterPrefix(line, "device network ");
+    else if (line.rfind("device language ", 0) == 0) language = afterPrefix(line, "device language ");
+}
+
+std::vector<std::string> defaultBoot() {
+    return {"start", "wait until scene " + std::string(scenes::kMainMenuScene)};
+}
+
+std::vector<Move> movesOn(const Screen& screen, const Settings& settings, const std::vector<std::string>& boot) {
+    std::vector<Move> moves;
+    std::set<std::string> pressed;
+    for (const ScreenButton& button : screen.buttons)
+        for (const std::string& press : button.presses) {
+            // Two buttons of one press line are one move: the runner touches the first of them.
+            if (!pressed.insert(press).second) continue;
+            Move move{afterPrefix(press, "press "), {press, std::string(kAfterTouch)}, {}, true, false};
+            for (const std::string& runs : button.presses) move.runs.push_back(afterPrefix(runs, "press "));
+            moves.push_back(std::move(move));
+        }
+    const bool levelRuns = screen.scene == scenes::kGameScene && screen.timeScale > 0;
+    if (levelRuns)
+        for (std::string_view action : kLevelActions)
+            moves.push_back({std::string(action), {std::string(action)}, {}, false, action == "fps kill"});
+    for (std::string_view answer : {"watched", "failed", "silent"})
+        if (answer != settings.video)
+            moves.push_back({"host video " + std::string(answer), {"host video " + std::string(answer)}, {}, false, false});
+    for (const auto& [callback, text] : std::array<std::pair<std::string_view, std::string_view>, 3>{
+             {{"callMsg", "\"reward\""}, {"callFail", "\"closed\""}, {"callChannel", "\"\""}}}) {
+        const std::string line = "host send " + std::string(callback) + " " + std::string(text);
+        moves.push_back({"host send " + std::string(callback), {line, std::string(kAfterTouch)},
+                         {"host send " + std::string(callback)}, false, false});
+    }
+    for (std::string_view seconds : {"3600", "43200", "86400"})
+        moves.push_back({"clock +" + std::string(seconds), {"device clock +" + std::string(seconds)}, {}, false, false});
+    moves.push_back({settings.network == "none" ? "network on" : "network off",
+                     {settings.network == "none" ? "device network wifi" : "device network none"}, {}, false, false});
+    moves.push_back({settings.language == "English" ? "language Chinese" : "language English",
+                     {settings.language == "English" ? "device language Chinese" : "device language English"}, {}, false,
+                     false});
+    moves.push_back({"restart", boot, {}, false, false});
+    moves.push_back({"wait 1", {"wait 1"}, {}, false, false});
+    moves.push_back({"wait 6", {"wait 6"}, {}, false, !levelRuns});
+    return moves;
+}
+
+}  // namespace explore

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/explore/ExploredGame.h"
+
+namespace explore {
+
+// One move of the explorer: the lines it runs, as a scenario file holds them.
+struct Move {
+    std::string label;               // how the map's edges name it
+    std::vector<std::string> lines;  // the first is the move itself; the rest let the game run on
+    std::vector<std::string> runs;   // the handlers a press runs (every listener of the button)
+    bool listed = false;             // a press the screen listed: any error of it is the game's
+    bool onward = false;             // leads on through a mission when nothing new is in reach
+    bool operator==(const Move&) const = default;
+};
+
+// The device and host settings the moves so far have made, which the screen does not show.
+struct Settings {
+    std::string video = "silent";
+    std::string network = "wifi";
+    std::string language = "English";
+    std::string key() const { return video + "," + network + "," + language; }
+    void follow(const Move& move);
+};
+
+// Every move the explorer may make on this screen, in a fixed order: the presses the screen
+// lists, the host's answers, the device clock moved, the network and the language switched,
+// the app started again, time let pass and, in a level that runs, the framework's actions.
+std::vector<Move> movesOn(const Screen& screen, const Settings& settings, const std::vector<std::string>& boot);
+
+// The lines that start the app: the boot scene until the main menu is up.
+std::vector<std::string> defaultBoot();
+
+}  // namespace explore
