@@ -123,12 +123,12 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libsqlite3-dev, cmake (>= 3.25)")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
     "libraries, headers and CMake package of the campaign game logic
 The static libraries of the layers of Frontline Campaign's game logic (the
-platform runtime, the headless platform, the SQLite profile store, the shooter
-framework, the game, its scene builders and the tools' libraries), their
-headers, and a CMake package (find_package(campaign CONFIG), targets
-campaign::platform ... campaign::scenes, campaign::inspect, campaign::script,
-campaign::autoplay and campaign::explore) through which a project binds the game to a real
-engine.")
+platform runtime, the headless platform, the SQLite profile store, the
+shooter framework, the game, its scene builders and the tools' libraries),
+their headers, and a CMake package (find_package(campaign CONFIG), targets
+campaign::platform ... campaign::scenes, campaign::inspect,
+campaign::script, campaign::autoplay and campaign::explore) through which a
+project binds the game to a real engine.")
 # The player's program without its debug information; the libraries keep theirs, for a developer
 # stepping from a binding into the game.
 set(CPACK_STRIP_FILES ON)
