@@ -128,6 +128,16 @@ void Player::turn(float yawDegrees, float pitchDegrees) {
     syncCamera();
 }
 
+void Player::turnTowards(platform::Vec3 point) {
+    const platform::Vec3 d = point - (gameObject().position + platform::Vec3{0, eyeHeight, 0});
+    const float ground = std::hypot(d.x, d.z);
+    if (ground < 1e-6f && std::abs(d.y) < 1e-6f) return;
+    face(gameObject().forward);
+    const float wantYaw = ground < 1e-6f ? yaw : std::atan2(d.x, d.z) * kDegrees;
+    const float wantPitch = std::atan2(d.y, ground) * kDegrees;
+    turn(std::remainder(wantYaw - yaw, 360.0f), wantPitch - pitch);
+}
+
 void Player::setWalkInput(float right, float forward) {
     inputRight_ = std::clamp(right, -1.0f, 1.0f);
     inputForward_ = std::clamp(forward, -1.0f, 1.0f);

@@ -80,6 +80,8 @@ public:
 
     // Turns by that many degrees to the right and up; the pitch stops at the limits.
     void turn(float yawDegrees, float pitchDegrees);
+    // Turns, within the pitch limits, until the eye faces that point.
+    void turnTowards(platform::Vec3 point);
     // The walking stick: right and forward, each -1 to 1 (a longer push walks no faster); the
     // player walks that way every frame until it is let go (0, 0).
     void setWalkInput(float right, float forward);

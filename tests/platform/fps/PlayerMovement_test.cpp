@@ -98,6 +98,32 @@ TEST(PlayerMovement, ATurnAfterAimingStartsFromWhereTheAimLeftTheView) {
     EXPECT_NEAR(g.player->pitch, 0, 1e-3f);
 }
 
+TEST(PlayerMovement, TurningTowardsAPointPutsItAheadOfTheEyeWithoutMovingThePlayer) {
+    struct Case {
+        const char* what;
+        platform::Vec3 point;
+        float wantYaw, wantPitch;
+    };
+    const Case cases[] = {
+        {"an enemy's head far to the right and behind", {70, 1.8f, -40}, 119.74488f, 0.14213f},
+        {"a point below and to the left", {-10, 0, 10}, -45, -6.45483f},
+        {"straight above: the pitch stops at its limit", {0, 50, 0}, 0, fps::Player::kPitchLimit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ground g;
+        g.player->turnTowards(c.point);
+        EXPECT_NEAR(g.player->yaw, c.wantYaw, 1e-2f);
+        EXPECT_NEAR(g.player->pitch, c.wantPitch, 1e-2f);
+        expectNear(g.at(), {0, 0, 0});
+        if (c.wantPitch != fps::Player::kPitchLimit) {
+            const platform::Vec3 eye = g.player->mainCamera->gameObject().position;
+            const platform::Vec3 to = (c.point - eye).normalized();
+            expectNear(g.player->mainCamera->gameObject().forward, to, 1e-3f);
+        }
+    }
+}
+
 TEST(PlayerMovement, TheStickWalksAtTheWalkingSpeedWhereThePlayerFacesOnTheGround) {
     struct Case {
         const char* what;
