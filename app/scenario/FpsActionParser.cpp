@@ -63,4 +63,21 @@ Action readFpsAim(ArgumentReader& reader) {
     return command;
 }
 
+Action readFpsLook(ArgumentReader& reader) {
+    FpsLook command;
+    command.yaw = reader.takeNumber("YAW");
+    if (!reader.atEnd()) command.pitch = reader.takeNumber("PITCH");
+    return command;
+}
+
+Action readFpsWalk(ArgumentReader& reader) {
+    FpsWalk command;
+    command.way = reader.takeChoice<WalkWay>("walk way", {{"forward", WalkWay::Forward},
+                                                          {"back", WalkWay::Back},
+                                                          {"left", WalkWay::Left},
+                                                          {"right", WalkWay::Right}});
+    command.distance = reader.takeNumber("DIST", Sign::NotNegative);
+    return command;
+}
+
 }  // namespace scenario

@@ -26,6 +26,8 @@ Action readTree(ArgumentReader& reader);
 Action readFpsKill(ArgumentReader& reader);
 Action readFpsShoot(ArgumentReader& reader);
 Action readFpsAim(ArgumentReader& reader);
+Action readFpsLook(ArgumentReader& reader);
+Action readFpsWalk(ArgumentReader& reader);
 
 Expectation readFieldValue(ArgumentReader& reader);
 Expectation readSent(ArgumentReader& reader);
