@@ -18,6 +18,7 @@ let last = null;     // the level as the previous frame drew it
 let fov = 60;
 let active = false;
 let hurtTimer = 0, markerTimer = 0;
+const gameSounds = {};   // the clips the game played and heard, by name, as the page received them
 
 function classFor(el, name, on) { if (el.classList.contains(name) !== on) el.classList.toggle(name, on); }
 
@@ -43,7 +44,7 @@ function feedback(level, audio, now) {
   const p = level.player;
   const prev = last && last.inLevel ? last : null;
   const clips = audio ? audio.sounds.map((s) => s.clip) : [];
-  if (clips.includes('bullet-fire')) view.shot(WEAPON_RANGE, now);
+  if (view && clips.includes('weapon-fire')) view.shot(WEAPON_RANGE, now);
   if (prev && p) {
     // A hit: an enemy lost hit points since the last frame drawn.
     const before = new Map(prev.enemies.map((e) => [e.id, e]));
@@ -73,7 +74,9 @@ function feedback(level, audio, now) {
     }
   }
   if (sound && audio) {
-    for (const s of audio.sounds) if (s.heard) sound.play(s.clip, s.volume, p ? p.weapon : 1);
+    // The effects follow the Sound switch as well as their sources' mute (the player's voice has no
+    // switch of its own).
+    if (audio.soundOn) for (const s of audio.sounds) if (s.heard) sound.play(s.clip, s.volume, p ? p.weapon : 1);
     // The enemies' shots are the game's count of them; the Sound switch silences them too.
     if (prev && audio.soundOn) {
       const before = new Map(prev.enemies.map((e) => [e.id, e.shots]));
@@ -101,12 +104,13 @@ function overlays(level) {
 
 function frame(level, audio) {
   const now = performance.now();
+  if (audio && audio.soundOn) for (const s of audio.sounds) if (s.heard) gameSounds[s.clip] = (gameSounds[s.clip] || 0) + 1;
   if (!level.inLevel) {
     active = false;
     last = level;
     shapes = [];
     if (sound && audio) {
-      for (const s of audio.sounds) if (s.heard) sound.play(s.clip, s.volume, 1);
+      if (audio.soundOn) for (const s of audio.sounds) if (s.heard) sound.play(s.clip, s.volume, 1);
       sound.setMusic(audio.music);
     }
     if (game) game.stick(0, 0);
@@ -140,6 +144,7 @@ function attach(functions) {
 window.campaignLevel = {
   attach, frame,
   enemiesOnCanvas: () => shapes.map((s) => ({ ...s })),
+  gameSounds: () => ({ ...gameSounds }),
   soundsStarted: () => (sound ? { total: sound.started, byClip: { ...sound.startedByClip }, running: !!sound.ctx } : null),
 };
 window.dispatchEvent(new Event('campaign-level-ready'));

@@ -81,7 +81,7 @@ export class LevelSound {
     if (!this.ctx) return false;
     const v = Math.max(0, Math.min(1, volume ?? 1));
     switch (clip) {
-      case 'bullet-fire': {
+      case 'weapon-fire': case 'bullet-fire': {
         const [len, cut, gain, thump] = SHOTS[weapon] || SHOTS[1];
         this.burst(len, cut, gain * v);
         this.tone('sine', thump * 2, thump, len, 0.5 * v);
@@ -90,7 +90,7 @@ export class LevelSound {
       case 'bullet-hit': this.burst(0.06, 5000, 0.3 * v); this.tone('square', 900, 500, 0.05, 0.08 * v); break;
       case 'headshot': this.tone('triangle', 1400, 2200, 0.18, 0.25 * v); this.tone('triangle', 2200, 2800, 0.12, 0.2 * v, 0.09); break;
       case 'enemy-fire': this.burst(0.22, 900, 0.35 * v); break;
-      case 'reload': this.tone('square', 300, 200, 0.04, 0.1 * v); this.tone('square', 500, 420, 0.05, 0.1 * v, 0.25); break;
+      case 'weapon-reload': this.tone('square', 300, 200, 0.04, 0.1 * v); this.tone('square', 500, 420, 0.05, 0.1 * v, 0.25); break;
       case 'button': this.tone('sine', 880, 660, 0.06, 0.2 * v); break;
       case 'bonus': case 'powerup':
         [523, 659, 784].forEach((f, i) => this.tone('triangle', f, f, 0.12, 0.2 * v, i * 0.08));

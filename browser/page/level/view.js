@@ -67,7 +67,8 @@ export class LevelView {
     const stock = new THREE.Mesh(new THREE.BoxGeometry(0.08, 0.16, 0.22), new THREE.MeshLambertMaterial({ color: 0x4a3a2a }));
     stock.position.set(0, -0.07, 0.05);
     this.weapon.add(barrel, stock);
-    this.weapon.position.set(0.22, -0.2, -0.35);
+    this.weapon.position.set(0.16, -0.17, -0.5);
+    this.weapon.scale.setScalar(0.6);
     this.camera.add(this.weapon);
     this.flash = new THREE.Mesh(new THREE.SphereGeometry(0.06, 8, 6),
       new THREE.MeshBasicMaterial({ color: 0xffd24a, transparent: true, opacity: 0.9 }));
