@@ -1,7 +1,7 @@
 // The player's hands on the level: on a touch screen the left half of the view is a floating
 // walking stick (where the left thumb lands; up walks forward) and the right half drags to look,
 // a tap on an enemy turns the view onto it; on a desktop a click locks the pointer, the mouse
-// then looks and its button fires, the arrow keys and W A S D walk. Every control goes through
+// then looks and its button fires, the arrows up and down and W A S D walk, the arrows to the sides turn. Every control goes through
 // the game's own functions (turns and the stick) and the HUD's buttons (fire and the rest).
 
 const STICK_RADIUS = 56;      // CSS px of push for a full walk
@@ -9,6 +9,7 @@ const TAP_MOVE = 12;          // CSS px a tap may wander
 const TAP_TIME = 350;         // ms a tap may last
 const TAP_REACH = 28;         // CSS px around an enemy's head or body that a tap still finds
 const MOUSE_DEGREES = 0.12;   // degrees a pixel of locked mouse turns
+const KEY_DEGREES = 10;       // degrees a press of an arrow to the side turns
 
 export class LevelControls {
   // game: {look(dyaw, dpitch), stick(right, forward), turnTo(id, head)}; hooks: {fire(), shapes(),
@@ -51,12 +52,13 @@ export class LevelControls {
         if (ev.button === 0) this.hooks.fire();
         return;
       }
-      // A click turns onto the enemy under it and fires; it also asks for the pointer.
+      // A click on an enemy turns onto it and fires; a click on the open view fires and asks
+      // for the pointer, so that the mouse looks from then on (Escape gives it back).
       if (ev.button === 0) {
         const target = this.enemyAt(p);
         if (target) this.game.turnTo(target.s.id, target.head);
         this.hooks.fire();
-        if (this.surface.requestPointerLock && !this.hooks.noPointerLock) {
+        if (!target && this.surface.requestPointerLock) {
           try {
             const asked = this.surface.requestPointerLock();
             if (asked && asked.catch) asked.catch(() => {});
@@ -142,7 +144,14 @@ export class LevelControls {
   key(ev, down) {
     if (ev.target instanceof HTMLInputElement) return;
     const k = ev.key.toLowerCase();
-    if (!['arrowup', 'arrowdown', 'arrowleft', 'arrowright', 'w', 'a', 's', 'd'].includes(k)) return;
+    if (k === 'arrowleft' || k === 'arrowright') {
+      // The arrows to the sides turn (held, the key's repeat goes on turning); A and D step aside.
+      if (!this.hooks.active()) return;
+      ev.preventDefault();
+      if (down) this.game.look(k === 'arrowright' ? KEY_DEGREES : -KEY_DEGREES, 0);
+      return;
+    }
+    if (!['arrowup', 'arrowdown', 'w', 'a', 's', 'd'].includes(k)) return;
     if (!this.hooks.active()) return;
     ev.preventDefault();
     if (down) this.keys.add(k); else this.keys.delete(k);
@@ -152,7 +161,7 @@ export class LevelControls {
   applyKeys() {
     const has = (...ks) => ks.some((k) => this.keys.has(k));
     const forward = (has('arrowup', 'w') ? 1 : 0) - (has('arrowdown', 's') ? 1 : 0);
-    const right = (has('d', 'arrowright') ? 1 : 0) - (has('a', 'arrowleft') ? 1 : 0);
+    const right = (has('d') ? 1 : 0) - (has('a') ? 1 : 0);
     this.game.stick(right, forward);
   }
 }

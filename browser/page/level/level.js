@@ -128,11 +128,9 @@ function attach(functions) {
   game = functions;
   sound = new LevelSound();
   const canvas = $('level-canvas');
-  if (webglAvailable()) {
-    view = new LevelView(canvas);
-  } else {
-    $('level').dataset.noWebgl = 'true';
-  }
+  const drawing = webglAvailable();
+  if (!drawing) $('level').dataset.noWebgl = 'true';
+  view = new LevelView(canvas, drawing);
   new LevelControls($('level-touch'), $('level-stick'), game, {
     fire: () => game.fire(),
     shapes: () => shapes,

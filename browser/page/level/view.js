@@ -25,10 +25,12 @@ export function webglAvailable() {
 }
 
 export class LevelView {
-  constructor(canvas) {
+  // Without WebGL (drawing = false) the view still places its camera and the enemies, so that
+  // taps and the enemies' places on the canvas work; only the picture is missing.
+  constructor(canvas, drawing = true) {
     this.canvas = canvas;
-    this.renderer = new THREE.WebGLRenderer({ canvas, antialias: false, powerPreference: 'high-performance' });
-    this.renderer.setPixelRatio(Math.min(window.devicePixelRatio || 1, 2));
+    this.renderer = drawing ? new THREE.WebGLRenderer({ canvas, antialias: false, powerPreference: 'high-performance' }) : null;
+    if (this.renderer) this.renderer.setPixelRatio(Math.min(window.devicePixelRatio || 1, 2));
     this.scene = new THREE.Scene();
     this.camera = new THREE.PerspectiveCamera(60, 1, 0.1, 600);
     this.scene.add(this.camera);
@@ -92,7 +94,7 @@ export class LevelView {
     if (!w || !h || (w === this.width && h === this.height)) return;
     this.width = w;
     this.height = h;
-    this.renderer.setSize(w, h, false);
+    if (this.renderer) this.renderer.setSize(w, h, false);
     this.camera.aspect = w / h;
     this.camera.updateProjectionMatrix();
   }
@@ -200,7 +202,7 @@ export class LevelView {
     const flashing = now < this.flashUntil;
     this.flash.visible = flashing;
     this.tracer.visible = flashing;
-    this.renderer.render(this.scene, this.camera);
+    if (this.renderer) this.renderer.render(this.scene, this.camera);
     this.shapes = this.project(level);
     return this.shapes;
   }
