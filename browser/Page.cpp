@@ -1,14 +1,23 @@
 #include "browser/Page.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "tools/inspect/ScreenModel.h"
+#include "locale_audio/MusicController.h"
+#include "mission/GameManager.h"
+#include "platform/Physics.h"
 #include "platform/fps/BodyPart.h"
 #include "platform/fps/Enemy.h"
 #include "platform/fps/EnemyAttack.h"
+#include "platform/fps/FpsActions.h"
+#include "platform/fps/Skybox.h"
 #include "platform/fps/Inventory.h"
 #include "platform/fps/Player.h"
 #include "platform/fps/Weapon.h"
+#include "platform/ui/Audio.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Scenes.h"
 
@@ -24,6 +33,23 @@ std::string dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohma
 fps::Player* livePlayer(platform::Engine& e) {
     fps::Player* p = fps::Player::instance;
     return p && !p->destroyed() && &p->engine() == &e ? p : nullptr;
+}
+
+nlohmann::json xyz(platform::Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
+
+nlohmann::json partJson(const fps::BodyPart* part) {
+    if (!part) return nullptr;
+    const auto* sphere = part->gameObject().getComponent<platform::SphereCollider>();
+    nlohmann::json j = xyz(part->gameObject().position);
+    j.push_back(sphere ? sphere->radius : 0.3f);
+    return j;
+}
+
+// The looping clip that plays now: the first shown, unmuted source that holds one.
+std::string musicPlaying(platform::Engine& e) {
+    for (platform::AudioSource* s : e.findObjectsOfType<platform::AudioSource>(false))
+        if (!s->mute && !s->clip.name.empty() && s->isActiveAndEnabled()) return s->clip.name;
+    return "";
 }
 
 }  // namespace
@@ -51,7 +77,8 @@ std::string Page::screenJson() {
         if (l.angle != 0) line["angle"] = l.angle;
         lines.push_back(std::move(line));
     }
-    return dump({{"scene", model.scene}, {"paused", e.timeScale() == 0}, {"frame", e.frameCount()}, {"lines", lines}});
+    // No frame count: the page reads the model again only when its text changes.
+    return dump({{"scene", model.scene}, {"paused", e.timeScale() == 0}, {"lines", lines}});
 }
 
 bool Page::press(const std::string& path) {
@@ -73,16 +100,71 @@ std::string Page::levelJson() {
     nlohmann::json enemies = nlohmann::json::array();
     for (fps::Enemy* enemy : e.findObjectsOfType<fps::Enemy>(false)) {
         const platform::Vec3 at = enemy->gameObject().position;
-        enemies.push_back({{"id", reinterpret_cast<std::uintptr_t>(enemy)}, {"x", at.x}, {"z", at.z},
-                           {"hp", enemy->hitPoints}, {"max", enemy->maxHitPoints}, {"dead", enemy->isDead()}});
+        const platform::Vec3 facing = enemy->gameObject().forward;
+        enemies.push_back({{"id", reinterpret_cast<std::uintptr_t>(enemy)}, {"x", at.x}, {"y", at.y}, {"z", at.z},
+                           {"facing", std::atan2(facing.x, facing.z)},
+                           {"hp", enemy->hitPoints}, {"max", enemy->maxHitPoints}, {"dead", enemy->isDead()},
+                           {"shots", enemy->shotsAtPlayer},
+                           {"head", partJson(enemy->part(true))}, {"body", partJson(enemy->part(false))}});
     }
-    nlohmann::json level = {{"inLevel", e.activeSceneName() == scenes::kGameScene}, {"enemies", enemies}};
+    nlohmann::json level = {{"inLevel", e.activeSceneName() == scenes::kGameScene},
+                            {"enemies", enemies},
+                            {"timeScale", e.timeScale()},
+                            {"frame", e.frameCount()}};
     if (fps::Player* p = livePlayer(e)) {
         const platform::Vec3 at = p->gameObject().position;
-        level["player"] = {{"x", at.x}, {"z", at.z}, {"hp", p->hitPoints}, {"max", p->maxHitPoints},
-                           {"zoomed", p->zoomed}, {"dead", p->isDead}};
+        level["player"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}, {"hp", p->hitPoints}, {"max", p->maxHitPoints},
+                           {"zoomed", p->zoomed}, {"dead", p->isDead}, {"yaw", p->yaw}, {"pitch", p->pitch},
+                           {"weapon", p->currentWeaponNumber()}};
+        if (platform::Camera* eye = p->aimCamera()) {
+            level["camera"] = {{"at", xyz(eye->gameObject().position)},
+                               {"forward", xyz(eye->gameObject().forward)},
+                               {"fov", eye->verticalFieldOfView}};
+        }
     }
+    for (fps::Skybox* sky : e.findObjectsOfType<fps::Skybox>(false)) level["sky"] = sky->material;
+    for (mission::GameManager* m : e.findObjectsOfType<mission::GameManager>(false))
+        if (m->totalTime > 0) level["clock"] = {{"total", m->totalTime}, {"remaining", m->remainingTime}};
     return dump(level);
+}
+
+std::string Page::soundsJson() {
+    platform::Engine& e = platform_.engine();
+    const auto& record = e.soundRecord();
+    nlohmann::json sounds = nlohmann::json::array();
+    for (std::size_t place = record.searchFrom(soundsSeen_); place < record.recorded(); ++place) {
+        const platform::PlayedSound& s = record.at(place);
+        sounds.push_back({{"clip", s.clip}, {"volume", s.volume}, {"heard", s.heard}});
+    }
+    soundsSeen_ = record.recorded();
+    const bool soundOn = e.store().getInt(locale_audio::MusicController::kSoundSwitchKey) != 0;
+    return dump({{"sounds", sounds}, {"music", musicPlaying(e)}, {"soundOn", soundOn}});
+}
+
+bool Page::look(float yawDegrees, float pitchDegrees) {
+    fps::Player* player = livePlayer(platform_.engine());
+    if (!player || platform_.engine().timeScale() == 0) return false;
+    player->turn(yawDegrees, pitchDegrees);
+    return true;
+}
+
+void Page::stick(float right, float forward) {
+    if (fps::Player* player = livePlayer(platform_.engine())) player->setWalkInput(right, forward);
+}
+
+bool Page::turnTowards(std::uintptr_t enemyId, bool head) {
+    platform::Engine& e = platform_.engine();
+    fps::Player* player = livePlayer(e);
+    if (!player || e.timeScale() == 0) return false;
+    for (fps::Enemy* enemy : e.findObjectsOfType<fps::Enemy>(false)) {
+        if (reinterpret_cast<std::uintptr_t>(enemy) != enemyId || enemy->isDead()) continue;
+        fps::BodyPart* part = enemy->part(head);
+        if (!part) part = enemy->part(!head);
+        if (!part) return false;
+        player->turnTowards(part->gameObject().position);
+        return true;
+    }
+    return false;
 }
 
 bool Page::shoot(std::uintptr_t enemyId, bool head) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,15 +26,29 @@ public:
     // the screen shows none there.
     bool press(const std::string& path);
 
-    // {"inLevel", "enemies": [{"id", "x", "z", "hp", "max", "dead"}], "player": {"x", "z", "hp",
-    // "max", "zoomed"}}: where the engine has the level's enemies and player, seen from above.
+    // {"inLevel", "timeScale", "frame", "sky", "enemies": [{"id", "x", "y", "z", "facing", "hp", "max",
+    // "dead", "shots", "head": [x, y, z, radius], "body": [...]}], "player": {"x", "y", "z", "hp",
+    // "max", "zoomed", "dead", "yaw", "pitch", "weapon"}, "camera": {"at", "forward", "fov"}, "clock": {"total", "remaining"}}: what
+    // the view draws, where the engine has it.
     std::string levelJson();
+    // {"sounds": [{"clip", "volume", "heard"}], "music", "soundOn"}: the sounds the game played
+    // since the last call (heard: not muted), the looping clip that plays now ("" for none) and
+    // the sound switch.
+    std::string soundsJson();
+
+    // The player's own controls: a turn by degrees right and up, the walking stick (right and
+    // forward, -1 to 1, 0 0 to stop), a turn onto a living enemy's head or body. The turns do
+    // nothing while the game stands still (paused, the damage prompt).
+    bool look(float yawDegrees, float pitchDegrees);
+    void stick(float right, float forward);
+    bool turnTowards(std::uintptr_t enemyId, bool head);
     // Aims at the living enemy of that id (its head or its body) and fires the weapon in hand
     // once; false when there is no such enemy or no player.
     bool shoot(std::uintptr_t enemyId, bool head);
 
 private:
     platform::WebPlatform platform_;
+    std::size_t soundsSeen_ = 0;
 };
 
 }  // namespace browser

@@ -74,6 +74,29 @@ EMSCRIPTEN_KEEPALIVE int campaign_shoot(double enemyId, int head) {
     return guarded([&] { return gPage->shoot(static_cast<std::uintptr_t>(enemyId), head != 0) ? 1 : 0; }, 0);
 }
 
+EMSCRIPTEN_KEEPALIVE const char* campaign_sounds() {
+    if (!gPage) return "";
+    return returned(guarded([] { return gPage->soundsJson(); }, std::string()));
+}
+
+EMSCRIPTEN_KEEPALIVE int campaign_look(double yawDegrees, double pitchDegrees) {
+    if (!gPage) return 0;
+    return guarded([&] { return gPage->look(static_cast<float>(yawDegrees), static_cast<float>(pitchDegrees)) ? 1 : 0; }, 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void campaign_stick(double right, double forward) {
+    if (!gPage) return;
+    guarded([&] {
+        gPage->stick(static_cast<float>(right), static_cast<float>(forward));
+        return 0;
+    }, 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int campaign_turn_to(double enemyId, int head) {
+    if (!gPage) return 0;
+    return guarded([&] { return gPage->turnTowards(static_cast<std::uintptr_t>(enemyId), head != 0) ? 1 : 0; }, 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void campaign_answer_video(int watched) {
     if (!gPage) return;
     guarded([&] {

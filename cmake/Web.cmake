@@ -32,6 +32,35 @@ add_library(nlohmann_json::nlohmann_json ALIAS web_nlohmann_json)
 
 set(CAMPAIGN_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 
+# three.js draws the level. It comes from the npm registry at the version browser/package-lock.json
+# pins, installed with `npm ci` into the build folder whenever the lock changes, and its module
+# build is copied into the site (site/three/), so that the page loads nothing from elsewhere.
+function(campaign_web_three out)
+  find_program(CAMPAIGN_NPM npm REQUIRED)
+  set(npm_dir ${CMAKE_BINARY_DIR}/npm)
+  set(installed ${npm_dir}/node_modules/three/package.json)
+  add_custom_command(OUTPUT ${installed}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${npm_dir}
+                     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/browser/package.json
+                             ${CMAKE_SOURCE_DIR}/browser/package-lock.json ${npm_dir}
+                     COMMAND ${CAMPAIGN_NPM} ci --prefix ${npm_dir} --no-audit --no-fund --loglevel=error
+                     COMMAND ${CMAKE_COMMAND} -E touch ${installed}
+                     DEPENDS ${CMAKE_SOURCE_DIR}/browser/package.json ${CMAKE_SOURCE_DIR}/browser/package-lock.json
+                     VERBATIM)
+  set(files)
+  foreach(name three.module.js three.core.js)
+    add_custom_command(OUTPUT ${CAMPAIGN_SITE_DIR}/three/${name}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${npm_dir}/node_modules/three/build/${name} ${CAMPAIGN_SITE_DIR}/three/${name}
+                       DEPENDS ${installed} VERBATIM)
+    list(APPEND files ${CAMPAIGN_SITE_DIR}/three/${name})
+  endforeach()
+  add_custom_command(OUTPUT ${CAMPAIGN_SITE_DIR}/three/LICENSE
+                     COMMAND ${CMAKE_COMMAND} -E copy ${npm_dir}/node_modules/three/LICENSE ${CAMPAIGN_SITE_DIR}/three/LICENSE
+                     DEPENDS ${installed} VERBATIM)
+  list(APPEND files ${CAMPAIGN_SITE_DIR}/three/LICENSE)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
 function(campaign_web_site)
   target_link_libraries(campaign_web PRIVATE nlohmann_json::nlohmann_json)
   target_link_libraries(campaign_browser PRIVATE nlohmann_json::nlohmann_json)
@@ -47,15 +76,16 @@ function(campaign_web_site)
     -sEXPORTED_FUNCTIONS=_main,_free
     -sNO_EXIT_RUNTIME=1
     -sENVIRONMENT=web)
-  file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/browser/page/*)
+  file(GLOB_RECURSE page_files RELATIVE ${CMAKE_SOURCE_DIR}/browser/page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/browser/page/*)
   set(copied)
-  foreach(page_file IN LISTS page_files)
-    get_filename_component(name ${page_file} NAME)
+  foreach(name IN LISTS page_files)
     add_custom_command(OUTPUT ${CAMPAIGN_SITE_DIR}/${name}
-                       COMMAND ${CMAKE_COMMAND} -E copy ${page_file} ${CAMPAIGN_SITE_DIR}/${name}
-                       DEPENDS ${page_file} VERBATIM)
+                       COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/browser/page/${name} ${CAMPAIGN_SITE_DIR}/${name}
+                       DEPENDS ${CMAKE_SOURCE_DIR}/browser/page/${name} VERBATIM)
     list(APPEND copied ${CAMPAIGN_SITE_DIR}/${name})
   endforeach()
+  campaign_web_three(three_files)
+  list(APPEND copied ${three_files})
   add_custom_target(campaign_page ALL DEPENDS ${copied})
   add_dependencies(campaign campaign_page)
 endfunction()

@@ -3,14 +3,12 @@
 // (WebAssembly, campaign.js), then draws the screen model: the currency bar on top, each shown
 // panel as a card with its texts, pictures as labelled tiles, fills as bars, buttons as real
 // buttons (data-press holds the prompt's press lines of their handlers), and in a mission the
-// level from above on a canvas. The game reaches the page through window.campaignPage.
+// level in first person under the HUD (level/level.js). The game reaches the page through window.campaignPage.
 (function () {
   const $ = (id) => document.getElementById(id);
   const screenEl = $('screen');
   const currencyEl = $('currency');
   const levelEl = $('level');
-  const canvas = $('level-canvas');
-  const ctx = canvas.getContext('2d');
 
   let game = null;            // the exported functions, once the runtime is up
   let lastTime = null;
@@ -18,8 +16,7 @@
   let byPath = new Map();     // path -> the elements that show that line's text, picture and fill
   let screen = { scene: '', paused: false, lines: [] };
   let level = { inLevel: false, enemies: [] };
-  let mouse = null;           // the pointer over the canvas, for the crosshair
-  let shapes = [];            // the enemies as drawn: {id, x, y, r, headX, headY, headR, dead}
+  let screenText = '';        // the screen model as last read: parsed again only when it changes
 
   // ---- what the game asks of the page -------------------------------------------------------
 
@@ -51,8 +48,8 @@
 
   window.campaignPage = {
     notice, askVideo, profileMessage,
-    // For tests and tools: the enemies where the canvas draws them, in its CSS pixels.
-    enemiesOnCanvas: () => shapes.map((s) => ({ ...s })),
+    // For tests and tools: the enemies where the view draws them, in the canvas's CSS pixels.
+    enemiesOnCanvas: () => (window.campaignLevel ? window.campaignLevel.enemiesOnCanvas() : []),
     screen: () => screen,
     level: () => level,
   };
@@ -238,95 +235,26 @@
     if (line) press(line.path);
   }
 
-  // ---- the level from above -----------------------------------------------------------------
+  // ---- the level: drawn in first person by level/level.js (a module; it may load after us) --
 
-  function drawLevel() {
-    const w = canvas.clientWidth || canvas.width;
-    const h = canvas.clientHeight || canvas.height;
-    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
-    ctx.fillStyle = '#3d4a35';
-    ctx.fillRect(0, 0, w, h);
-    ctx.strokeStyle = 'rgba(255,255,255,0.06)';
-    for (let x = 0; x < w; x += 40) { ctx.beginPath(); ctx.moveTo(x, 0); ctx.lineTo(x, h); ctx.stroke(); }
-    for (let y = 0; y < h; y += 40) { ctx.beginPath(); ctx.moveTo(0, y); ctx.lineTo(w, y); ctx.stroke(); }
-    const points = level.enemies.map((e) => [e.x, e.z]);
-    if (level.player) points.push([level.player.x, level.player.z]);
-    shapes = [];
-    if (!points.length) return;
-    let minX = Math.min(...points.map((p) => p[0])), maxX = Math.max(...points.map((p) => p[0]));
-    let minZ = Math.min(...points.map((p) => p[1])), maxZ = Math.max(...points.map((p) => p[1]));
-    const spanX = Math.max(maxX - minX, 10), spanZ = Math.max(maxZ - minZ, 10);
-    const pad = 48;
-    const scale = Math.min((w - 2 * pad) / spanX, (h - 2 * pad) / spanZ);
-    const cx = (minX + maxX) / 2, cz = (minZ + maxZ) / 2;
-    const toX = (x) => w / 2 + (x - cx) * scale;
-    const toY = (z) => h / 2 - (z - cz) * scale;   // farther ahead is higher up
-    const r = 14;
-    for (const e of level.enemies) {
-      const x = toX(e.x), y = toY(e.z);
-      const shape = { id: e.id, x, y, r, headX: x, headY: y - r - 7, headR: 7, dead: e.dead };
-      shapes.push(shape);
-      ctx.fillStyle = e.dead ? '#6b6b6b' : '#b8322a';
-      ctx.beginPath(); ctx.arc(x, y, r, 0, Math.PI * 2); ctx.fill();
-      ctx.fillStyle = e.dead ? '#7d7d7d' : '#e0a17a';
-      ctx.beginPath(); ctx.arc(shape.headX, shape.headY, shape.headR, 0, Math.PI * 2); ctx.fill();
-      if (!e.dead) {
-        ctx.fillStyle = '#222';
-        ctx.fillRect(x - r, y + r + 4, 2 * r, 4);
-        ctx.fillStyle = '#6fd66f';
-        ctx.fillRect(x - r, y + r + 4, 2 * r * Math.max(0, e.hp / e.max), 4);
-      } else {
-        ctx.strokeStyle = '#222'; ctx.lineWidth = 3;
-        ctx.beginPath(); ctx.moveTo(x - 8, y - 8); ctx.lineTo(x + 8, y + 8); ctx.moveTo(x + 8, y - 8); ctx.lineTo(x - 8, y + 8); ctx.stroke();
-        ctx.lineWidth = 1;
-      }
-    }
-    if (level.player) {
-      const x = toX(level.player.x), y = toY(level.player.z);
-      ctx.fillStyle = '#4aa3ff';
-      ctx.beginPath(); ctx.moveTo(x, y - 14); ctx.lineTo(x - 11, y + 10); ctx.lineTo(x + 11, y + 10); ctx.closePath(); ctx.fill();
-      if (level.player.zoomed) {
-        ctx.strokeStyle = '#4aa3ff'; ctx.beginPath(); ctx.arc(x, y, 24, 0, Math.PI * 2); ctx.stroke();
-      }
-    }
-    if (mouse) {
-      ctx.strokeStyle = '#f4e04d'; ctx.lineWidth = 2;
-      ctx.beginPath(); ctx.arc(mouse.x, mouse.y, 12, 0, Math.PI * 2);
-      ctx.moveTo(mouse.x - 20, mouse.y); ctx.lineTo(mouse.x - 5, mouse.y);
-      ctx.moveTo(mouse.x + 5, mouse.y); ctx.lineTo(mouse.x + 20, mouse.y);
-      ctx.moveTo(mouse.x, mouse.y - 20); ctx.lineTo(mouse.x, mouse.y - 5);
-      ctx.moveTo(mouse.x, mouse.y + 5); ctx.lineTo(mouse.x, mouse.y + 20);
-      ctx.stroke(); ctx.lineWidth = 1;
-    }
+  let levelAttached = false;
+  function attachLevel() {
+    if (levelAttached || !game || !window.campaignLevel) return;
+    levelAttached = true;
+    window.campaignLevel.attach({
+      look: (yaw, pitch) => game.look(yaw, pitch),
+      stick: (right, forward) => game.stick(right, forward),
+      turnTo: (id, head) => game.turnTo(id, head ? 1 : 0),
+      fire: () => pressHandler('Player._FireButton'),
+    });
   }
-
-  function canvasPoint(ev) {
-    const box = canvas.getBoundingClientRect();
-    return { x: ev.clientX - box.left, y: ev.clientY - box.top };
-  }
-
-  canvas.addEventListener('mousemove', (ev) => { mouse = canvasPoint(ev); });
-  canvas.addEventListener('mouseleave', () => { mouse = null; });
-  canvas.addEventListener('click', (ev) => {
-    if (!game) return;
-    const p = canvasPoint(ev);
-    let best = null;
-    for (const s of shapes) {
-      if (s.dead) continue;
-      const head = Math.hypot(p.x - s.headX, p.y - s.headY) <= s.headR + 2;
-      const body = Math.hypot(p.x - s.x, p.y - s.y) <= s.r + 2;
-      if (head || body) { best = { s, head }; if (head) break; }
-    }
-    if (best) game.shoot(best.s.id, best.head ? 1 : 0);
-    else pressHandler('Player._FireButton');
-    render();
-  });
+  window.addEventListener('campaign-level-ready', attachLevel);
 
   document.addEventListener('keydown', (ev) => {
     if (!game || ev.target instanceof HTMLInputElement) return;
     const keys = { f: 'Player._FireButton', ' ': 'Player._FireButton', z: 'Player._ZoomButton', g: 'Player._GrenadeButton',
       h: 'GameManager._HealthKitButton', p: 'GameManager._PauseButton', escape: 'GameManager._PauseButton',
-      w: 'Player._SwitchWeaponButton' };
+      q: 'Player._SwitchWeaponButton' };
     const handler = keys[ev.key.toLowerCase()];
     if (handler && screen.scene === 'Game') { ev.preventDefault(); pressHandler(handler); }
   });
@@ -334,14 +262,19 @@
   // ---- the frame loop -------------------------------------------------------------------------
 
   function render() {
-    screen = JSON.parse(game.screen());
-    const s = structureOf(screen);
-    if (s !== structure) { structure = s; rebuild(); } else { refresh(); }
-    document.body.dataset.scene = screen.scene;
-    document.body.classList.toggle('paused', !!screen.paused);
+    const text = game.screen();
+    if (text !== screenText) {
+      screenText = text;
+      screen = JSON.parse(text);
+      const s = structureOf(screen);
+      if (s !== structure) { structure = s; rebuild(); } else { refresh(); }
+      if (document.body.dataset.scene !== screen.scene) document.body.dataset.scene = screen.scene;
+      document.body.classList.toggle('paused', !!screen.paused);
+    }
     level = JSON.parse(game.level());
-    levelEl.hidden = !level.inLevel;
-    if (level.inLevel) drawLevel();
+    if (levelEl.hidden === level.inLevel) levelEl.hidden = !level.inLevel;
+    attachLevel();
+    if (window.campaignLevel) window.campaignLevel.frame(level, JSON.parse(game.sounds()));
   }
 
   function frame(now) {
@@ -362,6 +295,10 @@
         level: Module.cwrap('campaign_level', 'string', []),
         shoot: Module.cwrap('campaign_shoot', 'number', ['number', 'number']),
         answerVideo: Module.cwrap('campaign_answer_video', null, ['number']),
+        sounds: Module.cwrap('campaign_sounds', 'string', []),
+        look: Module.cwrap('campaign_look', 'number', ['number', 'number']),
+        stick: Module.cwrap('campaign_stick', null, ['number', 'number']),
+        turnTo: Module.cwrap('campaign_turn_to', 'number', ['number', 'number']),
       };
       // The page speaks the language the game chose from the browser's (Chinese for zh-*).
       document.documentElement.lang = /^zh/i.test(navigator.language || '') ? 'zh' : 'en';

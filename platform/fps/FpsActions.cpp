@@ -74,6 +74,14 @@ void aimAt(platform::Engine& e, std::optional<BodyPartKind> part, float distance
     p.aimAt(nextLivingPart(e, *part).gameObject().position, distance);
 }
 
+void look(platform::Engine& e, float yawDegrees, float pitchDegrees) { livePlayer(e).turn(yawDegrees, pitchDegrees); }
+
+void walk(platform::Engine& e, float right, float forward, float distance) {
+    livePlayer(e).walk(right, forward, distance);
+}
+
+bool isWalking(platform::Engine& e) { return livePlayer(e).walkLeft > 0; }
+
 FireOutcome fireOnce(platform::Engine& e) {
     Player& p = livePlayer(e);
     Weapon* w = p.inventory ? p.inventory->inHand() : nullptr;

@@ -53,6 +53,7 @@ bool Weapon::fire() {
         hooks().shotCounted(*this);
         nextShotTime_ = engine().time() + fireInterval;
         ++shotsFired;
+        playOnVoice(fireSound);
         explode();
         return true;
     }
@@ -63,6 +64,7 @@ bool Weapon::fire() {
     --roundsInMagazine;
     nextShotTime_ = engine().time() + fireInterval;
     ++shotsFired;
+    playOnVoice(fireSound);
     shootAlongAim();
     if (roundsInMagazine == 0) reload();
     return true;
@@ -96,7 +98,13 @@ void Weapon::reload() {
     if (!reloads || isReloading || ammo < 1 || roundsInMagazine >= magazineSize) return;
     if (!gameObject().activeInHierarchy()) return;
     isReloading = true;
+    playOnVoice(reloadSound);
     startRoutine(reloading());
+}
+
+void Weapon::playOnVoice(const platform::AudioClip& clip) {
+    Player* p = inventory_ ? inventory_->player() : nullptr;
+    if (p && p->voice) p->voice->playOneShot(clip);
 }
 
 platform::Routine Weapon::reloading() {

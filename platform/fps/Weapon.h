@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/ui/Audio.h"
 
 namespace fps {
 
@@ -28,6 +29,10 @@ public:
     float blastRadius = 0;       // for a thrown weapon: the reach of its explosion
     bool isReloading = false;
     std::int32_t shotsFired = 0;
+    // Played on the player's voice (its mute decides whether they are heard): each shot that
+    // leaves, and each reload as it starts.
+    platform::AudioClip fireSound{"weapon-fire"};
+    platform::AudioClip reloadSound{"weapon-reload"};
 
     const std::string& weaponName() const { return gameObject().name(); }
     Inventory* inventory() const { return inventory_; }
@@ -51,6 +56,7 @@ private:
     void shootAlongAim();
     void explode();
     platform::Routine reloading();
+    void playOnVoice(const platform::AudioClip& clip);
     platform::Ref<Inventory> inventory_;
     double nextShotTime_ = 0;
 };

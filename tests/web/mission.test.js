@@ -11,8 +11,10 @@ async function startMissionOne(page) {
   await expect(page.locator('#level-canvas')).toBeVisible();
 }
 
-// Clicks living enemies' heads on the canvas, as a player would, until none is left standing.
-// The enemies fire back: when the damage prompt stops the game, the player goes on past it.
+// Clicks living enemies' heads in the view, as a player would, until none is left standing: a
+// click turns the view onto the enemy and fires; the arrow keys turn towards an enemy out of
+// sight and walk within the weapon's range. The enemies fire back: when the damage prompt stops
+// the game, the player goes on past it.
 async function shootEveryEnemy(page) {
   const canvas = page.locator('#level-canvas');
   const box = await canvas.boundingBox();
@@ -23,8 +25,20 @@ async function shootEveryEnemy(page) {
     const living = enemies.filter((e) => !e.dead);
     if (enemies.length > 0 && living.length === 0) return shot;
     if (living.length > 0) {
-      const target = living[0];
+      const target = living.find((e) => e.inView);
+      const level = await page.evaluate(() => window.campaignPage.level());
+      if (!target) {
+        await page.keyboard.press(living[0].x > box.width / 2 ? 'ArrowRight' : 'ArrowLeft');
+        continue;
+      }
       await page.mouse.click(box.x + target.headX, box.y + target.headY);
+      const p = level.player;
+      const nearest = Math.min(...level.enemies.filter((e) => !e.dead).map((e) => Math.hypot(e.x - p.x, e.z - p.z)));
+      if (nearest > 44) {
+        await page.keyboard.down('ArrowUp');
+        await page.waitForTimeout(600);
+        await page.keyboard.up('ArrowUp');
+      }
     }
     // The weapon's interval between two shots passes in game time.
     await page.waitForTimeout(120);

@@ -192,6 +192,17 @@ struct FpsAim {  // fps aim head|body [at DIST] / fps aim nothing
     double distance = kDefaultShotDistance;
     bool operator==(const FpsAim&) const = default;
 };
+struct FpsLook {  // fps look YAW [PITCH]
+    double yaw = 0.0;    // degrees to the right
+    double pitch = 0.0;  // degrees up
+    bool operator==(const FpsLook&) const = default;
+};
+enum class WalkWay { Forward, Back, Left, Right };
+struct FpsWalk {  // fps walk forward|back|left|right DIST
+    WalkWay way = WalkWay::Forward;
+    double distance = 0.0;
+    bool operator==(const FpsWalk&) const = default;
+};
 struct FpsFire {  // fps fire
     bool operator==(const FpsFire&) const = default;
 };
@@ -247,7 +258,7 @@ using Action = std::variant<
     // running
     Start, Load, FrameStep, Wait, Frames, WaitUntil, Expect, Call, Press,
     // shooter framework
-    FpsKill, FpsShoot, FpsHurt, FpsZoom, FpsSelect, FpsAim, FpsFire, FpsGrenade, FpsAttacks,
+    FpsKill, FpsShoot, FpsHurt, FpsZoom, FpsSelect, FpsAim, FpsLook, FpsWalk, FpsFire, FpsGrenade, FpsAttacks,
     // inspecting
     ProfileShow, ShowScreen, Tree, Find, Get, Help,
     // the prompt's own words

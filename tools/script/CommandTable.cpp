@@ -291,6 +291,12 @@ constexpr std::array kTable = {
                                     [](ArgumentReader& r) -> Action { return sc::FpsSelect{r.takeInt32("N")}; }),
     action<sc::FpsAim, applyFps>("fps aim", "fps aim head|body|nothing [at DIST]",
                                  "look at the next living enemy, or at nothing", Effect::Changes, sc::readFpsAim),
+    action<sc::FpsLook, applyFps>("fps look", "fps look YAW [PITCH]",
+                                  "turn the view YAW degrees to the right and PITCH up (within 80 of the horizon)",
+                                  Effect::Changes, sc::readFpsLook),
+    action<sc::FpsWalk, applyFps>("fps walk", "fps walk forward|back|left|right DIST",
+                                  "walk DIST units that way from where the view faces, until there or stopped",
+                                  Effect::Changes, sc::readFpsWalk),
     action<sc::FpsFire, [](const sc::FpsFire& a, RunContext& c) {
         const std::string outcome = runner::FpsCommands(c.session).apply(a);
         if (c.scope == sc::Scope::Prompt) c.out << outcome << '\n';

@@ -109,6 +109,36 @@ void FpsCommands::apply(const scenario::FpsAim& c) {
     });
 }
 
+void FpsCommands::apply(const scenario::FpsLook& c) {
+    withPlayer("fps look " + number(c.yaw) + " " + number(c.pitch), [&] {
+        fps::look(session_.engine(), static_cast<float>(c.yaw), static_cast<float>(c.pitch));
+    });
+}
+
+void FpsCommands::apply(const scenario::FpsWalk& c) {
+    static constexpr const char* kWays[] = {"forward", "back", "left", "right"};
+    const std::string doing = std::string("fps walk ") + kWays[static_cast<int>(c.way)] + " " + number(c.distance);
+    float right = 0, forward = 0;
+    switch (c.way) {
+        case scenario::WalkWay::Forward: forward = 1; break;
+        case scenario::WalkWay::Back: forward = -1; break;
+        case scenario::WalkWay::Left: right = -1; break;
+        case scenario::WalkWay::Right: right = 1; break;
+    }
+    platform::Engine& engine = session_.engine();
+    withPlayer(doing, [&] { fps::walk(engine, right, forward, static_cast<float>(c.distance)); });
+    const double gameStart = engine.time();
+    const std::int64_t framesAtMost = session_.framesFor(10 * kEnemyWaitGameSeconds);
+    for (std::int64_t frames = 0; withPlayer(doing, [&] { return fps::isWalking(engine); }); ++frames) {
+        if (engine.time() - gameStart >= kEnemyWaitGameSeconds || frames >= framesAtMost) {
+            withPlayer(doing, [&] { fps::walk(engine, 0, 0, 0); });
+            throw ScenarioError(doing + ": still walking after " + number(kEnemyWaitGameSeconds) + " s of game time" +
+                                (engine.timeScale() == 0 ? " (the time scale is 0)" : ""));
+        }
+        session_.runFrame();
+    }
+}
+
 std::string FpsCommands::apply(const scenario::FpsFire&) {
     switch (withPlayer("fps fire", [&] { return fps::fireOnce(session_.engine()); })) {
         case fps::FireOutcome::Fired: {
@@ -227,6 +257,23 @@ Action readFpsAim(ArgumentReader& reader) {
     if (command.target != AimTarget::Nothing && reader.takeWordIf("at")) {
         command.distance = reader.takeNumber("DIST", Sign::NotNegative);
     }
+    return command;
+}
+
+Action readFpsLook(ArgumentReader& reader) {
+    FpsLook command;
+    command.yaw = reader.takeNumber("YAW");
+    if (!reader.atEnd()) command.pitch = reader.takeNumber("PITCH");
+    return command;
+}
+
+Action readFpsWalk(ArgumentReader& reader) {
+    FpsWalk command;
+    command.way = reader.takeChoice<WalkWay>("walk way", {{"forward", WalkWay::Forward},
+                                                          {"back", WalkWay::Back},
+                                                          {"left", WalkWay::Left},
+                                                          {"right", WalkWay::Right}});
+    command.distance = reader.takeNumber("DIST", Sign::NotNegative);
     return command;
 }
 

@@ -24,6 +24,9 @@ public:
     void apply(const scenario::FpsZoom& c);
     void apply(const scenario::FpsSelect& c);
     void apply(const scenario::FpsAim& c);
+    void apply(const scenario::FpsLook& c);
+    // Runs frames until the walk has gone its distance or a collider has stopped it.
+    void apply(const scenario::FpsWalk& c);
     // Whether a shot left, else why not (said at the prompt; a script checks with expect).
     std::string apply(const scenario::FpsFire& c);
     void apply(const scenario::FpsGrenade& c);
@@ -52,5 +55,7 @@ namespace scenario {
 Action readFpsKill(ArgumentReader& reader);
 Action readFpsShoot(ArgumentReader& reader);
 Action readFpsAim(ArgumentReader& reader);
+Action readFpsLook(ArgumentReader& reader);
+Action readFpsWalk(ArgumentReader& reader);
 
 }  // namespace scenario

@@ -38,8 +38,8 @@ TEST(CommandErrors, UnknownWords) {
          "unknown channel answer '{}' (expected a quoted \"JSON\" text, empty or silent) (usage: host channel "
          "\"JSON\"|empty|silent)"},
         {"host send callmsg \"x\"", "unknown host callback 'callmsg' (expected callMsg, callFail or callChannel)"},
-        {"fps jump", "unknown fps action 'jump' (expected kill, shoot, hurt, zoom, select, aim, fire, grenade or attacks)"},
-        {"fps", "missing argument fps action (expected kill, shoot, hurt, zoom, select, aim, fire, grenade or attacks)"},
+        {"fps jump", "unknown fps action 'jump' (expected kill, shoot, hurt, zoom, select, aim, look, walk, fire, grenade or attacks)"},
+        {"fps", "missing argument fps action (expected kill, shoot, hurt, zoom, select, aim, look, walk, fire, grenade or attacks)"},
         {"fps zoom in", "unknown zoom 'in' (expected on or off)"},
         {"fps shoot leg 5", "unknown body part 'leg' (expected head or body)"},
         {"fps aim feet", "unknown aim target 'feet' (expected head, body or nothing)"},

@@ -27,7 +27,7 @@ const std::set<std::string> kFileCommands = {
     "device clock", "device timezone", "device screen", "device version", "random next", "random seed", "host video",
     "host channel", "host missing", "host send", "set", "show", "hide", "enable", "disable", "start", "load",
     "frame-step", "wait", "frames", "wait until", "call", "press", "fps kill", "fps shoot", "fps hurt", "fps zoom",
-    "fps select", "fps aim", "fps fire", "fps grenade", "fps attacks", "expect scene", "expect shown", "expect hidden",
+    "fps select", "fps aim", "fps look", "fps walk", "fps fire", "fps grenade", "fps attacks", "expect scene", "expect shown", "expect hidden",
     "expect active", "expect inactive", "expect enabled", "expect disabled", "expect text", "expect fill",
     "expect picture", "expect muted", "expect unmuted", "expect angle", "expect value", "expect profile",
     "expect profile-text", "expect absent", "expect sent", "expect not-sent", "expect sound", "expect silent",

@@ -22,7 +22,7 @@ TEST(Completion, OffersTheWordsThatCanComeNext) {
     EXPECT_THAT(completionCandidates("host channel "), ElementsAre("empty", "silent"));
     EXPECT_THAT(completionCandidates("host send callC"), ElementsAre("callChannel"));
     EXPECT_THAT(completionCandidates("fps "),
-                ElementsAre("aim", "attacks", "fire", "grenade", "hurt", "kill", "select", "shoot", "zoom"));
+                ElementsAre("aim", "attacks", "fire", "grenade", "hurt", "kill", "look", "select", "shoot", "walk", "zoom"));
     EXPECT_THAT(completionCandidates("fps shoot "), ElementsAre("body", "head"));
     EXPECT_THAT(completionCandidates("expect s"), ElementsAre("scene", "sent", "shared", "shown", "silent", "sound"));
     EXPECT_THAT(completionCandidates("expect fps "), ElementsAre("carried", "hp", "in-hand", "not-carried", "weapon"));

@@ -46,7 +46,7 @@ TEST(ScenarioParser, StopsAtTheFirstErrorWithFileAndLine) {
     EXPECT_EQ(parsed.error().line, 3U);
     EXPECT_EQ(parsed.error().file, "tests/x.scn");
     EXPECT_EQ(formatError(parsed.error()),
-              "tests/x.scn:3: error: unknown fps action 'dance' (expected kill, shoot, hurt, zoom, select, aim, fire, "
+              "tests/x.scn:3: error: unknown fps action 'dance' (expected kill, shoot, hurt, zoom, select, aim, look, walk, fire, "
               "grenade or attacks)");
 }
 
