@@ -178,7 +178,13 @@ void CampaignPlayer::collectDailyReward() {
     backToMainMenu();
     if (!driver_.pressIfListed("MainMenuManager._DailyBonusButton")) return;
     driver_.idle(6);
-    while (driver_.pressIfListed("DailyRewardManager._ReceiveDailyRewardButton")) driver_.idle(6);
+    // A collected day's button may stay on show; a press that pays nothing ends the taking.
+    for (int day = 0; day < 6; ++day) {
+        const Holdings before = driver_.holdings();
+        if (!driver_.pressIfListed("DailyRewardManager._ReceiveDailyRewardButton")) break;
+        driver_.idle(6);
+        if (driver_.holdings() == before) break;
+    }
     backToMainMenu();
 }
 
@@ -488,7 +494,6 @@ void CampaignPlayer::playMission(std::int32_t mission, MissionRow& row, const Ru
     bool inLevel = false;
     for (std::int32_t attempt = 1;; ++attempt) {
         if (!inLevel) {
-            collectDailyReward();
             spinWhenFree();
             shop(row);
             ensureEnergy(row);
