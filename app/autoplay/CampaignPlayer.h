@@ -33,7 +33,7 @@ public:
     // The tuning's catalogues must be in use meanwhile (TunedCatalogues); its player model is the
     // one the options name.
     CampaignPlayer(const AutoplayOptions& options, std::uint64_t seed, std::unique_ptr<platform::KeyValueStore> store,
-                   const Tuning& tuning);
+                   const Tuning& tuning = Tuning::defaults());
 
     RunResult play(const RunProgress& progress = {});
     // The moves as a scenario that `campaign run` replays to the same end (after play).
