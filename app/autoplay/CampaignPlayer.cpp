@@ -36,6 +36,13 @@ constexpr std::int32_t kEnergyGold = 15;
 constexpr double kLongestFight = 1200;
 constexpr std::int32_t kMostPurchases = 60;
 
+// Measures kept as the CSV writes them, so that a run handed over as text (-j, shards) reads
+// back to the same values and the reports made from either agree to the byte.
+double rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
 std::string levelKey(std::int32_t mission, std::string_view suffix = {}) {
     return std::string(keys::kLevelPrefix) + std::to_string(mission) + std::string(suffix);
 }
@@ -105,6 +112,7 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
             const std::int32_t videosBefore = videos_;
             const std::int64_t framesBefore = driver_.frames();
             driver_.account(&row.ledger);
+            endSessionIfDone();  // the coming back belongs to the next mission's ledger
             openStarsForPage(mission, row, progress);
             playMission(mission, row, progress, false);
             driver_.account(nullptr);
@@ -114,13 +122,13 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
             row.energyAfter = now.energy;
             row.grenadesAfter = now.grenades;
             row.kitsAfter = now.healthKits;
-            row.playMinutes = static_cast<double>(driver_.frames() - framesBefore) / driver_.framesPerSecond() / 60;
+            row.playMinutes = rounded(static_cast<double>(driver_.frames() - framesBefore) / driver_.framesPerSecond() / 60, 2);
             row.stars = driver_.profile().getInt(levelKey(mission, keys::kStarSuffix));
             row.day = day();
             row.videos = videos_ - videosBefore;
             result.missions.push_back(row);
             if (progress.missionDone) progress.missionDone(row);
-            endSessionIfDone();
+            ++missionsThisSession_;
         }
         result.finished = true;
     } catch (const Stuck& stuck) {
@@ -515,9 +523,9 @@ void CampaignPlayer::playMission(std::int32_t mission, MissionRow& row, const Ru
         mission::GameManager* game = liveGame();
         if (outcome == Outcome::Completed) {
             if (!replay) {
-                row.gameSeconds = game->totalTime - game->remainingTime;
+                row.gameSeconds = rounded(game->totalTime - game->remainingTime, 2);
                 row.headShots = game->headShots;
-                row.hitPointsLeft = livePlayer(driver_.engine())->hitPoints;
+                row.hitPointsLeft = rounded(livePlayer(driver_.engine())->hitPoints, 1);
             }
             driver_.idleUntil([&] { return driver_.listed("GameManager._NextButton"); }, 10);
             driver_.act("press GameManager._NextButton");
@@ -561,11 +569,11 @@ void CampaignPlayer::recordAttempt(std::int32_t mission, std::int32_t attempt, b
     a.replay = replay;
     fps::Player* player = livePlayer(driver_.engine());
     if (mission::GameManager* g = liveGame()) {
-        a.gameSeconds = g->totalTime - g->remainingTime;
+        a.gameSeconds = rounded(g->totalTime - g->remainingTime, 2);
         a.kills = g->enemyKilled;
         a.headShots = g->headShots;
     }
-    a.hitPointsLeft = player ? std::max(0.0, static_cast<double>(player->hitPoints)) : 0;
+    a.hitPointsLeft = player ? rounded(std::max(0.0, static_cast<double>(player->hitPoints)), 1) : 0;
     a.outcome = outcome == Outcome::Completed ? "completed" : player && player->isDead ? "died" : "out_of_time";
     attempts_.push_back(a);
 }
@@ -575,20 +583,21 @@ void CampaignPlayer::moveClockTo(std::int64_t deviceSecond) {
     if (deviceSecond > now) driver_.act("device clock +" + std::to_string(deviceSecond - now));
 }
 
-// A paced player stops once its session's missions are done and comes back at the next session
+// A paced player stops once its session's missions are done (checked as the next one begins) and comes back at the next session
 // of the day (the sessions spread evenly from the first start), or the next day: the app starts
 // again, as it does on a phone.
 void CampaignPlayer::endSessionIfDone() {
     if (!options_.missionsPerDay) return;
     const std::int32_t sessions = std::max(1, options_.sessionsPerDay);
     const std::int32_t perSession = (*options_.missionsPerDay + sessions - 1) / sessions;
-    if (++missionsThisSession_ < perSession) return;
+    if (missionsThisSession_ < perSession) return;
     missionsThisSession_ = 0;
     const std::int64_t since = driver_.deviceUnixSeconds() - firstDeviceSecond_;
     const std::int64_t length = kDaySeconds / sessions;
     const std::int64_t next = (since / length + 1) * length;
     if (next / kDaySeconds + 1 > options_.days.value_or(kMostDays)) return;  // the last day: play on
-    moveClockTo(firstDeviceSecond_ + next);
+    // An hour into the session: the daily panel counts whole days from when it last unlocked one.
+    moveClockTo(firstDeviceSecond_ + next + 3600);
     bootToMenu();
 }
 

@@ -12,6 +12,7 @@
 #include "app/autoplay/CampaignPlayer.h"
 #include "app/autoplay/MissionsCsv.h"
 #include "app/autoplay/Tuning.h"
+#include "app/autoplay/Variants.h"
 #include "app/runner/TemporaryFolder.h"
 #include "platform/store/MemoryStore.h"
 #include "profile/MissionCatalogue.h"
