@@ -7,6 +7,7 @@
 #include <string>
 #include <iostream>
 #include <new>
+#include <sstream>
 
 #include "app/Version.h"
 #include "app/autoplay/AutoplayCommand.h"
@@ -140,6 +141,27 @@ int runCampaign(int argc, char** argv) {
     CLI::Option* autoplayProfileOption = autoplayCommand->add_option(
         "--profile", autoplayProfile, "start each run from its own copy of this profile instead of a new one");
     autoplayCommand->add_flag("--quiet", autoplayOptions.quiet, "print only the summary");
+    autoplayCommand->add_flag("--print-tuning", autoplayOptions.printTuning,
+                              "write every tunable value with its default, as JSON, and stop");
+    std::string autoplayTuning, autoplayCompare, autoplaySweep, autoplayShard;
+    std::vector<std::string> autoplayMerge;
+    std::int32_t autoplayPerDay = 0;
+    CLI::Option* autoplayTuningOption =
+        autoplayCommand->add_option("--tuning", autoplayTuning, "play with the values of this tuning file (any subset of keys)");
+    autoplayCommand->add_option("--player", autoplayOptions.player, "the player model: marksman, novice, average or expert")
+        ->default_str("marksman");
+    CLI::Option* autoplayPerDayOption =
+        autoplayCommand->add_option("--missions-per-day", autoplayPerDay, "play this many missions a day, then come back the next")
+            ->check(wholeNumberFrom(1));
+    autoplayCommand->add_option("--sessions-per-day", autoplayOptions.sessionsPerDay, "... over this many starts of the app (default 1)")
+        ->check(wholeNumberFrom(1));
+    CLI::Option* autoplayCompareOption = autoplayCommand->add_option(
+        "--compare", autoplayCompare, "play the tuning (or the defaults) and this tuning file on the same seeds, side by side");
+    CLI::Option* autoplaySweepOption = autoplayCommand->add_option(
+        "--sweep", autoplaySweep, "play each value of a tuning key: KEY=V1,V2,... or KEY=FROM:TO:STEP");
+    CLI::Option* autoplayShardOption =
+        autoplayCommand->add_option("--shard", autoplayShard, "play the I-th of N shares of the runs into --report, for --merge");
+    autoplayCommand->add_option("--merge", autoplayMerge, "make one --report from these shards' report folders");
 
     explore::ExploreOptions exploreOptions;
     std::int64_t exploreMoves = 0;
@@ -207,6 +229,19 @@ int runCampaign(int argc, char** argv) {
         if (*autoplayReportOption) autoplayOptions.reportFolder = autoplayReport;
         if (*autoplayRecordOption) autoplayOptions.recordPath = autoplayRecord;
         if (*autoplayProfileOption) autoplayOptions.profilePath = autoplayProfile;
+        if (*autoplayTuningOption) autoplayOptions.tuningPath = autoplayTuning;
+        if (*autoplayPerDayOption) autoplayOptions.missionsPerDay = autoplayPerDay;
+        if (*autoplayCompareOption) autoplayOptions.comparePath = autoplayCompare;
+        if (*autoplaySweepOption) autoplayOptions.sweep = autoplaySweep;
+        for (const std::string& m : autoplayMerge) autoplayOptions.mergeFolders.emplace_back(m);
+        if (*autoplayShardOption) {
+            char slash = 0, extra = 0;
+            std::istringstream in(autoplayShard);
+            if (!(in >> autoplayOptions.shard >> slash >> autoplayOptions.shards) || slash != '/' || (in >> extra)) {
+                std::cerr << "campaign: --shard takes I/N, not \"" << autoplayShard << "\"\n";
+                return 2;
+            }
+        }
         return autoplay::runAutoplay(autoplayOptions, std::cout, std::cerr);
     }
     if (exploreCommand->parsed()) {

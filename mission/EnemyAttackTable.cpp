@@ -5,8 +5,10 @@
 namespace mission {
 
 namespace {
+// What every run starts from: the game's values, or a tool's tuning while it plays with one.
+EnemyAttackValues gEveryRun;
 EnemyAttackValues gValues;
-platform::RunStatic resetValues([] { gValues = EnemyAttackValues{}; });
+platform::RunStatic resetValues([] { gValues = gEveryRun; });
 }  // namespace
 
 fps::AttackRules EnemyAttackTable::forMission(std::int32_t mission) {
@@ -17,5 +19,9 @@ fps::AttackRules EnemyAttackTable::forMission(std::int32_t mission) {
 const EnemyAttackValues& EnemyAttackTable::values() { return gValues; }
 
 void EnemyAttackTable::replaceForThisRun(const EnemyAttackValues& values) { gValues = values; }
+
+void EnemyAttackTable::useForEveryRun(const EnemyAttackValues& values) { gEveryRun = gValues = values; }
+
+void EnemyAttackTable::useGameValues() { gEveryRun = gValues = EnemyAttackValues{}; }
 
 }  // namespace mission

@@ -30,6 +30,10 @@ public:
     // Replaces them for the rest of this run (a designer's tuning read at start, a test); every
     // new run starts again from the defaults.
     static void replaceForThisRun(const EnemyAttackValues& values);
+    // Starts every run from these values instead of the game's, until useGameValues (a tool
+    // playing a designer's tuning sets them while it plays).
+    static void useForEveryRun(const EnemyAttackValues& values);
+    static void useGameValues();
 };
 
 }  // namespace mission

@@ -61,6 +61,10 @@ public:
     // Replaces them for the rest of this run (a designer's tuning read at start, a test); every
     // new run starts again from the defaults.
     static void replaceForThisRun(const EconomyValues& values);
+    // Starts every run from these values instead of the game's, until useGameValues (a tool
+    // playing a designer's tuning sets them while it plays).
+    static void useForEveryRun(const EconomyValues& values);
+    static void useGameValues();
     // The reward of day 1 to 6; no goods for another day.
     static Goods dailyReward(int day);
 };

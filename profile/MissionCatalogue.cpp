@@ -70,6 +70,11 @@ constexpr std::array<MissionInfo, 30> kMissions{{
      {ObjectiveKind::Health, 20, {"Over 20% HP", "剩余 20% 血量"}}, 27, 500, 70},
 }};
 
+std::array<MissionInfo, 30>& live() {
+    static std::array<MissionInfo, 30> missions = kMissions;
+    return missions;
+}
+
 }  // namespace
 
 bool MissionInfo::hasObjective(ObjectiveKind kind) const {
@@ -82,11 +87,15 @@ std::optional<std::int32_t> MissionInfo::thresholdOf(ObjectiveKind kind) const {
     return std::nullopt;
 }
 
-std::span<const MissionInfo, 30> MissionCatalogue::all() { return kMissions; }
+std::span<const MissionInfo, 30> MissionCatalogue::all() { return live(); }
+
+const std::array<MissionInfo, 30>& MissionCatalogue::fixedTable() { return kMissions; }
+void MissionCatalogue::useTable(const std::array<MissionInfo, 30>& missions) { live() = missions; }
+void MissionCatalogue::useFixedTable() { live() = kMissions; }
 
 std::optional<MissionInfo> MissionCatalogue::byNumber(std::int32_t number) {
     if (number < 1 || number > kMissionCount) return std::nullopt;
-    return kMissions[static_cast<std::size_t>(number - 1)];
+    return live()[static_cast<std::size_t>(number - 1)];
 }
 
 std::optional<std::string_view> MissionCatalogue::objectiveText(std::int32_t mission, ObjectiveLine line, bool chinese) {

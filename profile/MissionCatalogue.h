@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -44,6 +45,11 @@ public:
     static constexpr LocalisedText kFirstObjective{"Mission Complete", "完成任务"};
 
     static std::span<const MissionInfo, 30> all();
+    // The missions built into the program.
+    static const std::array<MissionInfo, 30>& fixedTable();
+    // Plays with these missions instead, until useFixedTable (a tuned run sets them at its start).
+    static void useTable(const std::array<MissionInfo, 30>& missions);
+    static void useFixedTable();
     static std::optional<MissionInfo> byNumber(std::int32_t number);
     // The line as shown, in Chinese when chinese is true; nothing outside 1 to 30.
     static std::optional<std::string_view> objectiveText(std::int32_t mission, ObjectiveLine line, bool chinese);

@@ -25,12 +25,6 @@ constexpr std::array<WeaponInfo, 10> kWeapons{{
     {"MSR", 10, Slot::Secondary, 5, 9, gold(220), kSniperFirstRun, {200, 300, 400, 500, 600}, {450, 500, 600, 750, 800}},
 }};
 
-// Damage, bullets and range share a row per slot place; the column is the level before the step.
-struct UpgradePriceRow {
-    std::array<Price, 5> fromLevel;
-    Price burstFromZero;
-};
-
 constexpr std::array<UpgradePriceRow, 5> kUpgradePrices{{
     {{cash(300), cash(600), cash(900), gold(30), gold(40)}, gold(30)},
     {{cash(400), cash(700), cash(1000), gold(40), gold(60)}, gold(50)},
@@ -45,6 +39,18 @@ const WeaponPackage kLuxuryPackage{gold(300), 30, 30, {"C46", "MSR"}};
 constexpr std::int32_t kAssaultMagazineBase = 20;
 constexpr std::int32_t kAssaultMagazineStep = 5;
 
+constexpr WeaponTable kFixedTable{kWeapons,
+                                  kUpgradePrices,
+                                  WeaponCatalogue::kAssaultRifleValues,
+                                  WeaponCatalogue::kSniperRifleValues,
+                                  kAssaultMagazineBase,
+                                  kAssaultMagazineStep};
+
+WeaponTable& live() {
+    static WeaponTable table = kFixedTable;
+    return table;
+}
+
 bool hasValuesAt(std::int32_t level) {
     return level >= WeaponCatalogue::kLowestLevelWithValues && level <= WeaponCatalogue::kHighestLevel;
 }
@@ -53,14 +59,22 @@ std::size_t levelIndex(std::int32_t level) { return static_cast<std::size_t>(lev
 
 }  // namespace
 
-std::span<const WeaponInfo, 10> WeaponCatalogue::all() { return kWeapons; }
+std::span<const WeaponInfo, 10> WeaponCatalogue::all() { return live().weapons; }
+
+const MissionWeaponValues& WeaponCatalogue::missionValues(Slot slot) {
+    return slot == Slot::Primary ? live().assault : live().sniper;
+}
+
+const WeaponTable& WeaponCatalogue::fixedTable() { return kFixedTable; }
+void WeaponCatalogue::useTable(const WeaponTable& table) { live() = table; }
+void WeaponCatalogue::useFixedTable() { live() = kFixedTable; }
 
 std::span<const WeaponInfo, 5> WeaponCatalogue::inSlot(Slot slot) {
     return slot == Slot::Primary ? all().subspan<0, 5>() : all().subspan<5, 5>();
 }
 
 std::optional<WeaponInfo> WeaponCatalogue::byName(std::string_view name) {
-    for (const auto& weapon : kWeapons) {
+    for (const auto& weapon : live().weapons) {
         if (weapon.name == name) return weapon;
     }
     return std::nullopt;
@@ -68,7 +82,7 @@ std::optional<WeaponInfo> WeaponCatalogue::byName(std::string_view name) {
 
 std::optional<WeaponInfo> WeaponCatalogue::byNumber(std::int32_t number) {
     if (number < 1 || number > kWeaponCount) return std::nullopt;
-    return kWeapons[static_cast<std::size_t>(number - 1)];
+    return live().weapons[static_cast<std::size_t>(number - 1)];
 }
 
 std::optional<Slot> WeaponCatalogue::slotOfNumber(std::int32_t number) {
@@ -109,8 +123,8 @@ const WeaponPackage& WeaponCatalogue::package(WeaponPackageKind kind) {
 }
 
 std::optional<Price> WeaponCatalogue::upgradePrice(std::int32_t slotPlace, Track track, std::int32_t levelBefore) {
-    if (slotPlace < 1 || slotPlace > static_cast<std::int32_t>(kUpgradePrices.size())) return std::nullopt;
-    const auto& row = kUpgradePrices[static_cast<std::size_t>(slotPlace - 1)];
+    if (slotPlace < 1 || slotPlace > static_cast<std::int32_t>(live().upgradePrices.size())) return std::nullopt;
+    const auto& row = live().upgradePrices[static_cast<std::size_t>(slotPlace - 1)];
     if (track == Track::Burst) {
         if (levelBefore != 0) return std::nullopt;
         return row.burstFromZero;
@@ -131,7 +145,7 @@ std::optional<std::int32_t> WeaponCatalogue::damageAt(const WeaponInfo& weapon, 
 std::optional<std::int32_t> WeaponCatalogue::magazineAt(const WeaponInfo& weapon, std::int32_t level) {
     if (!hasValuesAt(level)) return std::nullopt;
     if (weapon.slot == Slot::Secondary) return level;
-    return kAssaultMagazineBase + kAssaultMagazineStep * (level - 1);
+    return live().assaultMagazineBase + live().assaultMagazineStep * (level - 1);
 }
 
 std::optional<float> WeaponCatalogue::rangeAt(const WeaponInfo& weapon, std::int32_t level) {

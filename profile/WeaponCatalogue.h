@@ -71,6 +71,24 @@ struct WeaponPackage {
     std::array<std::string_view, 2> weapons;
 };
 
+// A row of upgrade prices: damage, bullets and range share it per slot place; the column is
+// the level before the step.
+struct UpgradePriceRow {
+    std::array<Price, 5> fromLevel;
+    Price burstFromZero;
+};
+
+// Everything of the weapons a designer may tune: what the game plays with, the fixed values
+// unless a tuning replaced them for a run.
+struct WeaponTable {
+    std::array<WeaponInfo, 10> weapons;
+    std::array<UpgradePriceRow, 5> upgradePrices;
+    MissionWeaponValues assault;
+    MissionWeaponValues sniper;
+    std::int32_t assaultMagazineBase;
+    std::int32_t assaultMagazineStep;
+};
+
 // The fixed table of the ten weapons, their upgrade prices and their values in a mission.
 // Every screen that shows or charges a value reads it here.
 class WeaponCatalogue {
@@ -81,9 +99,13 @@ public:
     static constexpr MissionWeaponValues kAssaultRifleValues{25, 30, 60, 150, 300, 0.1f, 1.5f};
     static constexpr MissionWeaponValues kSniperRifleValues{100, 5, 250, 30, 60, 1.0f, 2.0f};
     static constexpr MissionGrenadeValues kGrenadeValues{200, 25, 5, 10, 0.5f, 5};
-    static constexpr const MissionWeaponValues& missionValues(Slot slot) {
-        return slot == Slot::Primary ? kAssaultRifleValues : kSniperRifleValues;
-    }
+    static const MissionWeaponValues& missionValues(Slot slot);
+
+    // The values built into the program.
+    static const WeaponTable& fixedTable();
+    // Plays with this table instead, until useFixedTable (a tuned run sets it at its start).
+    static void useTable(const WeaponTable& table);
+    static void useFixedTable();
 
     // The ten records in catalogue order (weapon numbers 1 to 10).
     static std::span<const WeaponInfo, 10> all();

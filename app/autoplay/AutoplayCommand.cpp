@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -14,6 +16,8 @@
 #include "tools/autoplay/MissionsCsv.h"
 #include "tools/autoplay/Progress.h"
 #include "tools/autoplay/ReportHtml.h"
+#include "tools/autoplay/Tuning.h"
+#include "tools/autoplay/Variants.h"
 #include "app/runner/ProfileOpener.h"
 #include "app/runner/TemporaryFolder.h"
 #include "tools/inspect/ValueText.h"
@@ -49,10 +53,10 @@ bool writeFile(const fs::path& path, const std::string& text) {
 
 // One run on a profile file of its own in `folder`: a new one, or a copy of --profile; or, for a
 // run that only the report's comparison needs and that starts new, on a profile in memory.
-Played playOne(const AutoplayOptions& options, std::int32_t index, const fs::path& folder, Progress* progress,
-               bool inMemory = false) {
+Played playOne(const AutoplayOptions& options, const Tuning& tuning, std::int32_t index, const fs::path& folder,
+               Progress* progress, bool inMemory = false) {
     Played played;
-    const fs::path profile = folder / (options.strategy + "-run-" + std::to_string(index) + ".db");
+    const fs::path profile = folder / (options.strategy + "-" + tuning.hash() + "-run-" + std::to_string(index) + ".db");
     std::error_code ec;
     if (options.profilePath && !inMemory && !copyProfile(*options.profilePath, profile, false, played.error))
         return played;
@@ -64,7 +68,8 @@ Played playOne(const AutoplayOptions& options, std::int32_t index, const fs::pat
     }
     const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(index - 1);
     try {
-        CampaignPlayer player(options, seed, std::move(opened.store));
+        const TunedCatalogues tuned(tuning);
+        CampaignPlayer player(options, seed, std::move(opened.store), tuning);
         RunProgress hooks;
         if (progress) {
             hooks.attempt = [&](std::int32_t m, std::int32_t a, std::int32_t d) { progress->attempt(index, m, a, d); };
@@ -73,6 +78,7 @@ Played playOne(const AutoplayOptions& options, std::int32_t index, const fs::pat
         RunResult result = player.play(hooks);
         result.run = index;
         result.seed = seed;
+        result.tuning = tuning.hash();
         if (options.recordPath && index == 1) played.recording = player.recording();
         played.result = std::move(result);
     } catch (const std::exception& e) {
@@ -83,8 +89,15 @@ Played playOne(const AutoplayOptions& options, std::int32_t index, const fs::pat
 
 // The runs of -j: each in a process of its own, at most `jobs` at once, handing its run back
 // through a file; the runs come back in their own order whatever order they end in.
-std::vector<Played> playInProcesses(const AutoplayOptions& options, const fs::path& folder, Progress& progress) {
-    std::vector<Played> played(static_cast<std::size_t>(options.runs));
+struct Task {
+    std::size_t variant;
+    std::int32_t index;
+};
+
+std::vector<Played> playInProcesses(const AutoplayOptions& options, const std::vector<Variant>& variants,
+                                    const std::vector<Task>& tasks, const fs::path& folder, Progress& progress) {
+    const std::int32_t total = static_cast<std::int32_t>(tasks.size());
+    std::vector<Played> played(tasks.size());
     std::vector<std::pair<pid_t, std::int32_t>> running;
     std::int32_t next = 1, done = 0;
     auto reap = [&] {
@@ -96,26 +109,27 @@ std::vector<Played> playInProcesses(const AutoplayOptions& options, const fs::pa
             const std::int32_t index = running[i].second;
             running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
             Played& p = played[static_cast<std::size_t>(index - 1)];
-            const fs::path base = folder / ("run-" + std::to_string(index));
+            const fs::path base = folder / ("task-" + std::to_string(index));
             p.result = runFromText(readFile(base.string() + ".result"));
             p.error = readFile(base.string() + ".error");
             p.recording = readFile(base.string() + ".scn");
             if (!p.result && p.error.empty())
                 p.error = "run " + std::to_string(index) + " ended with status " + std::to_string(status);
             ++done;
-            if (p.result) progress.runDone(*p.result, done, options.runs);
+            if (p.result) progress.runDone(*p.result, done, total);
             break;
         }
         return true;
     };
-    while (next <= options.runs || !running.empty()) {
-        while (next <= options.runs && static_cast<std::int32_t>(running.size()) < options.jobs) {
+    while (next <= total || !running.empty()) {
+        while (next <= total && static_cast<std::int32_t>(running.size()) < options.jobs) {
             std::cout.flush();
             std::cerr.flush();
             const pid_t child = ::fork();
             if (child == 0) {
-                Played p = playOne(options, next, folder, nullptr);
-                const fs::path base = folder / ("run-" + std::to_string(next));
+                const Task& t = tasks[static_cast<std::size_t>(next - 1)];
+                Played p = playOne(options, variants[t.variant].tuning, t.index, folder, nullptr);
+                const fs::path base = folder / ("task-" + std::to_string(next));
                 if (p.result) writeFile(base.string() + ".result", runToText(*p.result));
                 if (!p.error.empty()) writeFile(base.string() + ".error", p.error);
                 if (!p.recording.empty()) writeFile(base.string() + ".scn", p.recording);
@@ -181,18 +195,152 @@ bool parseMissions(const std::string& text, AutoplayOptions& options) {
     return true;
 }
 
+namespace {
+
+// The folder a shard keeps its runs in, inside its --report folder, for --merge to gather.
+constexpr const char* kShardFolder = "shard";
+
+// What must agree between the shards of one set of runs: the options and the tunings.
+std::string shardMeta(const AutoplayOptions& o, const std::vector<Variant>& variants) {
+    std::string text = "strategy=" + o.strategy + "\nmissions=" + std::to_string(o.firstMission) + "-" +
+                       std::to_string(o.lastMission) + "\nseed=" + std::to_string(o.seed) + "\nruns=" +
+                       std::to_string(o.runs) + "\nno_videos=" + (o.noVideos ? "1" : "0") + "\ndays=" +
+                       (o.days ? std::to_string(*o.days) : "") + "\nprofile=" + (o.profilePath ? "1" : "0") +
+                       "\nplayer=" + o.player + "\nmissions_per_day=" +
+                       (o.missionsPerDay ? std::to_string(*o.missionsPerDay) : "") +
+                       "\nsessions_per_day=" + std::to_string(o.sessionsPerDay) + "\nshards=" + std::to_string(o.shards) + "\n";
+    for (const Variant& v : variants) text += "variant=" + v.label + "\n";
+    return text;
+}
+
+std::vector<Task> tasksOf(const AutoplayOptions& options, std::size_t variants) {
+    std::vector<Task> tasks;
+    for (std::size_t v = 0; v < variants; ++v)
+        for (std::int32_t i = 1; i <= options.runs; ++i) tasks.push_back({v, i});
+    return tasks;
+}
+
+bool writeReport(const fs::path& folder, const std::vector<RunResult>& runs, const std::vector<RunResult>& compared,
+                 const AutoplayOptions& options, const std::vector<Variant>& variants) {
+    return writeFile(folder / "missions.csv", MissionsCsv::write(runs)) &&
+           writeFile(folder / "summary.csv", summaryCsv(runs)) && writeFile(folder / "attempts.csv", attemptsCsv(runs)) &&
+           writeFile(folder / "report.html", reportHtml(compared, options, variants));
+}
+
+// One report from the shards' folders: their runs in the order one machine plays them.
+int mergeShards(const AutoplayOptions& options, const std::vector<Variant>& variants, std::ostream& out,
+                std::ostream& err) {
+    if (!options.reportFolder) {
+        err << "campaign: --merge needs --report OUT\n";
+        return 2;
+    }
+    std::string meta;
+    std::map<std::int32_t, RunResult> byTask;
+    std::vector<RunResult> compared;
+    for (const fs::path& dir : options.mergeFolders) {
+        const fs::path shard = dir / kShardFolder;
+        if (!fs::is_directory(shard)) {
+            err << "campaign: " << runner::quoted(dir.string()) << " holds no shard (no " << kShardFolder << " folder)\n";
+            return 2;
+        }
+        const std::string m = readFile(shard / "meta.txt");
+        if (meta.empty()) meta = m;
+        if (m != meta) {
+            err << "campaign: the shard in " << runner::quoted(dir.string()) << " was played with other options\n";
+            return 2;
+        }
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(shard)) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string name = file.filename().string();
+            std::optional<RunResult> run;
+            if (name.rfind("task-", 0) == 0 || name.rfind("compared-", 0) == 0) run = runFromText(readFile(file));
+            if (name.rfind("task-", 0) == 0) {
+                if (!run) {
+                    err << "campaign: cannot read " << runner::quoted(file.string()) << '\n';
+                    return 2;
+                }
+                byTask[std::stoi(name.substr(5))] = *run;
+            } else if (name.rfind("compared-", 0) == 0 && run) {
+                compared.push_back(*run);
+            }
+        }
+    }
+    AutoplayOptions o = options;
+    for (std::istringstream in(meta); std::getline(in, meta);) {
+        const std::size_t eq = meta.find('=');
+        const std::string key = meta.substr(0, eq), value = meta.substr(eq + 1);
+        if (key == "strategy") o.strategy = value;
+        else if (key == "missions") parseMissions(value, o);
+        else if (key == "seed") o.seed = std::stoull(value);
+        else if (key == "runs") o.runs = std::stoi(value);
+        else if (key == "no_videos") o.noVideos = value == "1";
+        else if (key == "days" && !value.empty()) o.days = std::stoi(value);
+        else if (key == "profile" && value == "1") o.profilePath = "given";
+    }
+    const std::size_t total = static_cast<std::size_t>(o.runs) * variants.size();
+    if (byTask.size() != total) {
+        err << "campaign: the shards hold " << byTask.size() << " of the " << total << " runs\n";
+        return 2;
+    }
+    std::vector<RunResult> runs;
+    for (const auto& [task, run] : byTask) runs.push_back(run);
+    std::vector<RunResult> all = runs;
+    std::sort(compared.begin(), compared.end(), [](const RunResult& a, const RunResult& b) {
+        const auto& n = Strategy::names();
+        return std::find(n.begin(), n.end(), a.strategy) < std::find(n.begin(), n.end(), b.strategy);
+    });
+    all.insert(all.end(), compared.begin(), compared.end());
+    std::error_code ec;
+    fs::create_directories(*options.reportFolder, ec);
+    if (!writeReport(*options.reportFolder, runs, all, o, variants)) {
+        err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << '\n';
+        return 2;
+    }
+    out << "autoplay: merged " << runs.size() << " runs from " << options.mergeFolders.size() << " shards\n";
+    return 0;
+}
+
+}  // namespace
+
 int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.printTuning) {
+        out << Tuning::defaults().json();
+        return 0;
+    }
     if (!Strategy::named(options.strategy, true)) {
         err << "campaign: no strategy named " << runner::quoted(options.strategy) << " (none, cheapest, best-weapon or balanced)\n";
         return 2;
     }
+    const Variants variants = variantsOf(options);
+    if (!variants.error.empty()) {
+        err << "campaign: " << variants.error << '\n';
+        return 2;
+    }
+    if (!variants.list.front().tuning.player(options.player)) {
+        std::string names;
+        for (const std::string& n : variants.list.front().tuning.playerNames()) names += (names.empty() ? "" : ", ") + n;
+        err << "campaign: no player named " << runner::quoted(options.player) << " (" << names << ")\n";
+        return 2;
+    }
+    if (options.shards < 1 || options.shard < 1 || options.shard > options.shards) {
+        err << "campaign: --shard takes I/N with 1 <= I <= N\n";
+        return 2;
+    }
+    if (!options.mergeFolders.empty()) return mergeShards(options, variants.list, out, err);
     if (options.profilePath && !fs::is_regular_file(*options.profilePath)) {
         err << "campaign: no profile file " << runner::quoted(options.profilePath->string()) << '\n';
         return 2;
     }
+    const bool sharded = options.shards > 1;
+    if (sharded && !options.reportFolder) {
+        err << "campaign: --shard needs --report DIR, where the shard keeps its runs for --merge\n";
+        return 2;
+    }
     if (options.reportFolder) {
         std::error_code ec;
-        fs::create_directories(*options.reportFolder, ec);
+        fs::create_directories(*options.reportFolder / (sharded ? kShardFolder : ""), ec);
         if (!fs::is_directory(*options.reportFolder)) {
             err << "campaign: cannot make the report folder " << runner::quoted(options.reportFolder->string()) << '\n';
             return 2;
@@ -223,14 +371,27 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
                                                              : Progress::Mode::Lines;
     Progress progress(out, mode, options.firstMission, options.lastMission);
 
+    // A shard plays every shards-th run of the whole set, so that the shards share the slow
+    // late missions and the stuck runs alike.
+    const std::vector<Task> everyTask = tasksOf(options, variants.list.size());
+    std::vector<Task> tasks;
+    std::vector<std::size_t> taskNumbers;
+    for (std::size_t t = 0; t < everyTask.size(); ++t)
+        if (static_cast<std::int32_t>(t % static_cast<std::size_t>(options.shards)) == options.shard - 1) {
+            tasks.push_back(everyTask[t]);
+            taskNumbers.push_back(t + 1);
+        }
+    const std::int32_t total = static_cast<std::int32_t>(tasks.size());
     std::vector<Played> played;
     if (options.jobs <= 1) {
-        for (std::int32_t i = 1; i <= options.runs; ++i) {
-            played.push_back(playOne(runOptions, i, folder->path(), options.runs == 1 ? &progress : nullptr));
-            if (options.runs > 1 && played.back().result) progress.runDone(*played.back().result, i, options.runs);
+        for (std::int32_t i = 1; i <= total; ++i) {
+            const Task& t = tasks[static_cast<std::size_t>(i - 1)];
+            played.push_back(playOne(runOptions, variants.list[t.variant].tuning, t.index, folder->path(),
+                                     total == 1 ? &progress : nullptr));
+            if (total > 1 && played.back().result) progress.runDone(*played.back().result, i, total);
         }
     } else {
-        played = playInProcesses(runOptions, folder->path(), progress);
+        played = playInProcesses(runOptions, variants.list, tasks, folder->path(), progress);
     }
     progress.finish();
 
@@ -249,21 +410,35 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     }
     if (options.reportFolder) {
         // The strategies chart compares all four: those not asked for play once, on the first seed.
-        std::vector<RunResult> compared = runs;
-        for (const std::string& name : Strategy::names()) {
-            if (name == options.strategy) continue;
-            AutoplayOptions other = runOptions;
-            other.strategy = name;
-            other.recordPath.reset();
-            Played p = playOne(other, 1, folder->path(), nullptr, true);
-            if (!p.result) continue;
-            p.result->run = 0;
-            compared.push_back(*p.result);
+        std::vector<RunResult> compared = runs, others;
+        if (options.shard == 1)
+            for (const std::string& name : Strategy::names()) {
+                if (name == options.strategy) continue;
+                AutoplayOptions other = runOptions;
+                other.strategy = name;
+                other.recordPath.reset();
+                Played p = playOne(other, variants.list.front().tuning, 1, folder->path(), nullptr, true);
+                if (!p.result) continue;
+                p.result->run = 0;
+                compared.push_back(*p.result);
+                others.push_back(*p.result);
+            }
+        bool written = true;
+        if (sharded) {
+            const fs::path shard = *options.reportFolder / kShardFolder;
+            written = writeFile(shard / "meta.txt", shardMeta(options, variants.list));
+            for (std::size_t i = 0; i < played.size(); ++i)
+                if (played[i].result) {
+                    char name[32];
+                    std::snprintf(name, sizeof name, "task-%06zu.txt", taskNumbers[i]);
+                    written = written && writeFile(shard / name, runToText(*played[i].result));
+                }
+            for (const RunResult& r : others)
+                written = written && writeFile(shard / ("compared-" + r.strategy + ".txt"), runToText(r));
+        } else {
+            written = writeReport(*options.reportFolder, runs, compared, options, variants.list);
         }
-        const bool csv = writeFile(*options.reportFolder / "missions.csv", MissionsCsv::write(runs)) &&
-                         writeFile(*options.reportFolder / "summary.csv", summaryCsv(runs));
-        const bool html = writeFile(*options.reportFolder / "report.html", reportHtml(compared, options));
-        if (!csv || !html) {
+        if (!written) {
             err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << '\n';
             status = 2;
         }
@@ -277,7 +452,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         out << "run " << r.run << " (seed " << r.seed << ") got stuck at mission " << r.stuckMission << ": " << r.stuck << '\n';
         if (status == 0) status = 1;
     }
-    out << "autoplay: " << finished << " of " << options.runs << (options.runs == 1 ? " run" : " runs") << " finished missions "
+    out << "autoplay: " << finished << " of " << runs.size() << (runs.size() == 1 ? " run" : " runs") << " finished missions "
         << options.firstMission << "-" << options.lastMission << " with the " << options.strategy << " strategy";
     if (!runs.empty()) {
         std::vector<std::int32_t> days;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace autoplay {
 
@@ -19,6 +20,15 @@ struct AutoplayOptions {
     std::optional<std::filesystem::path> recordPath;
     std::optional<std::filesystem::path> profilePath;
     bool quiet = false;
+    std::string player = "marksman";              // a player model of the tuning
+    std::optional<std::filesystem::path> tuningPath;
+    std::optional<std::int32_t> missionsPerDay;   // pacing: missions a day, then the next day
+    std::int32_t sessionsPerDay = 1;              // ... spread over this many starts of the app
+    bool printTuning = false;
+    std::optional<std::filesystem::path> comparePath;
+    std::optional<std::string> sweep;             // KEY=V1,V2,... or KEY=FROM:TO:STEP
+    std::int32_t shard = 1, shards = 1;           // plays the shard-th of `shards` shares of the runs
+    std::vector<std::filesystem::path> mergeFolders;
 };
 
 }  // namespace autoplay

@@ -32,15 +32,16 @@ constexpr std::int64_t kDaySeconds = 86400;
 constexpr std::int64_t kFreeSpinSeconds = 12 * 3600;
 constexpr std::int32_t kMissionEnergy = 5;
 constexpr std::int32_t kEnergyGold = 15;
-// A kit when the hit points fall below this, and before the last kill of a health objective.
-constexpr float kKitBelow = 35;
-// The closest and farthest the player stands from the enemy it aims at: inside the head-shot reach.
-constexpr std::int32_t kNearest = 6, kFarthest = 13;
-// Of a hundred aims, how many go for the head.
-constexpr std::int32_t kHeadAimPercent = 80;
 // A level that has not ended after this much game time is stuck.
 constexpr double kLongestFight = 1200;
 constexpr std::int32_t kMostPurchases = 60;
+
+// Measures kept as the CSV writes them, so that a run handed over as text (-j, shards) reads
+// back to the same values and the reports made from either agree to the byte.
+double rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
 
 std::string levelKey(std::int32_t mission, std::string_view suffix = {}) {
     return std::string(keys::kLevelPrefix) + std::to_string(mission) + std::string(suffix);
@@ -69,10 +70,13 @@ fps::Enemy* nextLivingEnemy(platform::Engine& e) {
 }  // namespace
 
 CampaignPlayer::CampaignPlayer(const AutoplayOptions& options, std::uint64_t seed,
-                               std::unique_ptr<platform::KeyValueStore> store)
+                               std::unique_ptr<platform::KeyValueStore> store, const Tuning& tuning)
     : options_(options), random_(seed), strategy_(Strategy::named(options.strategy, !options.noVideos)),
       driver_(std::move(store)) {
     if (!strategy_) throw runner::ScenarioError("no strategy named " + options.strategy);
+    const PlayerModel* model = tuning.player(options.player);
+    if (!model) throw runner::ScenarioError("no player named " + options.player);
+    model_ = *model;
     // Enemies fire back at a player, and the recording says so at its start.
     fps::setEnemyAttacks(true);
     if (options_.recordPath) driver_.startJournal();
@@ -103,18 +107,28 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
             row.cashBefore = before.cash;
             row.goldBefore = before.gold;
             row.energyBefore = before.energy;
+            row.grenadesBefore = before.grenades;
+            row.kitsBefore = before.healthKits;
             const std::int32_t videosBefore = videos_;
+            const std::int64_t framesBefore = driver_.frames();
+            driver_.account(&row.ledger);
+            endSessionIfDone();  // the coming back belongs to the next mission's ledger
             openStarsForPage(mission, row, progress);
             playMission(mission, row, progress, false);
+            driver_.account(nullptr);
             const Armoury now = armoury();
             row.cashAfter = now.cash;
             row.goldAfter = now.gold;
             row.energyAfter = now.energy;
+            row.grenadesAfter = now.grenades;
+            row.kitsAfter = now.healthKits;
+            row.playMinutes = rounded(static_cast<double>(driver_.frames() - framesBefore) / driver_.framesPerSecond() / 60, 2);
             row.stars = driver_.profile().getInt(levelKey(mission, keys::kStarSuffix));
             row.day = day();
             row.videos = videos_ - videosBefore;
             result.missions.push_back(row);
             if (progress.missionDone) progress.missionDone(row);
+            ++missionsThisSession_;
         }
         result.finished = true;
     } catch (const Stuck& stuck) {
@@ -122,8 +136,11 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
         result.stuckMission = mission;
     }
     // A fault of the game or of a move is not a stuck run: it leaves play as an exception.
+    driver_.account(nullptr);
     result.days = day();
     result.videos = videos_;
+    result.attempts = std::move(attempts_);
+    result.player = options_.player;
     result.moves = driver_.moves();
     return result;
 }
@@ -135,6 +152,7 @@ void CampaignPlayer::bootToMenu() {
         driver_.act("press MainMenuManager._CollectFirstTimeRewardButton");
         driver_.idle(12);
     }
+    collectDailyReward();
 }
 
 void CampaignPlayer::waitForMenu() {
@@ -161,20 +179,27 @@ void CampaignPlayer::backToMainMenu() {
     }
 }
 
+// As a player who comes back: the panel opened at each start of the app, and what it shows taken.
+// (The panel itself unlocks the first day when it is first shown, so the profile alone cannot say.)
 void CampaignPlayer::collectDailyReward() {
-    bool ready = false;
-    for (int d = 1; d <= 6; ++d) ready = ready || driver_.profile().getInt("DAY0" + std::to_string(d)) == 1;
-    if (!ready) return;
+    FlowScope flow(driver_, Flow::Daily);
     backToMainMenu();
     if (!driver_.pressIfListed("MainMenuManager._DailyBonusButton")) return;
     driver_.idle(6);
-    while (driver_.pressIfListed("DailyRewardManager._ReceiveDailyRewardButton")) driver_.idle(6);
+    // A collected day's button may stay on show; a press that pays nothing ends the taking.
+    for (int day = 0; day < 6; ++day) {
+        const Holdings before = driver_.holdings();
+        if (!driver_.pressIfListed("DailyRewardManager._ReceiveDailyRewardButton")) break;
+        driver_.idle(6);
+        if (driver_.holdings() == before) break;
+    }
     backToMainMenu();
 }
 
 void CampaignPlayer::spinWhenFree() {
     const std::int64_t now = driver_.deviceUnixSeconds();
     if (lastFreeSpin_ >= 0 && now - lastFreeSpin_ < kFreeSpinSeconds) return;
+    FlowScope flow(driver_, Flow::Spin);
     backToMainMenu();
     if (!driver_.pressIfListed("MainMenuManager._SpinWheelButton")) return;
     driver_.idle(2);  // the wheel's clock runs while the panel is shown
@@ -190,6 +215,7 @@ void CampaignPlayer::spinWhenFree() {
 void CampaignPlayer::nextDay() {
     if (day() >= options_.days.value_or(kMostDays))
         throw Stuck{"out of energy on day " + std::to_string(day()) + ", the last day it may play"};
+    missionsThisSession_ = 0;
     driver_.act("device clock +" + std::to_string(kDaySeconds));
     // The player comes back the next day: the app starts again, and the daily reward is offered.
     bootToMenu();
@@ -199,7 +225,9 @@ void CampaignPlayer::ensureEnergy(MissionRow& row) {
     for (int tries = 0; armoury().energy < kMissionEnergy; ++tries) {
         if (tries > 400) throw Stuck{"out of energy with no way to earn it"};
         backToMainMenu();
-        if (!options_.noVideos) {
+        const bool watches = !options_.noVideos && (model_.videoPercent >= 100 || pick(100) < model_.videoPercent);
+        if (watches) {
+            FlowScope flow(driver_, Flow::Video);
             if (!driver_.pressIfListed("MainMenuManager._EnergyShopButton")) throw runner::ScenarioError("no energy shop");
             driver_.idle(6);
             driver_.act("press MainMenuManager._FreeEnergyButton");
@@ -210,6 +238,7 @@ void CampaignPlayer::ensureEnergy(MissionRow& row) {
             continue;
         }
         if (armoury().gold >= kEnergyGold) {
+            FlowScope flow(driver_, Flow::EnergyPack);
             driver_.act("press MainMenuManager._EnergyShopButton");
             driver_.idle(6);
             driver_.act("press MainMenuManager._BuyEnergyButton");
@@ -221,7 +250,6 @@ void CampaignPlayer::ensureEnergy(MissionRow& row) {
         spinWhenFree();
         if (armoury().energy > before) continue;
         nextDay();
-        collectDailyReward();
         spinWhenFree();
     }
 }
@@ -252,6 +280,7 @@ void CampaignPlayer::shop(MissionRow& row) {
         if (next->kind == Purchase::Kind::Grenade || next->kind == Purchase::Kind::HealthKit) break;
         const std::string name = weaponName(next->weapon);
         const bool sniper = WeaponCatalogue::byNumber(next->weapon)->slot == Slot::Secondary;
+        FlowScope flow(driver_, next->kind == Purchase::Kind::Weapon ? Flow::Weapon : Flow::Upgrade);
         if (next->kind == Purchase::Kind::Weapon) {
             if (!driver_.listed("WeaponShopManager._BuyButton", name))
                 driver_.pressIfListed(sniper ? "WeaponShopManager._SniperButton" : "WeaponShopManager._AssualtButton");
@@ -302,6 +331,7 @@ void CampaignPlayer::briefingPurchases(std::int32_t, MissionRow& row) {
         std::optional<Purchase> next = strategy_->next(armoury());
         if (!next || (next->kind != Purchase::Kind::Grenade && next->kind != Purchase::Kind::HealthKit)) return;
         const Armoury before = armoury();
+        FlowScope flow(driver_, next->kind == Purchase::Kind::Grenade ? Flow::GrenadePurchase : Flow::HealthKitPurchase);
         driver_.act(next->kind == Purchase::Kind::Grenade ? "press MissionSelectionManager._BuyGrenadeButton"
                                                           : "press MissionSelectionManager._BuyHealthKitButton");
         driver_.idle(1);
@@ -363,8 +393,8 @@ CampaignPlayer::Outcome CampaignPlayer::fight(std::int32_t mission) {
     if (fps::Enemy* first = nextLivingEnemy(e); first && carried(sniper) && a.damage(sniper) >= first->hitPoints) {
         if (player->currentWeaponNumber() != sniper) driver_.act("fps select " + std::to_string(sniper));
         driver_.act("fps zoom on");
-        driver_.act("fps aim head at 12");
-        fireOnce();
+        aimAt(true, 12);
+        shoot(true, 12);
         driver_.act("fps zoom off");
     }
     // Then the carried weapon that kills faster, a sniper rifle through its scope.
@@ -376,6 +406,8 @@ CampaignPlayer::Outcome CampaignPlayer::fight(std::int32_t mission) {
 
     const double started = e.time();
     fps::Enemy* target = nullptr;
+    bool head = true;
+    std::int32_t distance = model_.nearest;
     while (true) {
         mission::GameManager* game = liveGame();
         if (!game) throw runner::ScenarioError("the level controller went away during the fight");
@@ -388,7 +420,7 @@ CampaignPlayer::Outcome CampaignPlayer::fight(std::int32_t mission) {
         }
         const std::int32_t left = game->totalEnemies - game->enemyKilled;
         const bool lastKill = left <= 1;
-        if (player->hitPoints < kKitBelow || (lastKill && healthAtLeast && player->hitPoints < *healthAtLeast))
+        if (player->hitPoints < model_.kitBelowHitPoints || (lastKill && healthAtLeast && player->hitPoints < *healthAtLeast))
             if (driver_.profile().getInt(keys::kHealthKit) > 0) {
                 useHealthKit();
                 continue;
@@ -399,8 +431,9 @@ CampaignPlayer::Outcome CampaignPlayer::fight(std::int32_t mission) {
             continue;
         }
         // Out of kits and hurt, or late with many left: a grenade at the row clears three at once.
-        const bool late = game->remainingTime < 20 && left >= 3;
-        const bool hurt = player->hitPoints < 50 && driver_.profile().getInt(keys::kHealthKit) == 0 && left >= 3;
+        const bool rows = left >= model_.grenadeAtLeftEnemies;
+        const bool late = game->remainingTime < model_.grenadeLateSeconds && rows;
+        const bool hurt = player->hitPoints < model_.grenadeHurtBelow && driver_.profile().getInt(keys::kHealthKit) == 0 && rows;
         if ((late || hurt) && driver_.profile().getInt(keys::kGrenade) > 0) {
             driver_.act("fps aim body at 12");
             driver_.act("fps grenade");
@@ -423,19 +456,52 @@ CampaignPlayer::Outcome CampaignPlayer::fight(std::int32_t mission) {
         }
         if (next != target) {
             target = next;
-            const bool head = pick(100) < kHeadAimPercent;
-            const std::int32_t distance = kNearest + pick(kFarthest - kNearest + 1);
-            driver_.act(std::string("fps aim ") + (head ? "head" : "body") + " at " + std::to_string(distance));
+            head = pick(100) < model_.headPercent;
+            distance = model_.nearest + pick(model_.farthest - model_.nearest + 1);
+            aimAt(head, distance);
+            continue;  // the turn took time: the fight may have moved on
         }
-        fireOnce();
+        shoot(head, distance);
     }
+}
+
+void CampaignPlayer::waitGameSeconds(double seconds) {
+    platform::Engine& e = driver_.engine();
+    const double until = e.time() + seconds;
+    driver_.idleUntil(
+        [&] {
+            mission::GameManager* g = liveGame();
+            return e.time() + 1e-6 >= until || !g || g->isLevelComplete || g->isLevelFail || e.timeScale() == 0;
+        },
+        seconds + 1);
+}
+
+void CampaignPlayer::aimAt(bool head, std::int32_t distance) {
+    if (model_.aimSecondsHigh > 0) {
+        const double share = static_cast<double>(random_() % 1001) / 1000;
+        waitGameSeconds(model_.aimSecondsLow + share * (model_.aimSecondsHigh - model_.aimSecondsLow));
+        if (!nextLivingEnemy(driver_.engine()) || !liveGame() || liveGame()->isLevelComplete || liveGame()->isLevelFail)
+            return;
+    }
+    driver_.act(std::string("fps aim ") + (head ? "head" : "body") + " at " + std::to_string(distance));
+}
+
+void CampaignPlayer::shoot(bool head, std::int32_t distance) {
+    if (model_.hitPercent >= 100 || pick(100) < model_.hitPercent) {
+        fireOnce();
+        return;
+    }
+    // A miss: the shot goes past, and the sights come back on the same part.
+    driver_.act("fps aim nothing");
+    fireOnce();
+    if (nextLivingEnemy(driver_.engine()) && liveGame() && !liveGame()->isLevelComplete && !liveGame()->isLevelFail)
+        driver_.act(std::string("fps aim ") + (head ? "head" : "body") + " at " + std::to_string(distance));
 }
 
 void CampaignPlayer::playMission(std::int32_t mission, MissionRow& row, const RunProgress& progress, bool replay) {
     bool inLevel = false;
     for (std::int32_t attempt = 1;; ++attempt) {
         if (!inLevel) {
-            collectDailyReward();
             spinWhenFree();
             shop(row);
             ensureEnergy(row);
@@ -446,17 +512,20 @@ void CampaignPlayer::playMission(std::int32_t mission, MissionRow& row, const Ru
                 ensureEnergy(row);
                 openBriefing(mission);
             }
+            FlowScope flow(driver_, Flow::Mission);
             startMission();
         }
+        FlowScope flow(driver_, Flow::Mission);
         if (!replay) row.attempts = attempt;
         if (progress.attempt) progress.attempt(mission, attempt, day());
         const Outcome outcome = fight(mission);
+        recordAttempt(mission, attempt, replay, outcome);
         mission::GameManager* game = liveGame();
         if (outcome == Outcome::Completed) {
             if (!replay) {
-                row.gameSeconds = game->totalTime - game->remainingTime;
+                row.gameSeconds = rounded(game->totalTime - game->remainingTime, 2);
                 row.headShots = game->headShots;
-                row.hitPointsLeft = livePlayer(driver_.engine())->hitPoints;
+                row.hitPointsLeft = rounded(livePlayer(driver_.engine())->hitPoints, 1);
             }
             driver_.idleUntil([&] { return driver_.listed("GameManager._NextButton"); }, 10);
             driver_.act("press GameManager._NextButton");
@@ -491,6 +560,45 @@ void CampaignPlayer::playMission(std::int32_t mission, MissionRow& row, const Ru
             inLevel = true;
         }
     }
+}
+
+void CampaignPlayer::recordAttempt(std::int32_t mission, std::int32_t attempt, bool replay, Outcome outcome) {
+    AttemptRow a;
+    a.mission = mission;
+    a.attempt = attempt;
+    a.replay = replay;
+    fps::Player* player = livePlayer(driver_.engine());
+    if (mission::GameManager* g = liveGame()) {
+        a.gameSeconds = rounded(g->totalTime - g->remainingTime, 2);
+        a.kills = g->enemyKilled;
+        a.headShots = g->headShots;
+    }
+    a.hitPointsLeft = player ? rounded(std::max(0.0, static_cast<double>(player->hitPoints)), 1) : 0;
+    a.outcome = outcome == Outcome::Completed ? "completed" : player && player->isDead ? "died" : "out_of_time";
+    attempts_.push_back(a);
+}
+
+void CampaignPlayer::moveClockTo(std::int64_t deviceSecond) {
+    const std::int64_t now = driver_.deviceUnixSeconds();
+    if (deviceSecond > now) driver_.act("device clock +" + std::to_string(deviceSecond - now));
+}
+
+// A paced player stops once its session's missions are done (checked as the next one begins) and comes back at the next session
+// of the day (the sessions spread evenly from the first start), or the next day: the app starts
+// again, as it does on a phone.
+void CampaignPlayer::endSessionIfDone() {
+    if (!options_.missionsPerDay) return;
+    const std::int32_t sessions = std::max(1, options_.sessionsPerDay);
+    const std::int32_t perSession = (*options_.missionsPerDay + sessions - 1) / sessions;
+    if (missionsThisSession_ < perSession) return;
+    missionsThisSession_ = 0;
+    const std::int64_t since = driver_.deviceUnixSeconds() - firstDeviceSecond_;
+    const std::int64_t length = kDaySeconds / sessions;
+    const std::int64_t next = (since / length + 1) * length;
+    if (next / kDaySeconds + 1 > options_.days.value_or(kMostDays)) return;  // the last day: play on
+    // An hour into the session: the daily panel counts whole days from when it last unlocked one.
+    moveClockTo(firstDeviceSecond_ + next + 3600);
+    bootToMenu();
 }
 
 void CampaignPlayer::openStarsForPage(std::int32_t mission, MissionRow& row, const RunProgress& progress) {

@@ -10,6 +10,7 @@
 #include "tools/autoplay/GameDriver.h"
 #include "tools/autoplay/RunResult.h"
 #include "tools/autoplay/Strategy.h"
+#include "tools/autoplay/Tuning.h"
 
 namespace autoplay {
 
@@ -29,7 +30,10 @@ public:
     // Days played at most when the options set no limit.
     static constexpr std::int32_t kMostDays = 3650;
 
-    CampaignPlayer(const AutoplayOptions& options, std::uint64_t seed, std::unique_ptr<platform::KeyValueStore> store);
+    // The tuning's catalogues must be in use meanwhile (TunedCatalogues); its player model is the
+    // one the options name.
+    CampaignPlayer(const AutoplayOptions& options, std::uint64_t seed, std::unique_ptr<platform::KeyValueStore> store,
+                   const Tuning& tuning = Tuning::defaults());
 
     RunResult play(const RunProgress& progress = {});
     // The moves as a scenario that `campaign run` replays to the same end (after play).
@@ -55,8 +59,16 @@ private:
     Outcome fight(std::int32_t mission);
     void useHealthKit();
     void fireOnce();
+    // Takes the model's time to find and turn to a target, then aims at it.
+    void aimAt(bool head, std::int32_t distance);
+    // One shot that misses as often as the model does.
+    void shoot(bool head, std::int32_t distance);
+    void waitGameSeconds(double seconds);
+    void endSessionIfDone();
+    void moveClockTo(std::int64_t deviceSecond);
     void openStarsForPage(std::int32_t mission, MissionRow& row, const RunProgress& progress);
     void playMission(std::int32_t mission, MissionRow& row, const RunProgress& progress, bool replay);
+    void recordAttempt(std::int32_t mission, std::int32_t attempt, bool replay, Outcome outcome);
     void backToMainMenu();
 
     std::int32_t day();
@@ -70,6 +82,9 @@ private:
     std::int64_t firstDeviceSecond_ = 0;
     std::int64_t lastFreeSpin_ = -1;
     std::int32_t videos_ = 0;
+    PlayerModel model_;
+    std::vector<AttemptRow> attempts_;
+    std::int32_t missionsThisSession_ = 0;
 };
 
 }  // namespace autoplay

@@ -4,6 +4,7 @@
 #include "tools/inspect/ScenarioError.h"
 #include "tools/script/ScenarioParser.h"
 #include "platform/ui/Ui.h"
+#include "profile/ProfileKeys.h"
 #include "scenes/Scenes.h"
 
 namespace autoplay {
@@ -45,6 +46,28 @@ void GameDriver::act(const std::string& line) {
     discarded_.str("");
     ++moves_;
     if (journal_) journal_->add(line);
+    observe();
+}
+
+Holdings GameDriver::holdings() {
+    namespace keys = profile::keys;
+    const platform::KeyValueStore& s = profile();
+    return {s.getInt(keys::kCash), s.getInt(keys::kGold), s.getInt(keys::kEnergy), s.getInt(keys::kGrenade),
+            s.getInt(keys::kHealthKit)};
+}
+
+void GameDriver::account(Ledger* ledger) {
+    observe();
+    ledger_ = ledger;
+    seen_ = holdings();
+}
+
+void GameDriver::observe() {
+    if (!ledger_) return;
+    const Holdings now = holdings();
+    for (std::size_t h = 0; h < kHoldings; ++h)
+        if (now[h] != seen_[h]) ledger_->record(flow_, static_cast<Holding>(h), now[h] - seen_[h]);
+    seen_ = now;
 }
 
 bool GameDriver::listed(std::string_view typeAndHandler, std::string_view arg) {
@@ -71,7 +94,9 @@ bool GameDriver::pressIfListed(std::string_view typeAndHandler, std::string_view
 void GameDriver::idle(std::int64_t frames) {
     if (frames <= 0) return;
     session_.runFrames(frames);
+    frames_ += frames;
     if (journal_) journal_->addFrames(frames);
+    observe();
 }
 
 bool GameDriver::idleUntil(const std::function<bool()>& done, double seconds) {
@@ -83,7 +108,9 @@ bool GameDriver::idleUntil(const std::function<bool()>& done, double seconds) {
         ++ran;
         held = done();
     }
+    frames_ += ran;
     if (journal_) journal_->addFrames(ran);
+    observe();
     return held;
 }
 

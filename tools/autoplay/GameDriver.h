@@ -11,6 +11,7 @@
 #include "tools/script/SessionJournal.h"
 #include "tools/script/CommandExecutor.h"
 #include "tools/script/GameSession.h"
+#include "tools/autoplay/Ledger.h"
 
 namespace autoplay {
 
@@ -42,6 +43,16 @@ public:
     runner::GameSession& session() { return session_; }
     std::int64_t deviceUnixSeconds();
     std::int64_t moves() const { return moves_; }
+    // Frames played so far (the device clock's jumps are no frames).
+    std::int64_t frames() const { return frames_; }
+    double framesPerSecond() { return static_cast<double>(session_.framesFor(1)); }
+
+    // Each change of what the player holds goes from here on into this ledger (none: nowhere),
+    // under the flow set when it is seen.
+    void account(Ledger* ledger);
+    void setFlow(Flow flow) { observe(), flow_ = flow; }
+    Flow flow() const { return flow_; }
+    Holdings holdings();
 
 private:
     runner::GameSession session_;
@@ -49,6 +60,25 @@ private:
     runner::CommandExecutor executor_;
     std::unique_ptr<play::SessionJournal> journal_;
     std::int64_t moves_ = 0;
+    std::int64_t frames_ = 0;
+    Ledger* ledger_ = nullptr;
+    Flow flow_ = Flow::Other;
+    Holdings seen_{};
+
+    void observe();
+};
+
+// The flow of what the player does for as long as it lives; the one before it again after.
+class FlowScope {
+public:
+    FlowScope(GameDriver& driver, Flow flow) : driver_(driver), before_(driver.flow()) { driver.setFlow(flow); }
+    ~FlowScope() { driver_.setFlow(before_); }
+    FlowScope(const FlowScope&) = delete;
+    FlowScope& operator=(const FlowScope&) = delete;
+
+private:
+    GameDriver& driver_;
+    Flow before_;
 };
 
 // The first live component of a type in the loaded scenes, or nullptr.

@@ -53,6 +53,27 @@ std::vector<std::string> cellsOf(const RunResult& run, const MissionRow& m) {
             std::to_string(m.day)};
 }
 
+// The columns after the first ones, in the order of ledgerColumnNames().
+void appendNewCells(std::vector<std::string>& cells, const RunResult& run, const MissionRow& m) {
+    for (const std::string& c : {run.player, run.tuning, std::to_string(m.grenadesBefore), std::to_string(m.grenadesAfter),
+                                 std::to_string(m.kitsBefore), std::to_string(m.kitsAfter), fixed(m.playMinutes, 2)})
+        cells.push_back(c);
+    for (std::size_t i = 0; i < Ledger::columns().size(); ++i) cells.push_back(std::to_string(m.ledger.amount(i)));
+    for (std::size_t h = 0; h < kHoldings; ++h) cells.push_back(std::to_string(m.ledger.other(static_cast<Holding>(h))));
+}
+
+const std::vector<std::string>& attemptColumns() {
+    static const std::vector<std::string> names = {"run", "seed", "strategy", "mission", "attempt", "replay", "outcome",
+                                                   "game_seconds", "hp_left", "kills", "head_shots", "player", "tuning"};
+    return names;
+}
+
+std::string joined(const std::vector<std::string>& cells) {
+    std::string out;
+    for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
+    return out + '\n';
+}
+
 }  // namespace
 
 std::string fixed(double value, int decimals) {
@@ -67,7 +88,27 @@ const std::vector<std::string>& MissionsCsv::columns() {
         "run",        "seed",      "strategy",    "mission",     "attempts",     "replays",     "stars",
         "game_seconds", "head_shots", "hp_left",   "cash_before", "cash_after",   "gold_before", "gold_after",
         "energy_before", "energy_after", "videos", "bought",      "day"};
-    return names;
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> list = names;
+        for (const char* c : {"player", "tuning", "grenades_before", "grenades_after", "kits_before", "kits_after",
+                              "play_minutes"})
+            list.emplace_back(c);
+        for (const Ledger::Column& c : Ledger::columns()) list.emplace_back(c.name);
+        for (const char* h : Ledger::holdingNames()) list.push_back(std::string("other_") + h);
+        return list;
+    }();
+    return all;
+}
+
+std::string attemptsCsv(const std::vector<RunResult>& runs) {
+    std::string out = joined(attemptColumns());
+    for (const RunResult& run : runs)
+        for (const AttemptRow& a : run.attempts)
+            out += joined({std::to_string(run.run), std::to_string(run.seed), run.strategy, std::to_string(a.mission),
+                           std::to_string(a.attempt), a.replay ? "1" : "0", a.outcome, fixed(a.gameSeconds, 2),
+                           fixed(a.hitPointsLeft, 1), std::to_string(a.kills), std::to_string(a.headShots), run.player,
+                           run.tuning});
+    return out;
 }
 
 std::string MissionsCsv::write(const std::vector<RunResult>& runs) {
@@ -76,7 +117,8 @@ std::string MissionsCsv::write(const std::vector<RunResult>& runs) {
     out += '\n';
     for (const RunResult& run : runs)
         for (const MissionRow& m : run.missions) {
-            const std::vector<std::string> cells = cellsOf(run, m);
+            std::vector<std::string> cells = cellsOf(run, m);
+            appendNewCells(cells, run, m);
             for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
             out += '\n';
         }
@@ -119,12 +161,18 @@ std::string summaryCsv(const std::vector<RunResult>& runs) {
         const std::string name = m.name;
         out += "," + name + "_median," + name + "_min," + name + "_max";
     }
-    out += '\n';
+    out += ",tuning\n";
+    // A block of rows per tuning, in the order the runs name them.
+    std::vector<std::string> tunings;
+    for (const RunResult& r : runs)
+        if (std::find(tunings.begin(), tunings.end(), r.tuning) == tunings.end()) tunings.push_back(r.tuning);
+    for (const std::string& tuning : tunings)
     for (std::int32_t mission = 1; mission <= 30; ++mission) {
         std::vector<const MissionRow*> rows;
         for (const RunResult& r : runs)
-            for (const MissionRow& m : r.missions)
-                if (m.mission == mission) rows.push_back(&m);
+            if (r.tuning == tuning)
+                for (const MissionRow& m : r.missions)
+                    if (m.mission == mission) rows.push_back(&m);
         if (rows.empty()) continue;
         out += std::to_string(mission) + "," + std::to_string(rows.size());
         for (const Measure& m : measures) {
@@ -136,7 +184,7 @@ std::string summaryCsv(const std::vector<RunResult>& runs) {
             out += "," + fixed(median, m.decimals) + "," + fixed(values.front(), m.decimals) + "," +
                    fixed(values.back(), m.decimals);
         }
-        out += '\n';
+        out += "," + tuning + '\n';
     }
     return out;
 }
@@ -145,17 +193,18 @@ std::string runToText(const RunResult& run) {
     std::string out = std::to_string(run.run) + "," + std::to_string(run.seed) + "," + run.strategy + "," +
                       (run.finished ? "1" : "0") + "," + std::to_string(run.stuckMission) + "," +
                       std::to_string(run.days) + "," + std::to_string(run.videos) + "," + std::to_string(run.moves) +
-                      "," + quotedCsv(run.stuck) + "\n";
-    RunResult rows = run;
-    return out + MissionsCsv::write({rows});
+                      "," + quotedCsv(run.stuck) + "," + run.player + "," + run.tuning + "\n";
+    return out + MissionsCsv::write({run}) + "\n" + attemptsCsv({run});
 }
 
 std::optional<RunResult> runFromText(const std::string& text) {
     const std::size_t end = text.find('\n');
     if (end == std::string::npos) return std::nullopt;
     const std::vector<std::string> head = splitCsvLine(text.substr(0, end));
-    if (head.size() != 9) return std::nullopt;
-    auto rows = MissionsCsv::read(text.substr(end + 1));
+    if (head.size() != 11) return std::nullopt;
+    const std::size_t split = text.find("\n\n", end);
+    if (split == std::string::npos) return std::nullopt;
+    auto rows = MissionsCsv::read(text.substr(end + 1, split - end));
     if (!rows) return std::nullopt;
     try {
         RunResult run;
@@ -168,6 +217,8 @@ std::optional<RunResult> runFromText(const std::string& text) {
         run.videos = std::stoi(head[6]);
         run.moves = std::stoll(head[7]);
         run.stuck = head[8];
+        run.player = head[9];
+        run.tuning = head[10];
         for (const auto& r : *rows) {
             MissionRow m;
             m.mission = std::stoi(r[3]);
@@ -186,7 +237,36 @@ std::optional<RunResult> runFromText(const std::string& text) {
             m.videos = std::stoi(r[16]);
             m.bought = r[17];
             m.day = std::stoi(r[18]);
+            m.grenadesBefore = std::stoi(r[21]);
+            m.grenadesAfter = std::stoi(r[22]);
+            m.kitsBefore = std::stoi(r[23]);
+            m.kitsAfter = std::stoi(r[24]);
+            m.playMinutes = std::stod(r[25]);
+            const std::size_t ledgerAt = 26;
+            for (std::size_t i = 0; i < Ledger::columns().size(); ++i)
+                m.ledger.setAmount(i, std::stoi(r[ledgerAt + i]));
+            for (std::size_t h = 0; h < kHoldings; ++h)
+                m.ledger.setOther(static_cast<Holding>(h), std::stoi(r[ledgerAt + Ledger::columns().size() + h]));
             run.missions.push_back(m);
+        }
+        std::istringstream attempts(text.substr(split + 2));
+        std::string line;
+        std::getline(attempts, line);
+        if (splitCsvLine(line) != attemptColumns()) return std::nullopt;
+        while (std::getline(attempts, line)) {
+            if (line.empty()) continue;
+            const std::vector<std::string> c = splitCsvLine(line);
+            if (c.size() != attemptColumns().size()) return std::nullopt;
+            AttemptRow a;
+            a.mission = std::stoi(c[3]);
+            a.attempt = std::stoi(c[4]);
+            a.replay = c[5] == "1";
+            a.outcome = c[6];
+            a.gameSeconds = std::stod(c[7]);
+            a.hitPointsLeft = std::stod(c[8]);
+            a.kills = std::stoi(c[9]);
+            a.headShots = std::stoi(c[10]);
+            run.attempts.push_back(a);
         }
         return run;
     } catch (const std::exception&) {

@@ -23,6 +23,9 @@ public:
 // attempts, stars, game seconds, head shots, hit points left, the currencies after and the day.
 std::string summaryCsv(const std::vector<RunResult>& runs);
 
+// attempts.csv: a row per start of a level, failed ones and replays included, in run order.
+std::string attemptsCsv(const std::vector<RunResult>& runs);
+
 // One run as text and back: how a process of `-j` hands its run to the one that started it.
 std::string runToText(const RunResult& run);
 std::optional<RunResult> runFromText(const std::string& text);

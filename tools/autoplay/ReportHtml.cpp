@@ -79,9 +79,83 @@ std::string wallClockLine() {
     return text;
 }
 
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const double at = p * static_cast<double>(values.size() - 1);
+    const std::size_t low = static_cast<std::size_t>(at);
+    const std::size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
+}
+
+std::string bandText(const std::vector<double>& values, int decimals) {
+    return fixed(percentile(values, 0.1), decimals) + " / " + fixed(percentile(values, 0.5), decimals) + " / " +
+           fixed(percentile(values, 0.9), decimals);
+}
+
+std::string variantsHtml(const std::vector<const RunResult*>& runs, const AutoplayOptions& options,
+                         const std::vector<Variant>& variants) {
+    std::string h = "<h2>Tunings side by side</h2>\n<p class=\"s\">The same seeds with each tuning; "
+                    "p10 / p50 / p90 over the runs. Δ is the difference from the first row's p50.</p>\n"
+                    "<table>\n<tr><th>tuning</th><th>hash</th><th>runs</th><th>finished</th><th>stuck at (p50)</th>"
+                    "<th>cash at end</th><th>gold at end</th><th>stars</th><th>minutes</th><th>attempts</th>"
+                    "<th>Δ minutes</th></tr>\n";
+    SvgChart funnel("Runs reaching each mission", "mission", "share of runs %");
+    funnel.setX(options.firstMission, options.lastMission);
+    funnel.setYHigh(100);
+    static const char* colours[] = {"#1f6fb2", "#b23b3b", "#3c8d40", "#8a5cb8", "#c98a1b", "#4a4a4a"};
+    double firstMinutes = 0;
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+        const std::string hash = variants[v].tuning.hash();
+        std::vector<double> cash, gold, stars, minutes, attempts, stuckAt;
+        std::int32_t count = 0, finished = 0;
+        std::vector<std::pair<double, double>> reached;
+        for (const RunResult* r : runs) {
+            if (r->tuning != hash) continue;
+            ++count;
+            finished += r->finished ? 1 : 0;
+            if (!r->finished) stuckAt.push_back(r->stuckMission);
+            const MissionRow* last = r->missions.empty() ? nullptr : &r->missions.back();
+            cash.push_back(last ? last->cashAfter : 0);
+            gold.push_back(last ? last->goldAfter : 0);
+            double s = 0, m = 0, a = 0;
+            for (const MissionRow& row : r->missions) s += row.stars, m += row.playMinutes, a += row.attempts;
+            stars.push_back(s);
+            minutes.push_back(m);
+            attempts.push_back(a);
+        }
+        for (std::int32_t mission = options.firstMission; mission <= options.lastMission; ++mission) {
+            std::int32_t reaching = 0;
+            for (const RunResult* r : runs)
+                if (r->tuning == hash && (r->finished || r->stuckMission >= mission)) ++reaching;
+            reached.emplace_back(mission, count ? 100.0 * reaching / count : 0);
+        }
+        funnel.line(reached, colours[v % 6], variants[v].label);
+        const double p50 = percentile(minutes, 0.5);
+        if (v == 0) firstMinutes = p50;
+        h += "<tr><td class=\"l\">" + escapeHtml(variants[v].label) + "</td><td class=\"l\">" + hash + "</td><td>" +
+             std::to_string(count) + "</td><td>" + std::to_string(finished) + "</td><td>" +
+             (stuckAt.empty() ? std::string("–") : fixed(percentile(stuckAt, 0.5), 0)) + "</td><td>" + bandText(cash, 0) +
+             "</td><td>" + bandText(gold, 0) + "</td><td>" + bandText(stars, 0) + "</td><td>" + bandText(minutes, 1) +
+             "</td><td>" + bandText(attempts, 0) + "</td><td>" + (v ? fixed(p50 - firstMinutes, 1) : std::string("")) +
+             "</td></tr>\n";
+    }
+    h += "</table>\n<div class=\"charts\">" + funnel.svg() + "</div>\n";
+    return h;
+}
+
+std::string tuningsHtml(const std::vector<Variant>& variants) {
+    std::string h = "<h2>Tuning</h2>\n";
+    for (const Variant& v : variants)
+        h += "<details><summary>" + escapeHtml(v.label) + " (hash " + v.tuning.hash() + ")</summary><pre>" +
+             escapeHtml(v.tuning.json()) + "</pre></details>\n";
+    return h;
+}
+
 }  // namespace
 
-std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions& options) {
+std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions& options,
+                       const std::vector<Variant>& variants) {
     std::vector<const RunResult*> runs, comparisons;
     for (const RunResult& r : all) (r.run > 0 ? runs : comparisons).push_back(&r);
     const std::int32_t first = options.firstMission, last = options.lastMission;
@@ -217,7 +291,10 @@ std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions&
         h += col([](const MissionRow& r) { return double(r.day); }, 0);
         h += "<td class=\"l\">" + escapeHtml(list.front()->bought) + "</td></tr>\n";
     }
-    h += "</table>\n</body>\n</html>\n";
+    h += "</table>\n";
+    if (variants.size() > 1) h += variantsHtml(runs, options, variants);
+    h += tuningsHtml(variants);
+    h += "</body>\n</html>\n";
     return h;
 }
 

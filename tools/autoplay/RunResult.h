@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/autoplay/Ledger.h"
+
 namespace autoplay {
 
 // One mission of a run, from the first press towards it to its completion.
@@ -19,6 +21,20 @@ struct MissionRow {
     std::string bought;  // what was bought for it, "; " between purchases
     std::int32_t day = 0;  // the day of the campaign it was completed on, from 1
     std::int32_t videos = 0;  // videos watched for it
+    std::int32_t grenadesBefore = 0, grenadesAfter = 0, kitsBefore = 0, kitsAfter = 0;
+    double playMinutes = 0;  // of frames played for it, menus and failed attempts included
+    Ledger ledger;
+};
+
+// One start of a level: how it ended.
+struct AttemptRow {
+    std::int32_t mission = 0;
+    std::int32_t attempt = 0;  // from 1 for each time the mission is played towards, replays too
+    bool replay = false;       // played again for the stars of a later page
+    std::string outcome;       // completed, died or out_of_time
+    double gameSeconds = 0;
+    double hitPointsLeft = 0;
+    std::int32_t kills = 0, headShots = 0;
 };
 
 // One run of the campaign: its seed and strategy, how far it came and why it stopped.
@@ -33,6 +49,9 @@ struct RunResult {
     std::int32_t videos = 0;
     std::int64_t moves = 0;
     std::vector<MissionRow> missions;
+    std::vector<AttemptRow> attempts;
+    std::string player;  // the player model's name
+    std::string tuning;  // the tuning's hash
 };
 
 }  // namespace autoplay

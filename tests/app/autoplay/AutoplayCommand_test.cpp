@@ -58,6 +58,7 @@ TEST(AutoplayRun, MissionsOneToThreeOnSeedOneEndWithThreeStarsEachAndTheirReward
     AutoplayOptions options;
     options.firstMission = 1;
     options.lastMission = 3;
+    options.strategy = "none";  // with day 1's daily reward the others buy an upgrade on the way
     auto store = std::make_unique<platform::MemoryStore>();
     platform::MemoryStore* profile = store.get();
     autoplay::CampaignPlayer player(options, 1, std::move(store));
@@ -69,8 +70,8 @@ TEST(AutoplayRun, MissionsOneToThreeOnSeedOneEndWithThreeStarsEachAndTheirReward
         EXPECT_EQ(m.attempts, 1) << "mission " << m.mission;
         EXPECT_EQ(m.day, 1) << "mission " << m.mission;
     }
-    // The first-time reward, then 150 + 170 + 150 cash and 5 + 7 + 10 gold, nothing bought.
-    EXPECT_EQ(profile->getInt("CASH"), 200 + 150 + 170 + 150);
+    // The first-time reward and day 1's daily 200, then 150 + 170 + 150 cash and 5 + 7 + 10 gold, nothing bought.
+    EXPECT_EQ(profile->getInt("CASH"), 200 + 200 + 150 + 170 + 150);
     EXPECT_EQ(profile->getInt("GOLD"), 20 + 5 + 7 + 10);
     // 80 and the free spin's 5 energy on this seed, less three starts of 5.
     EXPECT_EQ(profile->getInt("ENERGY"), 80 + 5 - 3 * 5);
