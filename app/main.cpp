@@ -33,6 +33,22 @@ CLI::Validator wholeNumberFrom(long least, long most = 1'000'000'000) {
         "N>=" + std::to_string(least));
 }
 
+// A seed: any 64-bit unsigned number, and nothing past it. strtoull would take "-1" as the
+// largest and clamp what is too large to it, so two different seeds would play one run.
+CLI::Validator seedNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            char* end = nullptr;
+            errno = 0;
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            if (digits) std::strtoull(text.c_str(), &end, 10);
+            if (!digits || errno == ERANGE)
+                return "takes a whole number from 0 to 18446744073709551615, not \"" + text + "\"";
+            return {};
+        },
+        "0..18446744073709551615");
+}
+
 // A time in seconds above 0, said plainly when it is not one.
 CLI::Validator positiveSeconds() {
     return CLI::Validator(
@@ -103,7 +119,7 @@ int runCampaign(int argc, char** argv) {
                           "move the profile aside (kept as NAME.damaged-N) and start a new one");
     playCommand->add_option("--commit-report-fd", play.commitReportFd,
                             "write a \"committed frame N\" line to this open file descriptor after each save")
-        ->check(wholeNumberFrom(0));
+        ->check(wholeNumberFrom(1, 2147483647));
     std::string playClock;
     CLI::Option* playClockOption = playCommand->add_option(
         "--clock", playClock, "start the device clock at \"YYYY-MM-DD HH:MM:SS\" instead of the machine's time");
@@ -128,7 +144,8 @@ int runCampaign(int argc, char** argv) {
     CLI::Option* autoplayDaysOption =
         autoplayCommand->add_option("--days", autoplayDays, "stop as stuck once this many days are played")
             ->check(wholeNumberFrom(1));
-    autoplayCommand->add_option("--seed", autoplayOptions.seed, "the seed of the player's choices (default 1)");
+    autoplayCommand->add_option("--seed", autoplayOptions.seed, "the seed of the player's choices (default 1)")
+        ->check(seedNumber());
     autoplayCommand->add_flag("--no-videos", autoplayOptions.noVideos, "a player who never watches a video");
     autoplayCommand->add_option("--runs", autoplayOptions.runs, "runs, with seeds from --seed upward (default 1)")
         ->check(wholeNumberFrom(1));
@@ -175,7 +192,7 @@ int runCampaign(int argc, char** argv) {
         exploreCommand->add_option("--moves", exploreMoves, "search this many moves instead: the same seed gives the same files")
             ->check(wholeNumberFrom(1));
     exploreCommand->add_option("--seed", exploreOptions.search.seed, "the seed of the search's choices (default 1)")
-        ->check(wholeNumberFrom(0));
+        ->check(seedNumber());
     CLI::Option* exploreReportOption = exploreCommand->add_option(
         "--report", exploreReport, "write coverage.csv, map.html, paths/*.scn and faults/*.scn into this folder");
     exploreCommand->add_option("-j,--jobs", exploreOptions.jobs, "N searches at once, each in a process of its own")

@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -45,10 +48,38 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-bool writeFile(const fs::path& path, const std::string& text) {
+// The text into a temporary file beside `path`, renamed onto it once all of it is written: a
+// full disk leaves the old file or none, never a cut one. The reason is kept for the message.
+bool writeFile(const fs::path& path, const std::string& text, std::string* why = nullptr) {
+    const fs::path temporary = path.string() + ".partial";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int problem = fd < 0 ? errno : 0;
+    for (std::size_t done = 0; problem == 0 && done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) problem = n < 0 ? errno : ENOSPC;
+        else done += static_cast<std::size_t>(n);
+    }
+    if (fd >= 0 && ::close(fd) != 0 && problem == 0) problem = errno;
+    if (problem == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) problem = errno;
+    if (problem == 0) return true;
+    ::unlink(temporary.c_str());
+    if (why) *why = "cannot write " + runner::quoted(path.string()) + ": " + std::strerror(problem);
+    return false;
+}
+
+// Written where it is named, as a file or not (a recording may go to /dev/stdout).
+bool writeInPlace(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return static_cast<bool>(out.flush());
+}
+
+// A run's profile and what SQLite kept beside it, once the run is over: disk use stays that
+// of the runs in play, however many there are.
+void removeProfileFiles(const fs::path& profile) {
+    std::error_code ec;
+    for (const char* side : {"", "-wal", "-shm", "-journal"}) fs::remove(profile.string() + side, ec);
 }
 
 // One run on a profile file of its own in `folder`: a new one, or a copy of --profile; or, for a
@@ -84,6 +115,7 @@ Played playOne(const AutoplayOptions& options, const Tuning& tuning, std::int32_
     } catch (const std::exception& e) {
         played.error = std::string("run ") + std::to_string(index) + " (seed " + std::to_string(seed) + "): " + e.what();
     }
+    if (!inMemory || options.profilePath) removeProfileFiles(profile);
     return played;
 }
 
@@ -113,6 +145,8 @@ std::vector<Played> playInProcesses(const AutoplayOptions& options, const std::v
             p.result = runFromText(readFile(base.string() + ".result"));
             p.error = readFile(base.string() + ".error");
             p.recording = readFile(base.string() + ".scn");
+            std::error_code ec;
+            for (const char* kind : {".result", ".error", ".scn"}) fs::remove(base.string() + kind, ec);
             if (!p.result && p.error.empty())
                 p.error = "run " + std::to_string(index) + " ended with status " + std::to_string(status);
             ++done;
@@ -221,10 +255,22 @@ std::vector<Task> tasksOf(const AutoplayOptions& options, std::size_t variants) 
 }
 
 bool writeReport(const fs::path& folder, const std::vector<RunResult>& runs, const std::vector<RunResult>& compared,
-                 const AutoplayOptions& options, const std::vector<Variant>& variants) {
-    return writeFile(folder / "missions.csv", MissionsCsv::write(runs)) &&
-           writeFile(folder / "summary.csv", summaryCsv(runs)) && writeFile(folder / "attempts.csv", attemptsCsv(runs)) &&
-           writeFile(folder / "report.html", reportHtml(compared, options, variants));
+                 const AutoplayOptions& options, const std::vector<Variant>& variants, std::string& why) {
+    return writeFile(folder / "missions.csv", MissionsCsv::write(runs), &why) &&
+           writeFile(folder / "summary.csv", summaryCsv(runs), &why) &&
+           writeFile(folder / "attempts.csv", attemptsCsv(runs), &why) &&
+           writeFile(folder / "report.html", reportHtml(compared, options, variants), &why);
+}
+
+// Whether a file can be made in the report folder, tried before any run plays: a folder that
+// cannot take the report is said at once, not after an hour of runs.
+std::string reportFolderProblem(const fs::path& folder) {
+    std::string probe = (folder / ".campaign-report-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 // One report from the shards' folders: their runs in the order one machine plays them.
@@ -294,8 +340,9 @@ int mergeShards(const AutoplayOptions& options, const std::vector<Variant>& vari
     all.insert(all.end(), compared.begin(), compared.end());
     std::error_code ec;
     fs::create_directories(*options.reportFolder, ec);
-    if (!writeReport(*options.reportFolder, runs, all, o, variants)) {
-        err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << '\n';
+    if (std::string why; !writeReport(*options.reportFolder, runs, all, o, variants, why)) {
+        err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << ": " << why
+            << '\n';
         return 2;
     }
     out << "autoplay: merged " << runs.size() << " runs from " << options.mergeFolders.size() << " shards\n";
@@ -328,6 +375,13 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         err << "campaign: --shard takes I/N with 1 <= I <= N\n";
         return 2;
     }
+    // The runs take the seeds from --seed upward; past the top they would wrap round to seeds
+    // already played.
+    if (options.runs > 1 && options.seed > UINT64_MAX - static_cast<std::uint64_t>(options.runs - 1)) {
+        err << "campaign: --runs " << options.runs << " from --seed " << options.seed
+            << " would take seeds past 18446744073709551615\n";
+        return 2;
+    }
     if (!options.mergeFolders.empty()) return mergeShards(options, variants.list, out, err);
     if (options.profilePath && !fs::is_regular_file(*options.profilePath)) {
         err << "campaign: no profile file " << runner::quoted(options.profilePath->string()) << '\n';
@@ -343,6 +397,11 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         fs::create_directories(*options.reportFolder / (sharded ? kShardFolder : ""), ec);
         if (!fs::is_directory(*options.reportFolder)) {
             err << "campaign: cannot make the report folder " << runner::quoted(options.reportFolder->string()) << '\n';
+            return 2;
+        }
+        if (const std::string problem = reportFolderProblem(*options.reportFolder); !problem.empty()) {
+            err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << ": "
+                << problem << '\n';
             return 2;
         }
     }
@@ -404,7 +463,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         }
         if (p.result) runs.push_back(*p.result);
     }
-    if (options.recordPath && !played.empty() && !writeFile(*options.recordPath, played.front().recording)) {
+    if (options.recordPath && !played.empty() && !writeInPlace(*options.recordPath, played.front().recording)) {
         err << "campaign: cannot write the recording to " << runner::quoted(options.recordPath->string()) << '\n';
         status = 2;
     }
@@ -424,22 +483,24 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
                 others.push_back(*p.result);
             }
         bool written = true;
+        std::string why;
         if (sharded) {
             const fs::path shard = *options.reportFolder / kShardFolder;
-            written = writeFile(shard / "meta.txt", shardMeta(options, variants.list));
+            written = writeFile(shard / "meta.txt", shardMeta(options, variants.list), &why);
             for (std::size_t i = 0; i < played.size(); ++i)
                 if (played[i].result) {
                     char name[32];
                     std::snprintf(name, sizeof name, "task-%06zu.txt", taskNumbers[i]);
-                    written = written && writeFile(shard / name, runToText(*played[i].result));
+                    written = written && writeFile(shard / name, runToText(*played[i].result), &why);
                 }
             for (const RunResult& r : others)
-                written = written && writeFile(shard / ("compared-" + r.strategy + ".txt"), runToText(r));
+                written = written && writeFile(shard / ("compared-" + r.strategy + ".txt"), runToText(r), &why);
         } else {
-            written = writeReport(*options.reportFolder, runs, compared, options, variants.list);
+            written = writeReport(*options.reportFolder, runs, compared, options, variants.list, why);
         }
         if (!written) {
-            err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << '\n';
+            err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << ": "
+                << why << '\n';
             status = 2;
         }
     }

@@ -150,8 +150,15 @@ int playGame(const PlayOptions& options) {
     const bool ownProfile = !options.profilePath;
     std::optional<fs::path> path = options.profilePath ? std::optional<fs::path>(*options.profilePath)
                                                        : platform::defaultProfilePath();
-    if (options.commitReportFd && fcntl(*options.commitReportFd, F_GETFD) == -1)
-        return fail("--commit-report-fd " + std::to_string(*options.commitReportFd) + " is not an open file descriptor");
+    if (options.commitReportFd) {
+        // A descriptor open for reading only would take no report, and the reader would wait in vain.
+        const int mode = fcntl(*options.commitReportFd, F_GETFL);
+        if (mode == -1)
+            return fail("--commit-report-fd " + std::to_string(*options.commitReportFd) + " is not an open file descriptor");
+        if ((mode & O_ACCMODE) == O_RDONLY)
+            return fail("--commit-report-fd " + std::to_string(*options.commitReportFd) +
+                        " is open for reading only; the reports need a descriptor open for writing");
+    }
     if (!path)
         return fail("no data folder for the profile: set XDG_DATA_HOME or HOME, or give --profile PATH");
     // A session starts at the machine's own time, so that days and hours pass between sessions
