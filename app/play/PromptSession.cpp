@@ -39,6 +39,7 @@ void PromptSession::boot() {
     }
     journal_.addFrames(session_.engine().frameCount() - before);
     showScreen();
+    reportSaving();
 }
 
 void PromptSession::run(LineReader& reader) {
@@ -153,6 +154,7 @@ bool PromptSession::handle(const std::string& raw) {
     const bool kept = done && effect != commands::Effect::Looks && effect != commands::Effect::Prompt;
     if (kept) journal_.add(command.source);
     journal_.addFrames(engine.frameCount() - (kept ? afterCommand : before));
+    reportSaving();
     out_ << std::flush;
     return !leaving_;
 }
@@ -183,6 +185,24 @@ void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothin
     };
     if (!printScreenChanges(shown_, now, out_, nameOf) && !quietWhenNothing) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
     shown_ = std::move(now);
+}
+
+void PromptSession::reportSaving() {
+    static constexpr std::string_view kFailed = "profile: commit failed, keeping the writes for the next frame: ";
+    static constexpr std::string_view kResumed = "profile: commit succeeded again";
+    const auto& lines = session_.platform().log.lineRecord();
+    for (std::size_t place = lines.searchFrom(logRead_); place < lines.recorded(); ++place) {
+        const std::string& line = lines.at(place);
+        if (!savingStopped_ && line.starts_with(kFailed)) {
+            report("saving stopped: " + line.substr(kFailed.size()) +
+                   "; the game plays on and saves everything since once a save succeeds again");
+            savingStopped_ = true;
+        } else if (savingStopped_ && line == kResumed) {
+            report("saving resumed: what was played since it stopped is saved");
+            savingStopped_ = false;
+        }
+    }
+    logRead_ = lines.recorded();
 }
 
 int PromptSession::exitStatus() const {

@@ -53,6 +53,9 @@ private:
     void showScreen();
     // What changed since the screen last shown, else "nothing changed" and the reason if known.
     void showChanges(const std::optional<std::string>& reasonIfNothing, bool quietWhenNothing = false);
+    // Says once that saving has stopped, and why, and once that it has resumed, as the engine
+    // logs each: a player on a full disk must not learn at the exit that nothing was saved.
+    void reportSaving();
 
     runner::GameSession& session_;
     std::ostream& out_;
@@ -66,6 +69,8 @@ private:
     bool anyError_ = false;
     bool anyFailure_ = false;
     bool leaving_ = false;
+    std::size_t logRead_ = 0;     // the log lines reportSaving() has read
+    bool savingStopped_ = false;  // said, and not yet said to have resumed
 };
 
 }  // namespace play

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,38 @@ TEST_P(FailingDisk, EachNewRunOfFailuresIsLoggedOnce) {
     EXPECT_EQ(onDisk(path_, "ENERGY"), 100);
 }
 
+std::size_t occurrences(const std::string& text, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The player at the prompt hears it, not only the log: once when saving stops, with the
+// reason, and once when it resumes, however many frames fail between.
+TEST_P(FailingDisk, ThePromptSaysOnceThatSavingStoppedAndWhyAndOnceThatItResumed) {
+    std::ostringstream shown;
+    prompt_ = std::make_unique<play::PromptSession>(*session_, shown, true);
+    for (int episode = 1; episode <= 2; ++episode) {
+        store_->injectCommitFault(GetParam().afterWrites);
+        buyEnergy();
+        settle();
+        buyEnergy();
+        settle();
+        play("frames 30");
+        EXPECT_EQ(occurrences(shown.str(), "saving stopped: "), static_cast<std::size_t>(episode)) << shown.str();
+        EXPECT_EQ(occurrences(shown.str(), "saving resumed"), static_cast<std::size_t>(episode - 1)) << shown.str();
+        const std::size_t said = shown.str().rfind("saving stopped: ");
+        EXPECT_NE(shown.str().find(path_.string(), said), std::string::npos) << "the reason names the file: " << shown.str();
+
+        store_->injectCommitFault(std::nullopt);
+        play("frames 1");
+        settle();
+        play("frames 30");
+        EXPECT_EQ(occurrences(shown.str(), "saving resumed: "), static_cast<std::size_t>(episode)) << shown.str();
+    }
+    EXPECT_EQ(occurrences(shown.str(), "saving stopped: "), 2u) << shown.str();
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, FailingDisk,
                          testing::Values(CommitFault{"BeforeAnyWrite", 0}, CommitFault{"AfterOneOfTheWrites", 1}),
                          [](const testing::TestParamInfo<CommitFault>& info) { return std::string(info.param.name); });
@@ -237,6 +270,31 @@ TEST(FullDisk, ADiskThatFillsUpDuringPlayFailsTheSavesAndTheGamePlaysOn) {
 
     disk->removeFiller();
     expectTheGamePlayedOnAndKeptTheLastReportedSave(run, profile, report, recorded);
+}
+
+// The same disk under the real program, its screen kept: the prompt says once that saving
+// stopped, among the lines played, not only at the exit.
+TEST(FullDisk, ThePromptSaysOnceThatSavingStoppedWhenTheDiskFillsUp) {
+    std::string error;
+    auto folder = runner::TemporaryFolder::create(error);
+    ASSERT_TRUE(folder) << error;
+    fs::create_directory(folder->path() / "disk");
+    auto disk = ScratchDisk::mount(folder->path() / "disk", 1024 * 1024, std::nullopt, error);
+    if (!disk) GTEST_SKIP() << error;
+    const fs::path profile = disk->folder() / "profile.db";
+    const killtest::PurchaseWorkload workload(kPurchasesPastTheRoom);
+    disk->fill(96 * 1024);
+
+    const ProgramRun run = runCampaign({"play", "--profile", profile.string(), "--verbose"}, workload.script());
+
+    disk->removeFiller();
+    EXPECT_EQ(run.status, 2) << run.err;
+    std::size_t said = 0;
+    for (std::size_t at = run.out.find("saving stopped: "); at != std::string::npos;
+         at = run.out.find("saving stopped: ", at + 1))
+        ++said;
+    EXPECT_EQ(said, 1u) << run.out.substr(0, 4000);
+    EXPECT_EQ(run.out.find("saving resumed"), std::string::npos) << "the disk never gave room back";
 }
 
 struct NoRoom {
