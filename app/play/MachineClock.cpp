@@ -7,10 +7,17 @@
 
 namespace play {
 
-platform::LocalDateTime machineLocalTime() {
+platform::LocalDateTime machineLocalTime(int* machineOffsetMinutes) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    int offset = static_cast<int>(local.tm_gmtoff / 60);
+    if (machineOffsetMinutes) *machineOffsetMinutes = offset;
+    if (offset > kFarthestUtcOffsetMinutes || offset < -kFarthestUtcOffsetMinutes) {
+        offset = offset > 0 ? kFarthestUtcOffsetMinutes : -kFarthestUtcOffsetMinutes;
+        const std::time_t shifted = now + static_cast<std::time_t>(offset) * 60;
+        gmtime_r(&shifted, &local);
+    }
     platform::LocalDateTime t;
     t.year = local.tm_year + 1900;
     t.month = local.tm_mon + 1;
@@ -19,7 +26,7 @@ platform::LocalDateTime machineLocalTime() {
     t.minute = local.tm_min;
     // A leap second reads as :60; the device clock keeps to :59.
     t.second = local.tm_sec > 59 ? 59 : local.tm_sec;
-    t.utcOffsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
+    t.utcOffsetMinutes = offset;
     return t;
 }
 

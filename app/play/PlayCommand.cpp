@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -163,7 +164,13 @@ int playGame(const PlayOptions& options) {
         return fail("no data folder for the profile: set XDG_DATA_HOME or HOME, or give --profile PATH");
     // A session starts at the machine's own time, so that days and hours pass between sessions
     // as they do for the player; --clock sets another start.
-    platform::LocalDateTime clockStart = machineLocalTime();
+    int machineOffset = 0;
+    platform::LocalDateTime clockStart = machineLocalTime(&machineOffset);
+    if (machineOffset != clockStart.utcOffsetMinutes)
+        std::cerr << "campaign: the machine's time zone is " << std::abs(machineOffset) / 60 << " h "
+                  << std::abs(machineOffset) % 60 << " min " << (machineOffset < 0 ? "behind" : "ahead of")
+                  << " UTC, farther than any place; the game keeps its time at " << (machineOffset < 0 ? "-" : "+")
+                  << kFarthestUtcOffsetMinutes / 60 << ":00, the farthest it takes\n";
     if (options.clock) {
         std::optional<platform::LocalDateTime> given = parseClockOption(*options.clock, clockStart.utcOffsetMinutes);
         if (!given)

@@ -87,5 +87,31 @@ TEST_F(PlayClock, AClockThatIsNoMomentIsRefusedBeforeAnythingIsPlayed) {
     }
 }
 
+// A machine zone farther from UTC than the game takes (glibc reads UTC+25 as 24 hours behind,
+// UTC-25 as ahead): the session says so, keeps its time at the farthest offset the game takes,
+// and its recording replays, the day's moment read back where it was written.
+TEST_F(PlayClock, AZoneBeyondEighteenHoursIsPinnedSaidAndItsRecordingReplays) {
+    for (const char* zone : {"UTC+25", "UTC-25", "UTC+18:30"}) {
+        SCOPED_TRACE(zone);
+        const std::string recording = (folder_->path() / "zone.scn").string();
+        std::filesystem::remove(folder_->path() / "profile.db");
+        ProgramOptions options;
+        options.input = kCollectAndOpenTheDailyReward;
+        options.environment["TZ"] = zone;
+        const ProgramRun played = runCampaign(
+            {"play", "--profile", (folder_->path() / "profile.db").string(), "--record", recording}, options);
+        ASSERT_EQ(played.status, 0) << played.err << played.out;
+        EXPECT_NE(played.err.find("the game keeps its time at "), std::string::npos) << played.err;
+        const std::string playDate = shownValue(played.out, "PLAYDATE");
+        EXPECT_TRUE(playDate.find("-18:00") != std::string::npos || playDate.find("+18:00") != std::string::npos)
+            << playDate;
+        const std::string text = readBytes(recording);
+        EXPECT_EQ(text.find("left out"), std::string::npos) << text;
+
+        const ProgramRun replayed = runCampaign({"run", recording});
+        EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err << text;
+    }
+}
+
 }  // namespace
 }  // namespace reliability
