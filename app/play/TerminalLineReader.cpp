@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -112,29 +111,33 @@ TerminalLineReader::~TerminalLineReader() {
 }
 
 std::optional<std::string> TerminalLineReader::next() {
-    using Clock = std::chrono::steady_clock;
-    std::optional<Clock::time_point> lastEmptyCancel;
+    // A Ctrl-C pressed while a command ran is not meant for the line about to be typed. Cleared
+    // here once, not before each read: a Ctrl-C that comes while the hint below is written must
+    // count as the second one, or the player (or a test) pressing it then waits for nothing.
+    gInterrupted = 0;
+    runner::GameSession::stopSignal = 0;
+    bool emptyCancelBefore = false;
     char* raw = nullptr;
     for (;;) {
-        // A Ctrl-C pressed while a command ran is not meant for the line about to be typed.
-        gInterrupted = 0;
-        runner::GameSession::stopSignal = 0;
         gCancelled = false;
         gKeysThisLine = 0;
         shownPrompt_ = prompt_ ? prompt_() : std::string("> ");
         raw = readline(shownPrompt_.c_str());
         if (raw || !gCancelled) break;
+        runner::GameSession::stopSignal = 0;
         const bool wasEmpty = gKeysThisLine == 0;
         std::fputs("^C\n", stdout);
         std::fflush(stdout);
         if (!wasEmpty) {
-            lastEmptyCancel.reset();
+            emptyCancelBefore = false;
             continue;
         }
-        const Clock::time_point now = Clock::now();
-        if (lastEmptyCancel && now - *lastEmptyCancel <= std::chrono::seconds(1)) return std::nullopt;
-        lastEmptyCancel = now;
+        // Two in a row, nothing typed between, leave; how long apart does not matter, so a
+        // loaded machine leaves as an idle one does.
+        if (emptyCancelBefore) return std::nullopt;
+        emptyCancelBefore = true;
         std::fputs("(Ctrl-C again, Ctrl-D or quit leaves)\n", stdout);
+        std::fflush(stdout);
     }
     if (!raw) return std::nullopt;
     std::string line(raw);

@@ -58,12 +58,20 @@ public:
         return true;
     }
     void type(const std::string& keys) { (void)!::write(fd_, keys.data(), keys.size()); }
-    // Waits for the program to end, reading its screen to the end; its exit status.
+    // Waits for the program to end, reading its screen to the end; its exit status. A program
+    // still there once its screen has been silent for kPatience is killed (128 + SIGKILL), so a
+    // prompt that failed to leave fails the test instead of holding it up.
     int finish() {
         while (readSome(static_cast<int>(std::chrono::milliseconds(kPatience).count()))) {
         }
         int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        pid_t ended = 0;
+        while ((ended = waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {
+        }
+        if (ended == 0) {
+            kill(pid_, SIGKILL);
+            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+            }
         }
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return status_;
