@@ -65,13 +65,9 @@ public:
         while (readSome(static_cast<int>(std::chrono::milliseconds(kPatience).count()))) {
         }
         int status = 0;
-        pid_t ended = 0;
-        while ((ended = waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {
-        }
-        if (ended == 0) {
-            kill(pid_, SIGKILL);
-            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
+        // The screen's end (the terminal closed) means the program is leaving: wait for it.
+        if (silent_) kill(pid_, SIGKILL);
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         return status_;
@@ -81,7 +77,9 @@ public:
 private:
     bool readSome(int milliseconds) {
         pollfd p{fd_, POLLIN, 0};
-        if (poll(&p, 1, milliseconds) <= 0) return false;
+        silent_ = false;
+        if (poll(&p, 1, milliseconds) == 0) silent_ = true;
+        if (silent_ || !(p.revents & (POLLIN | POLLHUP | POLLERR))) return false;
         char buffer[4096];
         const ssize_t n = ::read(fd_, buffer, sizeof buffer);
         if (n <= 0) return false;
@@ -92,6 +90,7 @@ private:
     pid_t pid_ = -1;
     int fd_ = -1;
     int status_ = -1;
+    bool silent_ = false;  // the last read waited kPatience and nothing came
     std::string screen_;
     std::size_t looked_ = 0;
 };
