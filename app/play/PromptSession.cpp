@@ -8,6 +8,7 @@
 #include "tools/script/RunningCommands.h"
 #include "tools/script/ScenarioParser.h"
 #include "tools/inspect/LiveObjects.h"
+#include "tools/inspect/MessageText.h"
 #include "tools/inspect/RefFinder.h"
 #include "scenes/Scenes.h"
 
@@ -159,7 +160,8 @@ bool PromptSession::handle(const std::string& raw) {
     return !leaving_;
 }
 
-void PromptSession::report(const std::string& what) {
+void PromptSession::report(const std::string& given) {
+    const std::string what = scenario::boundedMessage(given);
     if (interactive_ || lineNumber_ == 0) out_ << what << '\n';
     else out_ << "stdin:" << lineNumber_ << ": " << what << '\n';
 }

@@ -8,6 +8,7 @@
 #include "tools/script/CommandExecutor.h"
 #include "tools/inspect/ExpectationFailure.h"
 #include "tools/inspect/ScenarioError.h"
+#include "tools/inspect/MessageText.h"
 #include "tools/inspect/ParseError.h"
 #include "tools/script/ScenarioParser.h"
 
@@ -15,8 +16,9 @@ namespace runner {
 
 namespace {
 
-FileOutcome error(std::string_view file, std::size_t line, std::string_view what) {
-    return {Verdict::Error, scenario::formatError(file, line, what), std::string(file), line, std::string(what)};
+FileOutcome error(std::string_view file, std::size_t line, std::string_view given) {
+    const std::string what = scenario::boundedMessage(given);
+    return {Verdict::Error, scenario::formatError(file, line, what), std::string(file), line, what};
 }
 
 FileOutcome wholeFileError(std::string_view file, const std::string& what) {
@@ -77,8 +79,9 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
         }
         outcome = {Verdict::Pass, "PASS " + std::string(name), std::string(name), std::nullopt, {}};
     } catch (const ExpectationFailure& failure) {
-        outcome = {Verdict::Failed, std::string(name) + ":" + std::to_string(line) + ": " + failure.message(),
-                   std::string(name), line, failure.message()};
+        const std::string message = scenario::boundedMessage(failure.message());
+        outcome = {Verdict::Failed, std::string(name) + ":" + std::to_string(line) + ": " + message, std::string(name),
+                   line, message};
     } catch (const ScenarioError& e) {
         outcome = error(name, line, e.what());
     } catch (const std::exception& e) {

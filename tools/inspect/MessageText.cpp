@@ -1,5 +1,7 @@
 #include "tools/inspect/MessageText.h"
 
+#include <algorithm>
+
 #include "tools/inspect/Utf8.h"
 
 namespace scenario {
@@ -22,7 +24,7 @@ std::string printable(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         if (pos >= kLongestShownWord) {
-            out += "...";
+            out += "... (" + std::to_string(text.size()) + " bytes)";
             break;
         }
         const auto byte = static_cast<unsigned char>(text[pos]);
@@ -35,6 +37,31 @@ std::string printable(std::string_view text) {
         out.append(text.substr(pos, length));
         pos += length;
     }
+    return out;
+}
+
+std::string boundedMessage(std::string_view message) {
+    // Paths and the game's own texts may be long; only what no reader wants whole is cut.
+    constexpr std::size_t kLongestWholeWord = 256;
+    constexpr std::size_t kLongestMessage = 4096;
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < message.size() && out.size() < kLongestMessage) {
+        const std::size_t end = std::min(message.find(' ', pos), message.size());
+        const std::string_view word = message.substr(pos, end - pos);
+        if (word.size() <= kLongestWholeWord) {
+            out.append(word);
+        } else {
+            std::size_t cut = kLongestShownWord;
+            // At the start of a character, never inside one.
+            while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0U) == 0x80U) --cut;
+            out.append(word.substr(0, cut));
+            out += "... (" + std::to_string(word.size()) + " bytes)";
+        }
+        if (end < message.size()) out += ' ';
+        pos = end + 1;
+    }
+    if (pos < message.size()) out += "... (" + std::to_string(message.size()) + " bytes in all)";
     return out;
 }
 

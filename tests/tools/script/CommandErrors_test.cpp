@@ -141,7 +141,7 @@ TEST(CommandErrors, BadNumbers) {
         {"wait \"3\"", "expected a number for SECONDS, got text \"3\" (usage: wait SECONDS)"},
         {"wait inf", "bad number 'inf' for SECONDS (usage: wait SECONDS)"},
         {"wait nan", "bad number 'nan' for SECONDS (usage: wait SECONDS)"},
-        {"wait 1" + std::string(400, '0'), "number out of range '1" + std::string(59, '0') + "...' (usage: wait SECONDS)"},
+        {"wait 1" + std::string(400, '0'), "number out of range '1" + std::string(59, '0') + "... (401 bytes)' (usage: wait SECONDS)"},
         {"frame-step 0", "SECONDS must be greater than 0, got '0' (usage: frame-step SECONDS)"},
         {"frame-step 1.000001", "SECONDS must be more than 0 and at most 1, got '1.000001' (usage: frame-step SECONDS)"},
         {"frame-step 2147483647", "SECONDS must be more than 0 and at most 1, got '2147483647' (usage: frame-step SECONDS)"},
@@ -238,7 +238,7 @@ TEST(CommandErrors, MessagesShowOddBytesReadably) {
     EXPECT_EQ(parseBad("expect fps hp \"a\tb\""),
               "expected a number for NUMBER, got text \"a\\x09b\" (usage: expect fps hp [OP] NUMBER)");
     const std::string longWord(200, 'x');
-    EXPECT_EQ(parseBad(longWord), "unknown command '" + std::string(60, 'x') + "...' (help lists the commands)");
+    EXPECT_EQ(parseBad(longWord), "unknown command '" + std::string(60, 'x') + "... (200 bytes)' (help lists the commands)");
 }
 
 }  // namespace
