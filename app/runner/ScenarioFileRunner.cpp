@@ -42,10 +42,13 @@ FileOutcome ScenarioFileRunner::runFile(const std::string& path) {
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return wholeFileError(path, "is not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) return wholeFileError(path, "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read in pieces into one string, never a second copy of it: a run holds the text once.
+    std::string text;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec) text.reserve(static_cast<std::size_t>(size));
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) text.append(piece, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return wholeFileError(path, "cannot read the file");
-    return runText(path, text.str());
+    return runText(path, text);
 }
 
 FileOutcome ScenarioFileRunner::runText(std::string_view name, std::string_view text) {
@@ -56,12 +59,12 @@ FileOutcome ScenarioFileRunner::runText(std::string_view name, std::string_view 
 }
 
 FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_view text) {
-    // The whole file is read first, so a wrong line anywhere stops it before the game runs.
-    auto parsed = scenario::parseScenario(text, name);
-    if (!parsed) return error(name, parsed.error().line, parsed.error().what);
-    const std::vector<scenario::Command>& commands = parsed.value();
+    // The whole file is read first, so a wrong line anywhere stops it before the game runs; the
+    // commands are read again as they run rather than kept, so a long file costs only its text.
+    auto checked = scenario::forEachScenarioCommand(text, name, [](const scenario::Command&) {});
+    if (!checked) return error(name, checked.error().line, checked.error().what);
     // A file that checks nothing must not pass: it is most likely cut short or the wrong one.
-    if (commands.empty()) return wholeFileError(name, "no commands");
+    if (checked.value() == 0) return wholeFileError(name, "no commands");
 
     OpenedProfile profile = settings_.openProfile();
     if (!profile.store) return wholeFileError(name, profile.error);
@@ -73,10 +76,10 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
         GameSession session(std::move(profile.store), settings_.registerScenes, settings_.logCopy);
         FrameTally tally{session, frames};
         CommandExecutor executor(session, out_);
-        for (const scenario::Command& command : commands) {
+        scenario::forEachScenarioCommand(text, name, [&](const scenario::Command& command) {
             line = command.line;
             executor.execute(command);
-        }
+        });
         outcome = {Verdict::Pass, "PASS " + std::string(name), std::string(name), std::nullopt, {}};
     } catch (const ExpectationFailure& failure) {
         const std::string message = scenario::boundedMessage(failure.message());

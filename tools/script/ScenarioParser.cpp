@@ -44,12 +44,13 @@ ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t
     }
 }
 
-ParseResult<std::vector<Command>> parseScenario(std::string_view text, std::string_view fileName) {
+ParseResult<std::size_t> forEachScenarioCommand(std::string_view text, std::string_view fileName,
+                                                const std::function<void(const Command&)>& each) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    std::vector<Command> commands;
+    std::size_t count = 0;
     std::size_t lineNumber = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -62,10 +63,18 @@ ParseResult<std::vector<Command>> parseScenario(std::string_view text, std::stri
             return error;
         }
         if (parsed.value()) {
-            commands.push_back(std::move(*parsed.value()));
+            ++count;
+            each(*parsed.value());
         }
         pos = end + 1;
     }
+    return count;
+}
+
+ParseResult<std::vector<Command>> parseScenario(std::string_view text, std::string_view fileName) {
+    std::vector<Command> commands;
+    auto read = forEachScenarioCommand(text, fileName, [&](const Command& c) { commands.push_back(c); });
+    if (!read) return read.error();
     return commands;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,11 @@ ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t
 // A whole file: all its commands, or the first line's error (with the file
 // name set). A leading UTF-8 byte order mark and CR LF line ends are accepted.
 ParseResult<std::vector<Command>> parseScenario(std::string_view text, std::string_view fileName);
+
+// The same reading, one command at a time: each is handed to `each` as it is read and not kept,
+// so a long file costs its text and one command. Stops at the first line's error (with the file
+// name set); else the number of commands. What `each` throws passes through.
+ParseResult<std::size_t> forEachScenarioCommand(std::string_view text, std::string_view fileName,
+                                                const std::function<void(const Command&)>& each);
 
 }  // namespace scenario
