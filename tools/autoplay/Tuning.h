@@ -89,4 +89,9 @@ public:
 // game does not read from a catalogue.
 std::string unappliedValues(const Tuning& tuning);
 
+// A tuning file over the defaults that the game can be played with: what `campaign play` and
+// `campaign run` load with --tuning. The error names the file and the path, or the value this
+// build cannot play.
+TuningRead readPlayableTuning(const std::filesystem::path& path);
+
 }  // namespace autoplay
