@@ -15,6 +15,7 @@
 #include "platform/fps/Inventory.h"
 #include "platform/fps/Player.h"
 #include "platform/fps/Weapon.h"
+#include "profile/EconomyCatalogue.h"
 #include "profile/MissionCatalogue.h"
 #include "profile/ProfileKeys.h"
 #include "profile/SceneNames.h"
@@ -30,8 +31,9 @@ namespace {
 
 constexpr std::int64_t kDaySeconds = 86400;
 constexpr std::int64_t kFreeSpinSeconds = 12 * 3600;
-constexpr std::int32_t kMissionEnergy = 5;
-constexpr std::int32_t kEnergyGold = 15;
+// The economy's prices as the game charges them this run (a tuning changes them).
+std::int32_t missionEnergy() { return profile::EconomyCatalogue::values().energyPerMission; }
+std::int32_t energyPackGold() { return profile::EconomyCatalogue::values().energyPriceInGold; }
 // A level that has not ended after this much game time is stuck.
 constexpr double kLongestFight = 1200;
 constexpr std::int32_t kMostPurchases = 60;
@@ -222,7 +224,7 @@ void CampaignPlayer::nextDay() {
 }
 
 void CampaignPlayer::ensureEnergy(MissionRow& row) {
-    for (int tries = 0; armoury().energy < kMissionEnergy; ++tries) {
+    for (int tries = 0; armoury().energy < missionEnergy(); ++tries) {
         if (tries > 400) throw Stuck{"out of energy with no way to earn it"};
         backToMainMenu();
         const bool watches = !options_.noVideos && (model_.videoPercent >= 100 || pick(100) < model_.videoPercent);
@@ -237,13 +239,13 @@ void CampaignPlayer::ensureEnergy(MissionRow& row) {
             driver_.idle(6);
             continue;
         }
-        if (armoury().gold >= kEnergyGold) {
+        if (armoury().gold >= energyPackGold()) {
             FlowScope flow(driver_, Flow::EnergyPack);
             driver_.act("press MainMenuManager._EnergyShopButton");
             driver_.idle(6);
             driver_.act("press MainMenuManager._BuyEnergyButton");
             driver_.idle(6);
-            appendBought(row.bought, "50 energy");
+            appendBought(row.bought, std::to_string(profile::EconomyCatalogue::values().energyBought) + " energy");
             continue;
         }
         const std::int32_t before = armoury().energy;
@@ -507,7 +509,7 @@ void CampaignPlayer::playMission(std::int32_t mission, MissionRow& row, const Ru
             ensureEnergy(row);
             openBriefing(mission);
             briefingPurchases(mission, row);
-            if (armoury().energy < kMissionEnergy) {
+            if (armoury().energy < missionEnergy()) {
                 backToMainMenu();
                 ensureEnergy(row);
                 openBriefing(mission);

@@ -12,10 +12,9 @@ constexpr double kLeft = 56, kRight = 16, kTop = 34, kBottom = 46;
 
 std::string n(double v) { return fixed(std::round(v * 10) / 10, 1); }
 
-// A round step that gives about five ticks up to `high`.
+// A round step that gives about five ticks up to `high` (tenths at the finest: a minute's share).
 double tickStep(double high) {
-    if (high <= 5) return 1;
-    const double raw = high / 5;
+    const double raw = std::max(high / 5, 0.1);
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     for (double m : {1.0, 2.0, 5.0, 10.0})
         if (raw <= m * magnitude) return m * magnitude;

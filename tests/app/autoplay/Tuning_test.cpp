@@ -145,6 +145,32 @@ TEST(Tuning, TheEconomysValuesArePlayedAndTheSpinsWaitIsRefusedNotIgnored) {
     EXPECT_NE(printed.find("economy.spin.free_every_hours"), std::string::npos) << printed;
 }
 
+TEST(Tuning, ThePlayerKnowsTheTunedEnergyPriceWhenItRunsLow) {
+    // 20 energy a start empties the 80 of a new profile by mission 5: the player must see that it
+    // cannot start with 5-19 left, and refill, with a video or with gold at the pack's tuned price.
+    Folder f;
+    writeText(f / "dear.json", R"({"economy": {"energy_per_mission": 20, "energy_pack": {"gold": 12}}})");
+    for (bool noVideos : {false, true}) {
+        SCOPED_TRACE(noVideos ? "buying energy" : "watching videos");
+        AutoplayOptions o = shortRun(f, noVideos ? "buying" : "watching");
+        o.lastMission = 7;
+        o.noVideos = noVideos;
+        o.tuningPath = f / "dear.json";
+        std::string printed;
+        ASSERT_EQ(autoplayInto(o, &printed), 0) << printed;
+        auto rows = autoplay::MissionsCsv::read(readFile(*o.reportFolder / "missions.csv"));
+        ASSERT_TRUE(rows);
+        std::int32_t videos = 0;
+        bool boughtEnergy = false;
+        for (const auto& row : *rows) {
+            videos += std::stoi(row[16]);
+            boughtEnergy = boughtEnergy || row[17].find("50 energy") != std::string::npos;
+        }
+        EXPECT_EQ(boughtEnergy, noVideos) << printed;
+        EXPECT_EQ(videos > 0, !noVideos);
+    }
+}
+
 TEST(PlayerModel, TheNoviceGetsStuckEarlierThanTheExpert) {
     std::map<std::string, autoplay::RunResult> runs;
     for (const char* name : {"novice", "expert"}) {
