@@ -146,10 +146,10 @@ TEST(Tuning, TheEconomysValuesArePlayedAndTheSpinsWaitIsRefusedNotIgnored) {
 }
 
 TEST(Tuning, ThePlayerKnowsTheTunedEnergyPriceWhenItRunsLow) {
-    // 20 energy a start empties the 80 of a new profile by mission 5: the player must see that it
-    // cannot start with 5-19 left, and refill, with a video or with gold at the pack's tuned price.
+    // 30 energy a start leaves 20 of a new profile's 80 after mission 2: the player must see that
+    // it cannot start with that, and refill, with a video or with gold at the pack's tuned price.
     Folder f;
-    writeText(f / "dear.json", R"({"economy": {"energy_per_mission": 20, "energy_pack": {"gold": 12}}})");
+    writeText(f / "dear.json", R"({"economy": {"energy_per_mission": 30, "energy_pack": {"gold": 12}}})");
     for (bool noVideos : {false, true}) {
         SCOPED_TRACE(noVideos ? "buying energy" : "watching videos");
         AutoplayOptions o = shortRun(f, noVideos ? "buying" : "watching");
