@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/autoplay/MissionsCsv.h"
 #include "tools/inspect/ScenarioError.h"
 #include "armoury/WeaponShopManager.h"
 #include "armoury/WeaponUpgradeManager.h"
@@ -10,6 +11,7 @@
 #include "frontend/MainMenuManager.h"
 #include "frontend/MissionSelectionManager.h"
 #include "mission/GameManager.h"
+#include "platform/fps/BodyPart.h"
 #include "platform/fps/EnemyAttack.h"
 #include "platform/fps/Enemy.h"
 #include "platform/fps/Inventory.h"
@@ -485,7 +487,41 @@ void CampaignPlayer::aimAt(bool head, std::int32_t distance) {
         if (!nextLivingEnemy(driver_.engine()) || !liveGame() || liveGame()->isLevelComplete || liveGame()->isLevelFail)
             return;
     }
+    turnTowardsTarget(head);
+    if (!nextLivingEnemy(driver_.engine()) || !liveGame() || liveGame()->isLevelComplete || liveGame()->isLevelFail) return;
     driver_.act(std::string("fps aim ") + (head ? "head" : "body") + " at " + std::to_string(distance));
+}
+
+// The view turns onto the part through the framework's own turning (fps look), no faster than
+// the model's rate: a look of a tenth of a second's worth at a time, each waited out, so the
+// enemies fire on while it turns. Then the aim puts the sights on the part at its distance.
+void CampaignPlayer::turnTowardsTarget(bool head) {
+    if (model_.turnDegreesPerSecond <= 0) return;
+    constexpr double kStepSeconds = 0.1, kDegrees = 57.29577951308232;
+    platform::Engine& e = driver_.engine();
+    for (int step = 0; step < 200; ++step) {
+        fps::Player* player = livePlayer(e);
+        fps::Enemy* enemy = nextLivingEnemy(e);
+        fps::BodyPart* part = enemy ? enemy->part(head) : nullptr;
+        mission::GameManager* g = liveGame();
+        if (!player || player->isDead || !part || !g || g->isLevelComplete || g->isLevelFail) return;
+        const platform::Vec3 f = player->gameObject().forward.normalized();
+        const platform::Vec3 d =
+            part->gameObject().position - (player->gameObject().position + platform::Vec3{0, player->eyeHeight, 0});
+        const double ground = std::hypot(d.x, d.z);
+        // Straight up (after a miss) the facing keeps its yaw, as the player does.
+        const double yaw = std::hypot(f.x, f.z) > 1e-6 ? std::atan2(f.x, f.z) * kDegrees : player->yaw;
+        const double pitch = std::asin(std::clamp(static_cast<double>(f.y), -1.0, 1.0)) * kDegrees;
+        const double wantYaw = ground < 1e-6 ? yaw : std::atan2(d.x, d.z) * kDegrees;
+        const double limit = fps::Player::kPitchLimit;
+        const double wantPitch = std::clamp(std::atan2(static_cast<double>(d.y), ground) * kDegrees, -limit, limit);
+        const double dy = std::remainder(wantYaw - yaw, 360.0), dp = wantPitch - pitch;
+        const double angle = std::max(std::fabs(dy), std::fabs(dp));
+        if (angle < 0.5) return;
+        const double share = std::min(1.0, model_.turnDegreesPerSecond * kStepSeconds / angle);
+        driver_.act("fps look " + fixed(dy * share, 2) + " " + fixed(dp * share, 2));
+        waitGameSeconds(angle * share / model_.turnDegreesPerSecond);
+    }
 }
 
 void CampaignPlayer::shoot(bool head, std::int32_t distance) {

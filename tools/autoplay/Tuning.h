@@ -23,6 +23,7 @@ struct PlayerModel {
     double grenadeHurtBelow = 50;                  // ... when out of kits and hurt below this
     double grenadeLateSeconds = 20;                // ... or with less than this of the time limit left
     std::int32_t videoPercent = 100;               // of its needs for energy, those it meets with a video
+    double turnDegreesPerSecond = 0;               // how fast it turns the view onto a target; 0 at once
 };
 
 // The economy's values in the tuning file's terms; TuningApply maps them onto the game's

@@ -190,6 +190,38 @@ TEST(PlayerModel, TheNoviceGetsStuckEarlierThanTheExpert) {
     EXPECT_GE(failed, autoplay::CampaignPlayer::kMostAttempts);
 }
 
+TEST(PlayerModel, AimingTurnsTheViewAtTheModelsRateAndTheTurnTakesGameTime) {
+    // The same player turning slowly, quickly, or (0) at once as the marksman does.
+    struct Played {
+        double gameSeconds = 0;
+        std::size_t looks = 0;
+    };
+    auto play = [](double degreesPerSecond) {
+        Tuning t = Tuning::defaults();
+        for (auto& [name, model] : t.players)
+            if (name == "average") model.turnDegreesPerSecond = degreesPerSecond;
+        AutoplayOptions o;
+        o.player = "average";
+        o.firstMission = 1;
+        o.lastMission = 3;
+        o.recordPath = "kept-in-memory.scn";  // the moves are kept; only the command writes the file
+        autoplay::CampaignPlayer player(o, 1, std::make_unique<platform::MemoryStore>(), t);
+        const autoplay::RunResult r = player.play();
+        EXPECT_TRUE(r.finished) << degreesPerSecond;
+        Played p;
+        for (const autoplay::AttemptRow& a : r.attempts) p.gameSeconds += a.gameSeconds;
+        std::istringstream lines(player.recording());
+        for (std::string line; std::getline(lines, line);) p.looks += line.starts_with("fps look ") ? 1 : 0;
+        return p;
+    };
+    const Played atOnce = play(0), quick = play(3600), slow = play(40);
+    EXPECT_EQ(atOnce.looks, 0u);
+    EXPECT_GT(quick.looks, 0u);
+    // At 40 degrees a second a turn is many looks of 4 degrees, and the fights last longer.
+    EXPECT_GT(slow.looks, 3 * quick.looks);
+    EXPECT_GT(slow.gameSeconds, quick.gameSeconds + 5);
+}
+
 TEST(Pacing, DayOnesRewardIsCollectedOnANewProfileAndEachDayAfter) {
     AutoplayOptions o;
     o.firstMission = 1;
