@@ -106,6 +106,9 @@ int runCampaign(int argc, char** argv) {
     runCommand->add_option("--exclude", run.excludes, "leave out the files that match, as --filter matches; may repeat")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false);
+    std::string runTuning;
+    CLI::Option* runTuningOption = runCommand->add_option(
+        "--tuning", runTuning, "run every file with the game's values from this tuning file (campaign autoplay --print-tuning)");
     // How -j's worker processes are started; not for people.
     CLI::Option* runWorkerOption = runCommand->add_option("--worker", runWorker)->group("");
 
@@ -127,6 +130,9 @@ int runCampaign(int argc, char** argv) {
     CLI::Option* playSeedOption = playCommand->add_option(
         "--seed", playSeed, "seed the random draws with N (0 to 2147483647) instead of one from the machine")
         ->check(wholeNumberFrom(0, 2147483647));
+    std::string playTuning;
+    CLI::Option* playTuningOption = playCommand->add_option(
+        "--tuning", playTuning, "play with the game's values from this tuning file (campaign autoplay --print-tuning)");
     std::string playRecord;
     CLI::Option* playRecordOption =
         playCommand->add_option("--record", playRecord, "keep the session as a scenario file that campaign run replays");
@@ -230,6 +236,7 @@ int runCampaign(int argc, char** argv) {
         if (*runProfileOption) run.profilePath = runProfile;
         if (*runJUnitOption) run.junitPath = runJUnit;
         if (*runSuiteNameOption) run.suiteName = runSuiteName;
+        if (*runTuningOption) run.tuningPath = runTuning;
         if (*runWorkerOption) run.workerFolder = runWorker;
         else if (!*runFilesOption) {
             std::cerr << "campaign: run needs a scenario file or folder (campaign run --help tells more)\n";
@@ -270,6 +277,7 @@ int runCampaign(int argc, char** argv) {
     if (*playRecordOption) play.recordPath = playRecord;
     if (*playClockOption) play.clock = playClock;
     if (*playSeedOption) play.seed = playSeed;
+    if (*playTuningOption) play.tuningPath = playTuning;
     return play::playGame(play);
 }
 

@@ -80,6 +80,32 @@ void BM_AutoplayRunInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoplayRunInProcess)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// The same with the `average` player, who takes time to find and turn to each target and
+// misses: its run may get stuck, which is an outcome here, not a fault.
+void BM_AutoplayRunInProcessAverage(benchmark::State& state) {
+    autoplay::AutoplayOptions options;
+    options.player = "average";
+    std::int64_t moves = 0;
+    for (auto _ : state) {
+        autoplay::CampaignPlayer player(options, 1, std::make_unique<platform::MemoryStore>());
+        moves = player.play().moves;
+    }
+    state.counters["moves"] = static_cast<double>(moves);
+}
+BENCHMARK(BM_AutoplayRunInProcessAverage)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// A sweep of 5 values over 20 seeds (100 runs) with the `average` player on 8 processes, and
+// its report: a designer's question answered in one command.
+void BM_AutoplaySweep(benchmark::State& state) {
+    const fs::path folder = scratch("sweep");
+    for (auto _ : state)
+        if (runProgram({"autoplay", "--quiet", "--player", "average", "--runs", "20", "-j", "8", "--sweep",
+                        "missions.10.cash_reward=100:500:100", "--report", (folder / "out").string()}) > 1)
+            state.SkipWithError("the sweep stopped on an error");
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_AutoplaySweep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
 // 32 runs of the whole campaign on N processes at once.
 void BM_AutoplayJobs(benchmark::State& state) {
     const std::string jobs = std::to_string(state.range(0));

@@ -24,6 +24,7 @@
 #include "app/play/StreamLineReader.h"
 #include "app/play/TerminalLineReader.h"
 #include "app/runner/ProfileOpener.h"
+#include "tools/autoplay/Tuning.h"
 #include "tools/inspect/ValueText.h"
 #include "platform/fps/EnemyAttack.h"
 #include "platform/store/SqliteStore.h"
@@ -178,6 +179,13 @@ int playGame(const PlayOptions& options) {
                         " is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"");
         clockStart = *given;
     }
+    // A tuning that cannot be played is refused before the profile is touched.
+    std::optional<autoplay::Tuning> tuning;
+    if (options.tuningPath) {
+        autoplay::TuningRead read = autoplay::readPlayableTuning(*options.tuningPath);
+        if (!read.tuning) return fail("--tuning: " + read.error);
+        tuning = std::move(read.tuning);
+    }
     // A recording that could not be kept is refused before anything is played.
     if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc))
         return fail("cannot write the recording to " + runner::quoted(*options.recordPath));
@@ -206,6 +214,9 @@ int playGame(const PlayOptions& options) {
     int status = 0;
     bool outputClosed = false;
     {
+        // The tuned values hold for the whole session and go back with it.
+        std::optional<autoplay::TunedCatalogues> tuned;
+        if (tuning) tuned.emplace(*tuning);
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
         session.platform().device.setClock(clockStart);

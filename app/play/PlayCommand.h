@@ -14,6 +14,7 @@ struct PlayOptions {
     std::optional<std::string> recordPath;   // --record FILE: the session as a scenario file
     std::optional<std::string> clock;        // --clock "YYYY-MM-DD HH:MM:SS": else the machine's clock
     std::optional<std::int32_t> seed;        // --seed N: the random draws' seed; else one from the machine
+    std::optional<std::string> tuningPath;   // --tuning FILE: the game's values from a tuning file
 };
 
 // `campaign play`: the game at the interactive prompt on the player's profile. Returns the

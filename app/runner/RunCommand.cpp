@@ -24,6 +24,7 @@
 #include "app/runner/ReplacedFile.h"
 #include "app/runner/RunReports.h"
 #include "app/runner/TemporaryFolder.h"
+#include "tools/autoplay/Tuning.h"
 #include "tools/inspect/ValueText.h"
 #include "scenes/Scenes.h"
 
@@ -227,6 +228,11 @@ private:
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return;
         std::vector<std::string> args = {program_, "run", "--worker", folder_->path().string()};
         if (options_.verbose) args.push_back("--verbose");
+        if (options_.tuningPath) {
+            std::error_code ec;
+            const fs::path tuning = fs::absolute(*options_.tuningPath, ec);
+            args.insert(args.end(), {"--tuning", ec ? *options_.tuningPath : tuning.string()});
+        }
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -509,6 +515,16 @@ int runScenarios(const std::vector<std::string>& files, const RunSettings& setti
 }
 
 int runScenarios(const RunOptions& options, std::ostream& out) {
+    // A tuning that cannot be played is refused before any file runs; a good one holds for
+    // every file, each of which starts a fresh game with its values.
+    std::optional<autoplay::Tuning> tuning;
+    if (options.tuningPath) {
+        autoplay::TuningRead read = autoplay::readPlayableTuning(*options.tuningPath);
+        if (!read.tuning) return fail("--tuning: " + read.error);
+        tuning = std::move(read.tuning);
+    }
+    std::optional<autoplay::TunedCatalogues> tuned;
+    if (tuning) tuned.emplace(*tuning);
     int status = 0;
     {
         StopSignals signals;

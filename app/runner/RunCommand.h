@@ -22,6 +22,8 @@ struct RunOptions {
     // [ is a glob over the path or any of its trailing parts (spin/*.scn); else text the path holds.
     std::vector<std::string> filters;
     std::vector<std::string> excludes;
+    // --tuning FILE: every file runs with the game's values from this tuning file.
+    std::optional<std::string> tuningPath;
     // A worker process that -j started: takes files from its standard input, writes what each
     // prints into this folder and each outcome's JSON line to its standard output.
     std::optional<std::string> workerFolder;

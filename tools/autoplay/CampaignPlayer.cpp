@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/autoplay/MissionsCsv.h"
 #include "tools/inspect/ScenarioError.h"
 #include "armoury/WeaponShopManager.h"
 #include "armoury/WeaponUpgradeManager.h"
@@ -10,11 +11,13 @@
 #include "frontend/MainMenuManager.h"
 #include "frontend/MissionSelectionManager.h"
 #include "mission/GameManager.h"
+#include "platform/fps/BodyPart.h"
 #include "platform/fps/EnemyAttack.h"
 #include "platform/fps/Enemy.h"
 #include "platform/fps/Inventory.h"
 #include "platform/fps/Player.h"
 #include "platform/fps/Weapon.h"
+#include "profile/EconomyCatalogue.h"
 #include "profile/MissionCatalogue.h"
 #include "profile/ProfileKeys.h"
 #include "profile/SceneNames.h"
@@ -30,8 +33,9 @@ namespace {
 
 constexpr std::int64_t kDaySeconds = 86400;
 constexpr std::int64_t kFreeSpinSeconds = 12 * 3600;
-constexpr std::int32_t kMissionEnergy = 5;
-constexpr std::int32_t kEnergyGold = 15;
+// The economy's prices as the game charges them this run (a tuning changes them).
+std::int32_t missionEnergy() { return profile::EconomyCatalogue::values().energyPerMission; }
+std::int32_t energyPackGold() { return profile::EconomyCatalogue::values().energyPriceInGold; }
 // A level that has not ended after this much game time is stuck.
 constexpr double kLongestFight = 1200;
 constexpr std::int32_t kMostPurchases = 60;
@@ -222,7 +226,7 @@ void CampaignPlayer::nextDay() {
 }
 
 void CampaignPlayer::ensureEnergy(MissionRow& row) {
-    for (int tries = 0; armoury().energy < kMissionEnergy; ++tries) {
+    for (int tries = 0; armoury().energy < missionEnergy(); ++tries) {
         if (tries > 400) throw Stuck{"out of energy with no way to earn it"};
         backToMainMenu();
         const bool watches = !options_.noVideos && (model_.videoPercent >= 100 || pick(100) < model_.videoPercent);
@@ -237,13 +241,13 @@ void CampaignPlayer::ensureEnergy(MissionRow& row) {
             driver_.idle(6);
             continue;
         }
-        if (armoury().gold >= kEnergyGold) {
+        if (armoury().gold >= energyPackGold()) {
             FlowScope flow(driver_, Flow::EnergyPack);
             driver_.act("press MainMenuManager._EnergyShopButton");
             driver_.idle(6);
             driver_.act("press MainMenuManager._BuyEnergyButton");
             driver_.idle(6);
-            appendBought(row.bought, "50 energy");
+            appendBought(row.bought, std::to_string(profile::EconomyCatalogue::values().energyBought) + " energy");
             continue;
         }
         const std::int32_t before = armoury().energy;
@@ -483,7 +487,41 @@ void CampaignPlayer::aimAt(bool head, std::int32_t distance) {
         if (!nextLivingEnemy(driver_.engine()) || !liveGame() || liveGame()->isLevelComplete || liveGame()->isLevelFail)
             return;
     }
+    turnTowardsTarget(head);
+    if (!nextLivingEnemy(driver_.engine()) || !liveGame() || liveGame()->isLevelComplete || liveGame()->isLevelFail) return;
     driver_.act(std::string("fps aim ") + (head ? "head" : "body") + " at " + std::to_string(distance));
+}
+
+// The view turns onto the part through the framework's own turning (fps look), no faster than
+// the model's rate: a look of a tenth of a second's worth at a time, each waited out, so the
+// enemies fire on while it turns. Then the aim puts the sights on the part at its distance.
+void CampaignPlayer::turnTowardsTarget(bool head) {
+    if (model_.turnDegreesPerSecond <= 0) return;
+    constexpr double kStepSeconds = 0.1, kDegrees = 57.29577951308232;
+    platform::Engine& e = driver_.engine();
+    for (int step = 0; step < 200; ++step) {
+        fps::Player* player = livePlayer(e);
+        fps::Enemy* enemy = nextLivingEnemy(e);
+        fps::BodyPart* part = enemy ? enemy->part(head) : nullptr;
+        mission::GameManager* g = liveGame();
+        if (!player || player->isDead || !part || !g || g->isLevelComplete || g->isLevelFail) return;
+        const platform::Vec3 f = player->gameObject().forward.normalized();
+        const platform::Vec3 d =
+            part->gameObject().position - (player->gameObject().position + platform::Vec3{0, player->eyeHeight, 0});
+        const double ground = std::hypot(d.x, d.z);
+        // Straight up (after a miss) the facing keeps its yaw, as the player does.
+        const double yaw = std::hypot(f.x, f.z) > 1e-6 ? std::atan2(f.x, f.z) * kDegrees : player->yaw;
+        const double pitch = std::asin(std::clamp(static_cast<double>(f.y), -1.0, 1.0)) * kDegrees;
+        const double wantYaw = ground < 1e-6 ? yaw : std::atan2(d.x, d.z) * kDegrees;
+        const double limit = fps::Player::kPitchLimit;
+        const double wantPitch = std::clamp(std::atan2(static_cast<double>(d.y), ground) * kDegrees, -limit, limit);
+        const double dy = std::remainder(wantYaw - yaw, 360.0), dp = wantPitch - pitch;
+        const double angle = std::max(std::fabs(dy), std::fabs(dp));
+        if (angle < 0.5) return;
+        const double share = std::min(1.0, model_.turnDegreesPerSecond * kStepSeconds / angle);
+        driver_.act("fps look " + fixed(dy * share, 2) + " " + fixed(dp * share, 2));
+        waitGameSeconds(angle * share / model_.turnDegreesPerSecond);
+    }
 }
 
 void CampaignPlayer::shoot(bool head, std::int32_t distance) {
@@ -507,7 +545,7 @@ void CampaignPlayer::playMission(std::int32_t mission, MissionRow& row, const Ru
             ensureEnergy(row);
             openBriefing(mission);
             briefingPurchases(mission, row);
-            if (armoury().energy < kMissionEnergy) {
+            if (armoury().energy < missionEnergy()) {
                 backToMainMenu();
                 ensureEnergy(row);
                 openBriefing(mission);

@@ -61,6 +61,7 @@ private:
     void fireOnce();
     // Takes the model's time to find and turn to a target, then aims at it.
     void aimAt(bool head, std::int32_t distance);
+    void turnTowardsTarget(bool head);
     // One shot that misses as often as the model does.
     void shoot(bool head, std::int32_t distance);
     void waitGameSeconds(double seconds);

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "profile/EconomyCatalogue.h"
+
 namespace autoplay {
 
 using profile::Currency;
@@ -12,9 +14,10 @@ using profile::WeaponCatalogue;
 
 namespace {
 
-constexpr std::int32_t kGrenadePrice = 300;    // cash, at the briefing
-constexpr std::int32_t kHealthKitPrice = 30;   // gold, at the briefing
-constexpr std::int32_t kEnergyGold = 15;       // gold for 50 energy
+// The briefing's and the energy shop's prices as the game charges them this run.
+std::int32_t grenadeCash() { return profile::EconomyCatalogue::values().grenadePriceInCash; }
+std::int32_t healthKitGold() { return profile::EconomyCatalogue::values().healthKitPriceInGold; }
+std::int32_t energyPackGold() { return profile::EconomyCatalogue::values().energyPriceInGold; }
 constexpr double kCashPerGold = 20;
 
 bool affordable(const Armoury& a, const Price& p) { return a.balance(p.currency) >= p.amount; }
@@ -59,8 +62,8 @@ Armoury after(const Armoury& a, const Purchase& p, const Strategy& s) {
 double bestKill(const Armoury& a) { return std::min(a.secondsPerKill(a.primary), a.secondsPerKill(a.secondary)); }
 
 std::optional<Purchase> kits(const Armoury& a, std::int32_t keep, std::int32_t goldReserve) {
-    if (a.healthKits < keep && a.gold >= kHealthKitPrice + goldReserve)
-        return Purchase{Purchase::Kind::HealthKit, 0, Track::Damage, {kHealthKitPrice, Currency::Gold}};
+    if (a.healthKits < keep && a.gold >= healthKitGold() + goldReserve)
+        return Purchase{Purchase::Kind::HealthKit, 0, Track::Damage, {healthKitGold(), Currency::Gold}};
     return std::nullopt;
 }
 
@@ -108,7 +111,7 @@ public:
 
 class Balanced : public Strategy {
 public:
-    explicit Balanced(bool watchesVideos) : goldReserve_(watchesVideos ? 0 : kEnergyGold) {}
+    explicit Balanced(bool watchesVideos) : goldReserve_(watchesVideos ? 0 : energyPackGold()) {}
     std::string_view name() const override { return "balanced"; }
     std::optional<Purchase> next(const Armoury& a) const override {
         if (auto kit = kits(a, 2, goldReserve_)) return kit;
@@ -127,8 +130,8 @@ public:
             }
         }
         if (best) return best;
-        if (a.grenades < 2 && a.cash >= kGrenadePrice)
-            return Purchase{Purchase::Kind::Grenade, 0, Track::Damage, {kGrenadePrice, Currency::Cash}};
+        if (a.grenades < 2 && a.cash >= grenadeCash())
+            return Purchase{Purchase::Kind::Grenade, 0, Track::Damage, {grenadeCash(), Currency::Cash}};
         return std::nullopt;
     }
 

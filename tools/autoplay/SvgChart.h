@@ -6,9 +6,10 @@
 
 namespace autoplay {
 
-// A small chart drawn as inline SVG: axes with ticks, lines with an optional band, bars with an
-// optional spread, and a legend. Everything is placed in whole tenths of a unit, so the same
-// data gives the same text.
+// A small chart drawn as inline SVG: axes with a tick at every whole x, lines with an optional
+// band, bars with an optional spread, marks, and a legend under the plot (never over the data)
+// naming every series that has a label. Everything is placed in whole tenths of a unit, so the
+// same data gives the same text.
 class SvgChart {
 public:
     SvgChart(std::string title, std::string xLabel, std::string yLabel, int width = 560, int height = 300);
@@ -21,22 +22,25 @@ public:
 
     void line(const std::vector<std::pair<double, double>>& points, const std::string& colour, const std::string& label);
     void band(const std::vector<double>& xs, const std::vector<double>& low, const std::vector<double>& high,
-              const std::string& colour);
+              const std::string& colour, const std::string& label = "");
     // Bars at x = 1, 2, ...; a spread draws a whisker from low to high on each.
     void bars(const std::vector<double>& values, const std::string& colour, const std::string& label);
-    void spread(const std::vector<double>& low, const std::vector<double>& high);
+    void spread(const std::vector<double>& low, const std::vector<double>& high, const std::string& label = "");
+    // A cross at each point: where something happened rather than a value that goes on.
+    void marks(const std::vector<std::pair<double, double>>& points, const std::string& colour, const std::string& label);
 
     std::string svg() const;
 
 private:
     struct Series {
-        enum class Kind { Line, Band, Bars, Spread } kind;
+        enum class Kind { Line, Band, Bars, Spread, Marks } kind;
         std::vector<double> xs, ys, ys2;
         std::string colour, label;
     };
     double px(double x) const;
     double py(double y) const;
     double yHigh() const;
+    int legendRows() const;
 
     std::string title_, xLabel_, yLabel_;
     int width_, height_;

@@ -97,6 +97,7 @@ void playerLeaves(std::vector<Leaf>& leaves, const std::string& at, PlayerModel&
     leaves.push_back(real(at + "grenade_hurt_below_hp", p.grenadeHurtBelow, 0, 100));
     leaves.push_back(real(at + "grenade_late_seconds", p.grenadeLateSeconds, 0, 3600));
     leaves.push_back(integer(at + "video_percent", p.videoPercent, 0, 100));
+    leaves.push_back(real(at + "turn_degrees_per_second", p.turnDegreesPerSecond, 0, 3600));
 }
 
 // The leaves of a tuning, bound to its fields; in the order they are printed.
@@ -195,9 +196,9 @@ Tuning Tuning::defaults() {
     // The marksman is the player of the earliest reports: it never misses and needs no time to
     // aim. The others take time to find and turn to a target, and miss.
     PlayerModel marksman;
-    PlayerModel novice{0.9, 2.2, 55, 25, 8, 16, 45, 3, 60, 40, 100};
-    PlayerModel average{0.5, 1.2, 75, 50, 7, 14, 35, 3, 50, 20, 100};
-    PlayerModel expert{0.25, 0.6, 92, 75, 6, 13, 30, 3, 50, 20, 100};
+    PlayerModel novice{0.9, 2.2, 55, 25, 8, 16, 45, 3, 60, 40, 100, 150};
+    PlayerModel average{0.5, 1.2, 75, 50, 7, 14, 35, 3, 50, 20, 100, 300};
+    PlayerModel expert{0.25, 0.6, 92, 75, 6, 13, 30, 3, 50, 20, 100, 600};
     t.players = {{"marksman", marksman}, {"novice", novice}, {"average", average}, {"expert", expert}};
     return t;
 }

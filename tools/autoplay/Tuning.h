@@ -23,6 +23,7 @@ struct PlayerModel {
     double grenadeHurtBelow = 50;                  // ... when out of kits and hurt below this
     double grenadeLateSeconds = 20;                // ... or with less than this of the time limit left
     std::int32_t videoPercent = 100;               // of its needs for energy, those it meets with a video
+    double turnDegreesPerSecond = 0;               // how fast it turns the view onto a target; 0 at once
 };
 
 // The economy's values in the tuning file's terms; TuningApply maps them onto the game's
@@ -88,5 +89,10 @@ public:
 // Why the tuning cannot be played in this build ("" when it can): values it changes that the
 // game does not read from a catalogue.
 std::string unappliedValues(const Tuning& tuning);
+
+// A tuning file over the defaults that the game can be played with: what `campaign play` and
+// `campaign run` load with --tuning. The error names the file and the path, or the value this
+// build cannot play.
+TuningRead readPlayableTuning(const std::filesystem::path& path);
 
 }  // namespace autoplay

@@ -84,6 +84,13 @@ std::string unappliedValues(const Tuning& tuning) {
     return {};
 }
 
+TuningRead readPlayableTuning(const std::filesystem::path& path) {
+    TuningRead read = readTuningFile(path, Tuning::defaults());
+    if (read.tuning)
+        if (std::string why = unappliedValues(*read.tuning); !why.empty()) return {std::nullopt, path.string() + ": " + why};
+    return read;
+}
+
 TunedCatalogues::TunedCatalogues(const Tuning& tuning) {
     profile::WeaponCatalogue::useTable(tuning.weapons);
     profile::MissionCatalogue::useTable(tuning.missions);

@@ -145,6 +145,32 @@ TEST(Tuning, TheEconomysValuesArePlayedAndTheSpinsWaitIsRefusedNotIgnored) {
     EXPECT_NE(printed.find("economy.spin.free_every_hours"), std::string::npos) << printed;
 }
 
+TEST(Tuning, ThePlayerKnowsTheTunedEnergyPriceWhenItRunsLow) {
+    // 30 energy a start leaves 20 of a new profile's 80 after mission 2: the player must see that
+    // it cannot start with that, and refill, with a video or with gold at the pack's tuned price.
+    Folder f;
+    writeText(f / "dear.json", R"({"economy": {"energy_per_mission": 30, "energy_pack": {"gold": 12}}})");
+    for (bool noVideos : {false, true}) {
+        SCOPED_TRACE(noVideos ? "buying energy" : "watching videos");
+        AutoplayOptions o = shortRun(f, noVideos ? "buying" : "watching");
+        o.lastMission = 7;
+        o.noVideos = noVideos;
+        o.tuningPath = f / "dear.json";
+        std::string printed;
+        ASSERT_EQ(autoplayInto(o, &printed), 0) << printed;
+        auto rows = autoplay::MissionsCsv::read(readFile(*o.reportFolder / "missions.csv"));
+        ASSERT_TRUE(rows);
+        std::int32_t videos = 0;
+        bool boughtEnergy = false;
+        for (const auto& row : *rows) {
+            videos += std::stoi(row[16]);
+            boughtEnergy = boughtEnergy || row[17].find("50 energy") != std::string::npos;
+        }
+        EXPECT_EQ(boughtEnergy, noVideos) << printed;
+        EXPECT_EQ(videos > 0, !noVideos);
+    }
+}
+
 TEST(PlayerModel, TheNoviceGetsStuckEarlierThanTheExpert) {
     std::map<std::string, autoplay::RunResult> runs;
     for (const char* name : {"novice", "expert"}) {
@@ -162,6 +188,38 @@ TEST(PlayerModel, TheNoviceGetsStuckEarlierThanTheExpert) {
     std::int32_t failed = 0;
     for (const autoplay::AttemptRow& a : runs["novice"].attempts) failed += a.outcome != "completed";
     EXPECT_GE(failed, autoplay::CampaignPlayer::kMostAttempts);
+}
+
+TEST(PlayerModel, AimingTurnsTheViewAtTheModelsRateAndTheTurnTakesGameTime) {
+    // The same player turning slowly, quickly, or (0) at once as the marksman does.
+    struct Played {
+        double gameSeconds = 0;
+        std::size_t looks = 0;
+    };
+    auto play = [](double degreesPerSecond) {
+        Tuning t = Tuning::defaults();
+        for (auto& [name, model] : t.players)
+            if (name == "average") model.turnDegreesPerSecond = degreesPerSecond;
+        AutoplayOptions o;
+        o.player = "average";
+        o.firstMission = 1;
+        o.lastMission = 3;
+        o.recordPath = "kept-in-memory.scn";  // the moves are kept; only the command writes the file
+        autoplay::CampaignPlayer player(o, 1, std::make_unique<platform::MemoryStore>(), t);
+        const autoplay::RunResult r = player.play();
+        EXPECT_TRUE(r.finished) << degreesPerSecond;
+        Played p;
+        for (const autoplay::AttemptRow& a : r.attempts) p.gameSeconds += a.gameSeconds;
+        std::istringstream lines(player.recording());
+        for (std::string line; std::getline(lines, line);) p.looks += line.starts_with("fps look ") ? 1 : 0;
+        return p;
+    };
+    const Played atOnce = play(0), quick = play(3600), slow = play(40);
+    EXPECT_EQ(atOnce.looks, 0u);
+    EXPECT_GT(quick.looks, 0u);
+    // At 40 degrees a second a turn is many looks of 4 degrees, and the fights last longer.
+    EXPECT_GT(slow.looks, 3 * quick.looks);
+    EXPECT_GT(slow.gameSeconds, quick.gameSeconds + 5);
 }
 
 TEST(Pacing, DayOnesRewardIsCollectedOnANewProfileAndEachDayAfter) {
