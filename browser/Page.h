@@ -21,9 +21,10 @@ public:
     // {"scene", "paused", "lines": [{"depth", "path", "name", "text", "presses", "picture",
     // "fill", "angle"}]}: the screen model with its pictures.
     std::string screenJson();
-    // Touches the pressable button shown at that path (a path of the screen model); false when
-    // the screen shows none there.
-    bool press(const std::string& path);
+    // Touches the pressable button shown at that path (a path of the screen model):
+    // {"pressed", "refusal"}, pressed false when the screen shows none there, refusal the reason
+    // the press changes nothing ("" when it acts).
+    std::string press(const std::string& path);
 
     // {"inLevel", "enemies": [{"id", "x", "z", "hp", "max", "dead"}], "player": {"x", "z", "hp",
     // "max", "zoomed"}}: where the engine has the level's enemies and player, seen from above.
