@@ -50,6 +50,9 @@ std::string Page::screenJson() {
             line["fill"] = l.fill;
         }
         if (l.angle != 0) line["angle"] = l.angle;
+        // A button that cannot act now looks it on the page.
+        if (!l.presses.empty())
+            if (std::string refusal = whyPressChangesNothing(l.presses, e); !refusal.empty()) line["refusal"] = refusal;
         lines.push_back(std::move(line));
     }
     return dump({{"scene", model.scene}, {"paused", e.timeScale() == 0}, {"frame", e.frameCount()}, {"lines", lines}});
