@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   emscripten node-acorn chromium nodejs
+  fonts-noto-cjk
 )
 # The browser tests install Playwright with npm: Debian's npm package, unless a node that brings
 # its own npm (the machine's nodejs from another source) is there already.
