@@ -80,12 +80,20 @@ window.campaignIcons = (function () {
       const p = (a, r) => (r * Math.sin(a)).toFixed(2) + ' ' + (-r * Math.cos(a)).toFixed(2);
       inner += '<g data-sector="' + i + '"><path d="M0 0 L' + p(a0, 96) + ' A96 96 0 0 1 ' + p(a1, 96) + ' Z" fill="' +
         sectorColours[i % sectorColours.length] + '" stroke="#11160e" stroke-width="2"/>' +
-        '<text transform="rotate(' + i * step + ') translate(0 -62)" text-anchor="middle" font-size="13" font-weight="700" fill="#ffffff">' +
-        escape(label) + '</text></g>';
+        '<text transform="rotate(' + i * step + ') translate(0 -70)" text-anchor="middle" font-size="14" font-weight="700" fill="#ffffff">' +
+        lines(label) + '</text></g>';
     });
     inner += '<circle r="14" fill="#e8d36a" stroke="#11160e" stroke-width="3"/>';
     el.innerHTML = inner;
     return el;
+  }
+
+  // "200 Cash" on two lines, the amount outside, so that it fits its slice.
+  function lines(label) {
+    const words = String(label).split(' ');
+    const first = words.shift();
+    return '<tspan x="0" dy="0">' + escape(first) + '</tspan>' +
+      (words.length ? '<tspan x="0" dy="16">' + escape(words.join(' ')) + '</tspan>' : '');
   }
 
   function escape(s) {

@@ -104,10 +104,14 @@
   // A panel's own title: a text child named ...Title, ...Question or ...Name.
   const isTitle = (node) => !node.presses.length && !node.children.length && node.text && /(Title|Question|Name)$/.test(node.name);
 
+  function shownTexts(node) {
+    const out = node.text && !standIn(node.text) ? [node.text] : [];
+    for (const c of node.children) if (!c.presses.length) out.push(...shownTexts(c));
+    return out;
+  }
+
   function labelOf(node) {
-    const own = node.text && !standIn(node.text) ? [node.text] : [];
-    for (const c of node.children) if (!c.presses.length) own.push(...[labelOf(c)].filter(Boolean));
-    return own.join(' ') || words(node.name);
+    return shownTexts(node).join(' ') || words(node.name);
   }
 
   function remember(path, parts) {
@@ -302,6 +306,11 @@
     currencyEl.replaceChildren();
     if (bar) {
       for (const c of bar.children) currencyEl.appendChild(draw(c, 1));
+      // Each counter behind its currency's picture; on a phone the picture stands for the word.
+      for (const label of currencyEl.querySelectorAll('.item[data-name$="Label"]')) {
+        const shape = icons.shapeOf(label.dataset.name.replace(/Label$/, ''));
+        if (shape) label.prepend(icons.svg(shape, '', 24));
+      }
       bar.drawnElsewhere = true;
     }
     const pruned = (nodes) => nodes.filter((n) => !n.drawnElsewhere).map((n) => ({ ...n, children: pruned(n.children) }));
