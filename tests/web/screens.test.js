@@ -82,7 +82,7 @@ for (const locale of ['en-US', 'zh-CN']) {
 
 // What follows does not hang on the layout: a desktop and the phone upright check it.
 test.describe('beyond the layout', () => {
-  test.skip(({}, info) => info.project.name === 'phone-sideways', 'the same as upright');
+  test.beforeEach(({}, info) => { test.skip(info.project.name === 'phone-sideways', 'the same as upright'); });
 
   test.describe('under zh-CN', () => {
     test.use({ locale: 'zh-CN' });
