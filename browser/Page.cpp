@@ -77,8 +77,8 @@ std::string Page::screenJson() {
         }
         if (l.angle != 0) line["angle"] = l.angle;
         // A button that cannot act now looks it on the page.
-        if (!l.presses.empty())
-            if (std::string refusal = whyPressChangesNothing(l.presses, e); !refusal.empty()) line["refusal"] = refusal;
+        if (const auto* button = l.presses.empty() ? nullptr : l.object->getComponent<platform::Button>())
+            if (std::string refusal = whyPressChangesNothing(*button); !refusal.empty()) line["refusal"] = refusal;
         lines.push_back(std::move(line));
     }
     // No frame count: the page reads the model again only when its text changes.
@@ -94,7 +94,7 @@ std::string Page::press(const std::string& path) {
         auto* button = l.object->getComponent<platform::Button>();
         if (!button) break;
         // Asked before the press, which may change what the reason reads.
-        std::string refusal = whyPressChangesNothing(l.presses, e);
+        std::string refusal = whyPressChangesNothing(*button);
         button->click();
         return dump({{"pressed", true}, {"refusal", std::move(refusal)}});
     }

@@ -109,19 +109,21 @@ test.describe('beyond the layout', () => {
   // A press that changes nothing says why, in the game's words, and its button looks it.
   const refusals = [
     { what: 'a locked mission', reach: (page) => button(page, 'press MainMenuManager._PlayButton').click(),
-      press: 'press LevelSelectionManager._LevelButton 2', reason: /^Mission 2 is locked: finish mission 1$/ },
+      press: 'press LevelSelectionManager._LevelButton 2', reason: /^Mission 2 is locked \(finish mission 1\)$/ },
     { what: 'the free spin not due', reach: async (page) => {
       await button(page, 'press MainMenuManager._SpinWheelButton').click();
       await button(page, 'press SpinWheelManager._FreeButton').click();
       await button(page, 'press SpinWheelManager._CollectButton').click({ timeout: 20_000 });
-    }, press: 'press SpinWheelManager._FreeButton', reason: /^The free spin is back in 11:5\d:\d\d$/ },
+    }, press: 'press SpinWheelManager._FreeButton', reason: /^The free spin was used; the next one comes 12 hours after .+ \(spin for \d+ gold\)$/ },
     { what: "today's reward collected", reach: async (page) => {
       await button(page, 'press MainMenuManager._DailyBonusButton').click();
       await button(page, 'press DailyRewardManager._ReceiveDailyRewardButton').click();
       await expect(text(page, 'CashText')).toHaveText('400');
-    }, press: 'press DailyRewardManager._ReceiveDailyRewardButton', reason: /^Today's reward is collected$/ },
+    }, press: 'press DailyRewardManager._ReceiveDailyRewardButton', reason: /^Today's reward is collected \(come back tomorrow\)$/ },
     { what: 'too little cash for a weapon', reach: (page) => button(page, 'press MainMenuManager._WeaponShopButton').click(),
-      press: 'press WeaponShopManager._BuyButton AK47', reason: /^Not enough cash: 200 of 1500$/ },
+      press: 'press WeaponShopManager._BuyButton AK47', reason: /^Not enough cash: 200 of 1500 \(the cash shop opens\)$/ },
+    { what: '"Yes, quit" in a page that cannot close itself', reach: (page) => button(page, 'press MainMenuManager._QuitButton').click(),
+      press: 'press MainMenuManager._YesButton', reason: /^A browser page cannot close itself \(close the tab to leave\)$/ },
   ];
 
   for (const { what, reach, press, reason } of refusals) {
