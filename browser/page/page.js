@@ -21,6 +21,7 @@
   let screen = { scene: '', paused: false, lines: [] };
   let level = { inLevel: false, enemies: [] };
   let screenText = '';        // the screen model as last read: parsed again only when it changes
+  let lastLevelText = '';     // the level likewise
 
   // ---- what the game asks of the page -------------------------------------------------------
 
@@ -386,7 +387,10 @@
       if (document.body.dataset.scene !== screen.scene) document.body.dataset.scene = screen.scene;
       document.body.classList.toggle('paused', !!screen.paused);
     }
-    level = JSON.parse(game.level());
+    // The level is read again only when its text changed (it does not while paused or frozen);
+    // the sounds' record is read every frame, since it empties once read.
+    const levelText = game.level();
+    if (levelText !== lastLevelText) { lastLevelText = levelText; level = JSON.parse(levelText); }
     if (levelEl.hidden === level.inLevel) levelEl.hidden = !level.inLevel;
     attachLevel();
     if (window.campaignLevel) window.campaignLevel.frame(level, JSON.parse(game.sounds()));

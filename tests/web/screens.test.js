@@ -6,7 +6,8 @@ const path = require('path');
 const AxeBuilder = require('@axe-core/playwright').default;
 const { test, expect, openGame, button, text, collectFirstTimeReward, screenshots } = require('./game');
 
-// Every screen of the game a new player reaches without finishing a mission: [name, how to get
+// Every screen of the game a new player reaches without finishing a mission (the end panels are
+// checked where the level's tests finish one, tests/web/level-views.test.js): [name, how to get
 // there from the main menu].
 const screens = [
   ['main-menu', async () => {}],
@@ -29,6 +30,13 @@ const screens = [
     await button(page, 'press MissionSelectionManager._StartButton').click();
     await expect(page.locator('body[data-scene="Game"]')).toBeAttached({ timeout: 20_000 });
     await expect(button(page, 'press GameManager._PauseButton')).toBeVisible({ timeout: 20_000 });
+  }],
+  ['pause', async (page) => {
+    await button(page, 'press MainMenuManager._PlayButton').click();
+    await button(page, 'press LevelSelectionManager._LevelButton 1').click();
+    await button(page, 'press MissionSelectionManager._StartButton').click();
+    await button(page, 'press GameManager._PauseButton').click({ timeout: 20_000 });
+    await expect(page.locator('section.card[data-name="PausePanel"]')).toBeVisible();
   }],
 ];
 
