@@ -5,7 +5,7 @@
 const path = require('path');
 const AxeBuilder = require('@axe-core/playwright').default;
 const { test, expect, button, text, screenshots } = require('./game');
-const { reachMissionOne, reachMission, thumb, coloursInView } = require('./level-play');
+const { reachMissionOne, reachMission, thumb, coloursInView, distanceToNearest } = require('./level-play');
 
 test.use({
   launchOptions: {
@@ -60,8 +60,8 @@ test.describe('phone-upright', () => {
     await expect(page.locator('body[data-ready="true"]')).toBeAttached();
     await button(page, 'press MainMenuManager._CollectFirstTimeRewardButton').tap();
     await button(page, 'press MainMenuManager._SettingButton').tap();
-    await page.locator('button.game-button[data-press$="._SoundButton"]').tap();
-    await page.locator('button.game-button[data-press$="._BackToMainMenu"]').first().tap();
+    await page.locator('button.game-button[data-name="SoundButton"]').tap();
+    await page.locator('button.game-button[data-name="SettingBackButton"]').tap();
     await button(page, 'press MainMenuManager._PlayButton').tap();
     await button(page, 'press LevelSelectionManager._LevelButton 1').tap();
     await button(page, 'press MissionSelectionManager._StartButton').tap();
@@ -86,9 +86,12 @@ test.describe('phone-upright', () => {
     const failed = page.locator('section.card[data-name="LevelFailPanel"]');
     const goOn = button(page, 'press GameManager.hideTIg');
     const size = page.viewportSize();
-    for (let step = 0; step < 120 && !(await failed.isVisible()); ++step) {
+    for (let step = 0; step < 150 && !(await failed.isVisible()); ++step) {
       if (await goOn.isVisible()) { await goOn.tap(); continue; }
-      await thumb(page, { x: 90, y: size.height - 200 }, { x: 90, y: size.height - 280 }, 500);
+      // Close enough to the row, he stands: walking on would take him past it.
+      const level = await page.evaluate(() => window.campaignPage.level());
+      if (distanceToNearest(level) > 20) await thumb(page, { x: 90, y: size.height - 200 }, { x: 90, y: size.height - 280 }, 400);
+      else await page.waitForTimeout(400);
     }
     await expect(failed).toBeVisible({ timeout: 30_000 });
     await expect(page.locator('#level.dead')).toBeAttached();
