@@ -8,6 +8,7 @@
 #include "locale_audio/MusicController.h"
 #include "mission/GameManager.h"
 #include "platform/Physics.h"
+#include "browser/PressRefusal.h"
 #include "platform/fps/BodyPart.h"
 #include "platform/fps/Enemy.h"
 #include "platform/fps/EnemyAttack.h"
@@ -75,24 +76,29 @@ std::string Page::screenJson() {
             line["fill"] = l.fill;
         }
         if (l.angle != 0) line["angle"] = l.angle;
+        // A button that cannot act now looks it on the page.
+        if (const auto* button = l.presses.empty() ? nullptr : l.object->getComponent<platform::Button>())
+            if (std::string refusal = whyPressChangesNothing(*button); !refusal.empty()) line["refusal"] = refusal;
         lines.push_back(std::move(line));
     }
     // No frame count: the page reads the model again only when its text changes.
     return dump({{"scene", model.scene}, {"paused", e.timeScale() == 0}, {"lines", lines}});
 }
 
-bool Page::press(const std::string& path) {
+std::string Page::press(const std::string& path) {
     platform::Engine& e = platform_.engine();
     // A fresh model: its objects are live now, whatever ran since the page last drew.
     const runner::ScreenModel model = runner::ScreenModel::of(e, runner::ScreenModel::Showing::AlsoPictures);
     for (const runner::ScreenLine& l : model.lines) {
         if (l.path != path || l.presses.empty()) continue;
         auto* button = l.object->getComponent<platform::Button>();
-        if (!button) return false;
+        if (!button) break;
+        // Asked before the press, which may change what the reason reads.
+        std::string refusal = whyPressChangesNothing(*button);
         button->click();
-        return true;
+        return dump({{"pressed", true}, {"refusal", std::move(refusal)}});
     }
-    return false;
+    return dump({{"pressed", false}, {"refusal", ""}});
 }
 
 std::string Page::levelJson() {

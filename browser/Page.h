@@ -20,11 +20,13 @@ public:
     int advance(double realSeconds);
 
     // {"scene", "paused", "lines": [{"depth", "path", "name", "text", "presses", "picture",
-    // "fill", "angle"}]}: the screen model with its pictures.
+    // "fill", "angle", "refusal"}]}: the screen model with its pictures, and on a button that
+    // would change nothing now the reason why.
     std::string screenJson();
-    // Touches the pressable button shown at that path (a path of the screen model); false when
-    // the screen shows none there.
-    bool press(const std::string& path);
+    // Touches the pressable button shown at that path (a path of the screen model):
+    // {"pressed", "refusal"}, pressed false when the screen shows none there, refusal the reason
+    // the press changes nothing ("" when it acts).
+    std::string press(const std::string& path);
 
     // {"inLevel", "timeScale", "frame", "sky", "enemies": [{"id", "x", "y", "z", "facing", "hp", "max",
     // "dead", "shots", "head": [x, y, z, radius], "body": [...]}], "player": {"x", "y", "z", "hp",

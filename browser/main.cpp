@@ -58,9 +58,9 @@ EMSCRIPTEN_KEEPALIVE const char* campaign_screen() {
     return returned(guarded([] { return gPage->screenJson(); }, std::string()));
 }
 
-EMSCRIPTEN_KEEPALIVE int campaign_press(const char* path) {
-    if (!gPage) return 0;
-    return guarded([&] { return gPage->press(path) ? 1 : 0; }, 0);
+EMSCRIPTEN_KEEPALIVE const char* campaign_press(const char* path) {
+    if (!gPage) return "{\"pressed\":false,\"refusal\":\"\"}";
+    return returned(guarded([&] { return gPage->press(path); }, std::string("{\"pressed\":false,\"refusal\":\"\"}")));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* campaign_level() {

@@ -88,4 +88,10 @@ function(campaign_web_site)
   list(APPEND copied ${three_files})
   add_custom_target(campaign_page ALL DEPENDS ${copied})
   add_dependencies(campaign campaign_page)
+  # Every file of the site also compressed (.gz, .br) once, here, for the server to send as is.
+  find_program(CAMPAIGN_NODE node REQUIRED)
+  add_custom_target(campaign_site_compressed ALL
+                    COMMAND ${CAMPAIGN_NODE} ${CMAKE_SOURCE_DIR}/cmake/web/precompress.js ${CAMPAIGN_SITE_DIR}
+                    COMMENT "Compressing the site's files" VERBATIM)
+  add_dependencies(campaign_site_compressed campaign campaign_page)
 endfunction()

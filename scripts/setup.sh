@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   emscripten node-acorn chromium nodejs
   graphviz
+  fonts-noto-cjk
 )
 # The browser tests install Playwright with npm: Debian's npm package, unless a node that brings
 # its own npm (the machine's nodejs from another source) is there already.

@@ -1,14 +1,18 @@
 'use strict';
 // The page of the game: each animation frame runs the frames that are due in the game
 // (WebAssembly, campaign.js), then draws the screen model: the currency bar on top, each shown
-// panel as a card with its texts, pictures as labelled tiles, fills as bars, buttons as real
-// buttons (data-press holds the prompt's press lines of their handlers), and in a mission the
-// level in first person under the HUD (level/level.js). The game reaches the page through window.campaignPage.
+// panel as a card under its title, pictures as the page's own drawings (icons.js), fills as bars,
+// buttons as real buttons (data-press holds the prompt's press lines of their handlers), and in a
+// mission the level in first person under the HUD (level/level.js). The page's own words come
+// from i18n.js. The game reaches the page through window.campaignPage.
 (function () {
   const $ = (id) => document.getElementById(id);
   const screenEl = $('screen');
   const currencyEl = $('currency');
   const levelEl = $('level');
+  const { t, panelTitle } = window.campaignI18n;
+  const icons = window.campaignIcons;
+  window.campaignI18n.translatePage();
 
   let game = null;            // the exported functions, once the runtime is up
   let lastTime = null;
@@ -17,25 +21,34 @@
   let screen = { scene: '', paused: false, lines: [] };
   let level = { inLevel: false, enemies: [] };
   let screenText = '';        // the screen model as last read: parsed again only when it changes
+  let lastLevelText = '';     // the level likewise
 
   // ---- what the game asks of the page -------------------------------------------------------
 
+  // Notices are one short line each, never in the way of a tap (the style lets taps through);
+  // a new one of a kind replaces the one before, and at most two show at a time.
+  const noticeWords = { ad: 'noticeAd', busy: 'noticeBusy', open: 'noticeOpen', share: 'noticeShare' };
   function notice(kind, text) {
     const box = $('notices');
-    const item = document.createElement('div');
-    item.className = 'notice notice-' + kind;
-    item.dataset.kind = kind;
-    item.textContent = text;
+    const line = noticeWords[kind] ? t(noticeWords[kind]) : String(text).split('\n')[0];
+    let item = box.querySelector('.notice[data-kind="' + kind + '"]');
+    if (!item) {
+      item = document.createElement('div');
+      item.className = 'notice notice-' + kind;
+      item.dataset.kind = kind;
+    }
+    item.textContent = line;
     box.appendChild(item);
-    while (box.children.length > 4) box.removeChild(box.firstChild);
-    setTimeout(() => item.remove(), 3500);
+    while (box.children.length > 2) box.removeChild(box.firstChild);
+    clearTimeout(item.timer);
+    item.timer = setTimeout(() => item.remove(), kind === 'refusal' || kind === 'alert' ? 2600 : 1500);
   }
 
   function askVideo(method, reward) {
     const dialog = $('video-dialog');
     $('video-question').textContent = reward
-      ? 'Watch a short video to get free ' + reward + '?'
-      : 'Watch a short video?';
+      ? t('videoQuestion', { reward: t(reward) })
+      : t('videoQuestionPlain');
     dialog.dataset.method = method;
     if (!dialog.open) dialog.showModal();
   }
@@ -81,39 +94,77 @@
     return name.replace(/([a-z0-9])([A-Z])/g, '$1 $2').replace(/[_#]+/g, ' ').trim();
   }
 
-  function allTexts(node) {
-    const out = node.text ? [node.text] : [];
-    for (const c of node.children) out.push(...allTexts(c));
+  // A text such as "[Commando in combat gear]" stands for a picture the game has not got: the
+  // page draws that picture and keeps the words as its name.
+  const standIn = (text) => /^\[.*\]$/s.test(text || '');
+  const standInName = (text) => text.slice(1, -1);
+
+  // A panel's own title: a text child named ...Title, ...Question or ...Name.
+  const isTitle = (node) => !node.presses.length && !node.children.length && node.text && /(Title|Question|Name)$/.test(node.name);
+
+  function shownTexts(node) {
+    const out = node.text && !standIn(node.text) ? [node.text] : [];
+    for (const c of node.children) if (!c.presses.length) out.push(...shownTexts(c));
     return out;
+  }
+
+  function labelOf(node) {
+    return shownTexts(node).join(' ') || words(node.name);
   }
 
   function remember(path, parts) {
     byPath.set(path, Object.assign(byPath.get(path) || {}, parts));
   }
 
+  function pictureName(node) {
+    if (standIn(node.text)) return standInName(node.text);
+    if (/^star/i.test(node.picture || '')) return node.picture === 'star' ? '☆' : '★';
+    return '';
+  }
+
   function tile(node) {
     const t = document.createElement('div');
-    const wheel = /wheel/i.test(node.picture);
-    t.className = 'tile' + (wheel ? ' wheel' : '') + (/^star/i.test(node.picture) ? ' star' : '');
-    t.dataset.picture = node.picture;
-    const label = document.createElement('span');
-    label.className = 'tile-label';
-    label.textContent = /^star/i.test(node.picture) ? '★' : words(node.picture);
-    t.appendChild(label);
+    t.className = 'tile' + (/^star/i.test(node.picture || '') ? ' star' : '');
+    t.dataset.picture = node.picture || node.name;
+    const shape = icons.shapeOf(node.picture) || icons.shapeOf(node.name) || (standIn(node.text) && icons.shapeOf(node.text.slice(1, -1)));
+    const name = pictureName(node);
+    if (shape) t.appendChild(icons.svg(shape, name, /commando/.test(shape) ? 120 : (/rifle|sniper/.test(shape) ? 72 : 32)));
+    else if (name) { t.textContent = name; }
     if (node.angle) t.style.transform = 'rotate(' + (-node.angle) + 'deg)';
     remember(node.path, { tile: t });
     return t;
+  }
+
+  // The prize wheel: its sectors' texts ("45°: 5 Gold") label the slices; the pointer stands
+  // still over the turning wheel.
+  function wheel(node) {
+    const box = document.createElement('div');
+    box.className = 'wheel-box';
+    const turning = document.createElement('div');
+    turning.className = 'tile wheel';
+    turning.dataset.picture = node.picture;
+    const labels = node.children.map((c) => (c.text || '').replace(/^[^:]*:\s*/, ''));
+    turning.appendChild(icons.wheel(labels, t('wheel')));
+    if (node.angle) turning.style.transform = 'rotate(' + (-node.angle) + 'deg)';
+    const pointer = document.createElement('div');
+    pointer.className = 'wheel-pointer';
+    pointer.setAttribute('aria-hidden', 'true');
+    box.append(turning, pointer);
+    remember(node.path, { tile: turning });
+    return box;
   }
 
   function bar(node) {
     const b = document.createElement('div');
     b.className = 'bar';
     b.dataset.picture = node.picture;
+    b.setAttribute('role', 'progressbar');
+    b.setAttribute('aria-label', words(node.name));
     const fill = document.createElement('div');
     fill.className = 'bar-fill';
     fill.style.width = Math.round((node.fill ?? 1) * 100) + '%';
     b.appendChild(fill);
-    remember(node.path, { fill });
+    remember(node.path, { fill, barBox: b });
     return b;
   }
 
@@ -121,38 +172,58 @@
     return node.picture && (node.fill !== 1 || /bar|fill|health/i.test(node.picture));
   }
 
-  function draw(node) {
+  function showRefusal(b, refusal) {
+    b.classList.toggle('cannot', !!refusal);
+    if (refusal) b.dataset.refusal = refusal; else delete b.dataset.refusal;
+  }
+
+  function draw(node, depth) {
     if (node.presses.length) {
       const b = document.createElement('button');
       b.type = 'button';
-      b.className = 'game-button';
+      b.className = 'game-button' + (/^(Play|Start)Button$/.test(node.name) ? ' main-action' : '');
       b.dataset.path = node.path;
       b.dataset.name = node.name;
       b.dataset.press = node.presses.join('\n');
-      b.title = node.presses.join('\n');
       if (node.picture && !node.text && !node.children.length) b.appendChild(tile(node));
+      for (const c of node.children) if (c.picture && !c.presses.length) b.appendChild(tile(c));
       const label = document.createElement('span');
       label.className = 'label';
-      label.textContent = allTexts(node).join(' ') || words(node.name);
+      label.textContent = labelOf(node);
       b.appendChild(label);
-      remember(node.path, { label, button: b, texts: true, node });
+      showRefusal(b, node.refusal);
+      remember(node.path, { label, button: b, node });
       b.addEventListener('click', () => press(node.path));
       return b;
+    }
+    if (node.picture && /wheel/i.test(node.picture)) {
+      const card = document.createElement('section');
+      card.className = 'card wheel-card';
+      card.dataset.path = node.path;
+      card.dataset.name = node.name;
+      card.appendChild(wheel(node));
+      return card;
     }
     if (node.children.length) {
       const card = document.createElement('section');
       card.className = 'card depth-' + Math.min(node.depth, 4);
       card.dataset.path = node.path;
       card.dataset.name = node.name;
-      const title = document.createElement('h2');
-      title.className = 'card-title';
-      title.textContent = words(node.name);
-      card.appendChild(title);
+      const titleNode = node.children.find(isTitle);
+      const titleText = titleNode ? titleNode.text : panelTitle(node.name);
+      if (titleText && node.depth > 1) {
+        const title = document.createElement('h2');
+        title.className = 'card-title';
+        title.textContent = titleText;
+        if (titleNode) { title.dataset.path = titleNode.path; title.dataset.name = titleNode.name; remember(titleNode.path, { text: title }); }
+        card.appendChild(title);
+        card.setAttribute('aria-label', titleText);
+      }
       if (node.picture) card.appendChild(isBar(node) ? bar(node) : tile(node));
       if (node.text) card.appendChild(text(node));
       const body = document.createElement('div');
       body.className = 'card-body';
-      for (const c of node.children) body.appendChild(draw(c));
+      for (const c of node.children) if (c !== titleNode) body.appendChild(draw(c, depth + 1));
       card.appendChild(body);
       return card;
     }
@@ -160,9 +231,19 @@
     item.className = 'item';
     item.dataset.path = node.path;
     item.dataset.name = node.name;
-    if (node.picture) item.appendChild(isBar(node) ? bar(node) : tile(node));
-    if (node.text) item.appendChild(text(node));
+    if (node.picture || standIn(node.text)) item.appendChild(isBar(node) ? bar(node) : tile(node));
+    if (node.text) {
+      const p = text(node);
+      if (standIn(node.text)) { p.classList.add('picture-caption'); p.textContent = weaponCaption(node) || ''; }
+      if (p.textContent || !standIn(node.text)) item.appendChild(p);
+    }
     return item;
+  }
+
+  // A weapon's stand-in ("[MP5]") keeps its name under the drawing.
+  function weaponCaption(node) {
+    const name = standInName(node.text);
+    return /^[A-Z0-9]+$/.test(name) ? name : '';
   }
 
   function text(node) {
@@ -189,18 +270,51 @@
     return null;
   }
 
+  // One h1 a screen: the title of the panel drawn last (an open shop over the menu, a pause
+  // panel over the HUD), or the page's own title when no panel has one.
+  function headings() {
+    const titles = [...screenEl.querySelectorAll('.card-title')];
+    let h1 = screenEl.querySelector('h1.screen-title');
+    const top = titles.filter((el) => el.closest('.depth-2')?.querySelector('.card-title') === el).pop();
+    for (const el of titles) {
+      const level = el === top ? 'H1' : (el.closest('.depth-2')?.querySelector('.card-title') === el ? 'H2' : 'H3');
+      if (el.tagName !== level) {
+        const h = document.createElement(level);
+        for (const a of el.attributes) h.setAttribute(a.name, a.value);
+        h.textContent = el.textContent;
+        el.replaceWith(h);
+        const path = h.dataset.path;
+        if (path && byPath.get(path)) byPath.get(path).text = h;
+      }
+    }
+    if (!top) {
+      if (!h1) {
+        h1 = document.createElement('h1');
+        h1.className = 'screen-title visually-hidden';
+        screenEl.prepend(h1);
+      }
+      h1.textContent = screen.scene === 'Game' ? t('hud') : t('pageTitle');
+    }
+  }
+
   function rebuild() {
     byPath = new Map();
     const roots = treeOf(screen.lines);
     const bar = findNode(roots, 'CurrencyBar');
     currencyEl.replaceChildren();
     if (bar) {
-      for (const c of bar.children) currencyEl.appendChild(draw(c));
+      for (const c of bar.children) currencyEl.appendChild(draw(c, 1));
+      // Each counter behind its currency's picture; on a phone the picture stands for the word.
+      for (const label of currencyEl.querySelectorAll('.item[data-name$="Label"]')) {
+        const shape = icons.shapeOf(label.dataset.name.replace(/Label$/, ''));
+        if (shape) label.prepend(icons.svg(shape, '', 24));
+      }
       bar.drawnElsewhere = true;
     }
     const pruned = (nodes) => nodes.filter((n) => !n.drawnElsewhere).map((n) => ({ ...n, children: pruned(n.children) }));
-    screenEl.replaceChildren(...pruned(roots).map(draw));
+    screenEl.replaceChildren(...pruned(roots).map((n) => draw(n, 1)));
     currencyEl.hidden = !bar;
+    headings();
   }
 
   function refresh() {
@@ -209,11 +323,12 @@
       for (const n of nodes) {
         const parts = byPath.get(n.path);
         if (parts) {
-          if (parts.text && parts.text.textContent !== n.text) parts.text.textContent = n.text;
+          if (parts.text && parts.text.textContent !== n.text && !parts.text.classList.contains('picture-caption')) parts.text.textContent = n.text;
           if (parts.label) {
-            const want = allTexts(n).join(' ') || words(n.name);
+            const want = labelOf(n);
             if (parts.label.textContent !== want) parts.label.textContent = want;
           }
+          if (parts.button) showRefusal(parts.button, n.refusal);
           if (parts.fill) parts.fill.style.width = Math.round((n.fill ?? 1) * 100) + '%';
           if (parts.tile) parts.tile.style.transform = n.angle ? 'rotate(' + (-n.angle) + 'deg)' : '';
         }
@@ -225,7 +340,8 @@
 
   function press(path) {
     if (!game) return;
-    game.press(path);
+    const result = JSON.parse(game.press(path) || '{}');
+    if (result.refusal) notice('refusal', result.refusal);
     render();
   }
 
@@ -271,7 +387,10 @@
       if (document.body.dataset.scene !== screen.scene) document.body.dataset.scene = screen.scene;
       document.body.classList.toggle('paused', !!screen.paused);
     }
-    level = JSON.parse(game.level());
+    // The level is read again only when its text changed (it does not while paused or frozen);
+    // the sounds' record is read every frame, since it empties once read.
+    const levelText = game.level();
+    if (levelText !== lastLevelText) { lastLevelText = levelText; level = JSON.parse(levelText); }
     if (levelEl.hidden === level.inLevel) levelEl.hidden = !level.inLevel;
     attachLevel();
     if (window.campaignLevel) window.campaignLevel.frame(level, JSON.parse(game.sounds()));
@@ -291,7 +410,7 @@
         start: Module.cwrap('campaign_start', 'number', []),
         advance: Module.cwrap('campaign_advance', 'number', ['number']),
         screen: Module.cwrap('campaign_screen', 'string', []),
-        press: Module.cwrap('campaign_press', 'number', ['string']),
+        press: Module.cwrap('campaign_press', 'string', ['string']),
         level: Module.cwrap('campaign_level', 'string', []),
         shoot: Module.cwrap('campaign_shoot', 'number', ['number', 'number']),
         answerVideo: Module.cwrap('campaign_answer_video', null, ['number']),
@@ -300,10 +419,8 @@
         stick: Module.cwrap('campaign_stick', null, ['number', 'number']),
         turnTo: Module.cwrap('campaign_turn_to', 'number', ['number', 'number']),
       };
-      // The page speaks the language the game chose from the browser's (Chinese for zh-*).
-      document.documentElement.lang = /^zh/i.test(navigator.language || '') ? 'zh' : 'en';
       game.start();
-      $('loading').remove();
+      $('splash').remove();
       document.body.dataset.ready = 'true';
       render();
       requestAnimationFrame(frame);

@@ -22,6 +22,34 @@ async function reachMissionOne(page, touch) {
     .toBeGreaterThan(0);
 }
 
+// A player who has opened every mission (the stars for the last ten too) and has energy to
+// spare, from the main menu to mission N's level.
+async function reachMission(page, mission, touch) {
+  await page.goto('/');
+  await expect(page.locator('body[data-ready="true"]')).toBeAttached();
+  await touchOrClick(button(page, 'press MainMenuManager._CollectFirstTimeRewardButton'), touch);
+  await expect(text(page, 'CashText')).toHaveText('200');
+  await page.evaluate(() => {
+    const profile = JSON.parse(localStorage.getItem('campaign.profile'));
+    for (let n = 1; n <= 30; ++n) {
+      profile.entries['LEVEL-' + n] = 1;
+      if (n < 30) profile.entries['LEVEL-' + n + 'STAR'] = 3;
+    }
+    profile.entries.ENERGY = 99;
+    localStorage.setItem('campaign.profile', JSON.stringify(profile));
+  });
+  await page.reload();
+  await expect(page.locator('body[data-ready="true"]')).toBeAttached();
+  await touchOrClick(button(page, 'press MainMenuManager._PlayButton'), touch);
+  const wanted = button(page, 'press LevelSelectionManager._LevelButton ' + mission);
+  for (let i = 0; i < 3 && !(await wanted.isVisible()); ++i) await touchOrClick(button(page, 'press LevelSelectionManager._NextButton'), touch);
+  await touchOrClick(wanted, touch);
+  await touchOrClick(button(page, 'press MissionSelectionManager._StartButton'), touch);
+  await expect(page.locator('body[data-scene="Game"]')).toBeAttached({ timeout: 20_000 });
+  await expect.poll(() => page.evaluate(() => window.campaignPage.enemiesOnCanvas().length), { timeout: 20_000 })
+    .toBeGreaterThan(0);
+}
+
 // A thumb on the screen: down at one point, moved to another in steps, held, and lifted.
 async function thumb(page, from, to, holdMs) {
   const cdp = await page.context().newCDPSession(page);
@@ -60,4 +88,4 @@ async function coloursInView(page) {
   }, png.toString('base64'));
 }
 
-module.exports = { reachMissionOne, thumb, distanceToNearest, coloursInView, touchOrClick };
+module.exports = { reachMissionOne, reachMission, thumb, distanceToNearest, coloursInView, touchOrClick };

@@ -60,7 +60,7 @@ test('mission 1 is played to its end by clicking the enemies: the complete panel
   await shootEveryEnemy(page);
   const complete = page.locator('section.card[data-name="LevelCompletePanel"]');
   await expect(complete).toBeVisible({ timeout: 10_000 });
-  await expect(complete.locator('p.text[data-name="Title"]')).toHaveText('Mission Complete');
+  await expect(complete.locator('[data-name="Title"]')).toHaveText('Mission Complete');
   // Every shot a head shot, well within the time and at full health: three stars.
   await expect(complete.locator('[data-picture="star"]')).toHaveCount(3);
   const profile = await storedProfile(page);
