@@ -88,6 +88,7 @@ std::string serialize(const SearchResult& r) {
     std::ostringstream out;
     for (const auto& [scene, handlers] : r.handlers) out << 'H' << kField << scene << kField << join(handlers, kItem) << '\n';
     for (const auto& [key, path] : r.reached) out << 'R' << kField << key.first << kField << key.second << kField << movesText(path) << '\n';
+    for (const auto& key : r.unreplayed) out << 'U' << kField << key.first << kField << key.second << '\n';
     for (const auto& [key, screen] : r.shown) out << 'S' << kField << key.first << kField << key.second << kField << screen << '\n';
     for (const auto& [screen, scene] : r.screens) out << 'N' << kField << screen << kField << scene << '\n';
     for (const auto& [ends, label] : r.edges) out << 'E' << kField << ends.first << kField << ends.second << kField << label << '\n';
@@ -110,6 +111,7 @@ SearchResult deserialize(const std::string& text) {
         switch (f[0][0]) {
             case 'H': r.handlers[f.at(1)] = f.at(2).empty() ? std::vector<std::string>{} : split(f.at(2), kItem); break;
             case 'R': r.reached[{f.at(1), f.at(2)}] = pathOf(f.size() > 3 ? f[3] : ""); break;
+            case 'U': r.unreplayed.insert({f.at(1), f.at(2)}); break;
             case 'S': r.shown[{f.at(1), f.at(2)}] = f.at(3); break;
             case 'N': r.screens[f.at(1)] = f.at(2); break;
             case 'E': r.edges[{f.at(1), f.at(2)}] = f.at(3); break;
