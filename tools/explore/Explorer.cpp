@@ -157,12 +157,9 @@ private:
                 result.message = "a game fault at \"" + move.lines[i] + "\": " + result.message;
                 return result;
             }
-            if (result.kind == LineResult::Kind::Refused) {
-                // The app started again and never came back to its first screen: a hang of the start.
-                if (move.label == "restart" && move.lines[i].rfind("wait until", 0) == 0)
-                    return {LineResult::Kind::Fault, "a hang: the app started again did not come back (" + result.message + ")"};
-                return result;
-            }
+            // A start from a paused level stays on the boot scene: the runner's start keeps the
+            // engine's time scale, where a phone's new process would not, so it is refused.
+            if (result.kind == LineResult::Kind::Refused) return result;
         }
         settings_.follow(move);
         if (move.label == "MissionSelectionManager._SwitchButton") checker_.slotsMayBeExchanged();

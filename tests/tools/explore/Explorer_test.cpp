@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,7 +41,8 @@ public:
             .call("_Deeper", [](Vault& v) { v.enter(2); })
             .call("_Open", [](Vault& v) { v.enter(3); })
             .call("_Treasure", [](Vault&) {})
-            .call("_Spend", [](Vault& v) { v.engine().store().setInt("GOLD", v.engine().store().getInt("GOLD") - 5); });
+            .call("_Spend", [](Vault& v) { v.engine().store().setInt("GOLD", v.engine().store().getInt("GOLD") - 5); })
+            .call("_Crash", [](Vault&) { std::abort(); });
     }
     void enter(int room) {
         for (int i = 0; i < 4; ++i) rooms[i]->setActive(i == room);
@@ -142,6 +144,33 @@ TEST(Explorer, FindingsSurviveTheTripBetweenProcesses) {
     const std::string text = serialize(result);
     EXPECT_EQ(serialize(deserialize(text)), text);
     EXPECT_EQ(coverageCsv(deserialize(text)), coverageCsv(result));
+}
+
+TEST(Explorer, ACrashedSearchProcessIsReportedAsAFault) {
+    ExploreOptions options;
+    options.search = vault("_Crash", 600);
+    options.jobs = 2;
+    std::ostringstream out, err;
+    EXPECT_EQ(runExplore(options, out, err), 1) << out.str() << err.str();
+    EXPECT_NE(out.str().find("FAULT: a search process crashed or hung (ended by signal 6), seed "), std::string::npos)
+        << out.str();
+}
+
+// The search goes back to deep states by starting the app again on the game it kept just
+// before a start: that must be the game the start itself makes, screen and profile.
+TEST(Explorer, StartingAgainOnASnapshotIsTheGameTheStartMakes) {
+    ExploredGame played(gameScenes());
+    for (const char* line : {"start", "wait until scene MainMenu", "press MainMenuManager._CollectFirstTimeRewardButton",
+                             "wait 0.2", "device clock +86400", "press MainMenuManager._PlayButton", "wait 0.2"})
+        ASSERT_EQ(played.run(line).kind, LineResult::Kind::Done) << line;
+    ExploredGame again(gameScenes(), played.snapshot());
+    for (ExploredGame* game : {&played, &again})
+        for (const char* line : {"start", "wait until scene MainMenu"}) ASSERT_EQ(game->run(line).kind, LineResult::Kind::Done) << line;
+    EXPECT_EQ(again.screen().panels, played.screen().panels);
+    ASSERT_EQ(again.screen().buttons.size(), played.screen().buttons.size());
+    for (std::size_t i = 0; i < played.screen().buttons.size(); ++i)
+        EXPECT_EQ(again.screen().buttons[i].presses, played.screen().buttons[i].presses);
+    EXPECT_EQ(again.profile(), played.profile());
 }
 
 }  // namespace
