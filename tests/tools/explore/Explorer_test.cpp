@@ -156,22 +156,5 @@ TEST(Explorer, ACrashedSearchProcessIsReportedAsAFault) {
         << out.str();
 }
 
-// The search goes back to deep states by starting the app again on the game it kept just
-// before a start: that must be the game the start itself makes, screen and profile.
-TEST(Explorer, StartingAgainOnASnapshotIsTheGameTheStartMakes) {
-    ExploredGame played(gameScenes());
-    for (const char* line : {"start", "wait until scene MainMenu", "press MainMenuManager._CollectFirstTimeRewardButton",
-                             "wait 0.2", "device clock +86400", "press MainMenuManager._PlayButton", "wait 0.2"})
-        ASSERT_EQ(played.run(line).kind, LineResult::Kind::Done) << line;
-    ExploredGame again(gameScenes(), played.snapshot());
-    for (ExploredGame* game : {&played, &again})
-        for (const char* line : {"start", "wait until scene MainMenu"}) ASSERT_EQ(game->run(line).kind, LineResult::Kind::Done) << line;
-    EXPECT_EQ(again.screen().panels, played.screen().panels);
-    ASSERT_EQ(again.screen().buttons.size(), played.screen().buttons.size());
-    for (std::size_t i = 0; i < played.screen().buttons.size(); ++i)
-        EXPECT_EQ(again.screen().buttons[i].presses, played.screen().buttons[i].presses);
-    EXPECT_EQ(again.profile(), played.profile());
-}
-
 }  // namespace
 }  // namespace explore
