@@ -337,6 +337,7 @@ private:
         const Checkpoint* from = states_[at].checkpoint.get();
         walker_.fresh(from);
         walk_ = from ? from->path : Path();
+        walkStart_ = walk_.size();
         for (auto it = since.rbegin(); it != since.rend(); ++it) {
             Move move = *states_[*it].move;
             result_.replayedLines += static_cast<std::int64_t>(move.lines.size());
@@ -388,8 +389,10 @@ private:
         const std::string scene = sceneOfState(current_);
         bool nothingNew = false;
         std::size_t pick = choose(*state, scene, nothingNew);
-        if (bestDead(*state) || walk_.size() >= options_.longestPath || (nothingNew && draw(100) < 60)) {
-            if (const auto target = frontier()) {
+        if (bestDead(*state) || walk_.size() - walkStart_ >= options_.longestPath || (nothingNew && draw(100) < 60)) {
+            // Going back makes no move: past a few in a row the search presses on from here.
+            if (const auto target = restoresInARow_ < 64 ? frontier() : std::nullopt) {
+                ++restoresInARow_;
                 restore(*target);
                 return;
             }
@@ -406,6 +409,7 @@ private:
             ++result_.moves;
             return;
         }
+        restoresInARow_ = 0;
         Move move = state->moves[pick];
         if (state->tried[pick] == 0) --state->untried;
         ++state->tried[pick];
@@ -462,6 +466,8 @@ private:
     std::map<std::pair<std::string, std::string>, std::pair<std::size_t, Move>> shortest_;  // handler: state and press
     std::size_t current_ = 0;
     Path walk_;  // the moves since the last fresh start
+    std::size_t walkStart_ = 0;
+    int restoresInARow_ = 0;  // of them, those the checkpoint gone back to had made
 };
 
 }  // namespace
