@@ -64,6 +64,8 @@ pid_t searchInChild(const SearchOptions& options, const std::string& file) {
     std::cout.flush();
     const pid_t child = fork();
     if (child != 0) return child;
+    // A search that hangs in a move ends itself well after its budget: the parent reports it.
+    if (!options.moves) alarm(static_cast<unsigned>(options.seconds * 2) + 60);
     int status = 0;
     try {
         std::ofstream out(file, std::ios::binary);
@@ -88,6 +90,7 @@ std::string serialize(const SearchResult& r) {
     std::ostringstream out;
     for (const auto& [scene, handlers] : r.handlers) out << 'H' << kField << scene << kField << join(handlers, kItem) << '\n';
     for (const auto& [key, path] : r.reached) out << 'R' << kField << key.first << kField << key.second << kField << movesText(path) << '\n';
+    for (const auto& key : r.unreplayed) out << 'U' << kField << key.first << kField << key.second << '\n';
     for (const auto& [key, screen] : r.shown) out << 'S' << kField << key.first << kField << key.second << kField << screen << '\n';
     for (const auto& [screen, scene] : r.screens) out << 'N' << kField << screen << kField << scene << '\n';
     for (const auto& [ends, label] : r.edges) out << 'E' << kField << ends.first << kField << ends.second << kField << label << '\n';
@@ -110,6 +113,7 @@ SearchResult deserialize(const std::string& text) {
         switch (f[0][0]) {
             case 'H': r.handlers[f.at(1)] = f.at(2).empty() ? std::vector<std::string>{} : split(f.at(2), kItem); break;
             case 'R': r.reached[{f.at(1), f.at(2)}] = pathOf(f.size() > 3 ? f[3] : ""); break;
+            case 'U': r.unreplayed.insert({f.at(1), f.at(2)}); break;
             case 'S': r.shown[{f.at(1), f.at(2)}] = f.at(3); break;
             case 'N': r.screens[f.at(1)] = f.at(2); break;
             case 'E': r.edges[{f.at(1), f.at(2)}] = f.at(3); break;
@@ -151,7 +155,6 @@ int runExplore(const ExploreOptions& options, std::ostream& out, std::ostream& e
             if (base.moves) own.moves = *base.moves / options.jobs + (job < *base.moves % options.jobs ? 1 : 0);
             children.push_back(searchInChild(own, folder + "/job-" + std::to_string(job)));
         }
-        bool failed = false;
         for (int job = 0; job < options.jobs; ++job) {
             int status = 0;
             const bool ended = children[static_cast<std::size_t>(job)] > 0 &&
@@ -163,18 +166,21 @@ int runExplore(const ExploreOptions& options, std::ostream& out, std::ostream& e
             text << in.rdbuf();
             std::remove(file.c_str());
             if (!ended) {
-                failed = true;
+                // A child that crashed or hung is the game's fault until shown otherwise; its
+                // seed replays the search that met it.
+                std::string how = WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status))
+                                                      : "ended with status " + std::to_string(WEXITSTATUS(status));
+                result.faults.push_back({"a search process crashed or hung (" + how + "), seed " +
+                                             std::to_string(seedOf(base.seed, job)) + ": run it alone with that seed",
+                                         {}});
                 continue;
             }
             result.merge(deserialize(text.str()));
         }
         rmdir(folder.c_str());
-        if (failed) {
-            err << "campaign: explore: a search process ended without its findings (a crash)\n";
-            return 2;
-        }
     }
-    for (Fault& fault : result.faults) fault.path = shrinkFault(base, fault.path, fault.what);
+    for (Fault& fault : result.faults)
+        if (!fault.path.empty()) fault.path = shrinkFault(base, fault.path, fault.what);
 
     std::size_t reached = 0;
     for (const auto& [scene, handlers] : result.handlers)

@@ -34,6 +34,28 @@ ExploredGame::ExploredGame(const SceneRegistration& registerScenes) : parts_(std
     parts_->executor = std::make_unique<runner::CommandExecutor>(*parts_->session, parts_->printed);
 }
 
+ExploredGame::ExploredGame(const SceneRegistration& registerScenes, const Snapshot& from)
+    : parts_(std::make_unique<Parts>()) {
+    auto store = std::make_unique<platform::MemoryStore>();
+    for (const platform::StoredEntry& entry : from.profile) {
+        if (const auto* value = std::get_if<std::int32_t>(&entry.value)) store->setInt(entry.key, *value);
+        else store->setText(entry.key, std::get<std::string>(entry.value));
+    }
+    (void)store->commit();
+    parts_->store = store.get();
+    parts_->session = std::make_unique<runner::GameSession>(std::move(store), registerScenes);
+    parts_->executor = std::make_unique<runner::CommandExecutor>(*parts_->session, parts_->printed);
+    platform::HeadlessPlatform& platform = parts_->session->platform();
+    platform.device.moveClock(from.clock - platform::toUnixSeconds(platform.device.now()));
+    platform.random = from.random;
+}
+
+Snapshot ExploredGame::snapshot() const {
+    platform::HeadlessPlatform& platform = parts_->session->platform();
+    return {parts_->store->entries(), platform::toUnixSeconds(platform.device.now()),
+            platform.random};
+}
+
 ExploredGame::~ExploredGame() = default;
 
 LineResult ExploredGame::run(std::string_view line, bool listedOnScreen) {

@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
+#include "platform/headless/Recorders.h"
 
 namespace explore {
 
@@ -37,11 +38,21 @@ struct LineResult {
     std::string message;  // why it was refused, or what failed
 };
 
+// What a run of the game is, just after the app started, beyond the screen: the profile, the
+// device's clock, the engine's draws. A game started again from it is the game it was taken of.
+struct Snapshot {
+    std::vector<platform::StoredEntry> profile;
+    std::int64_t clock = 0;  // the device's Unix seconds
+    platform::ScriptedRandom random;  // the engine's random source, as it stood
+};
+
 // One run of the game on a profile in memory, driven by lines of the scenario language exactly
 // as `campaign run` carries them out, so that a path of lines replays to the same state.
 class ExploredGame {
 public:
     explicit ExploredGame(const SceneRegistration& registerScenes);
+    // A run on the snapshot's profile, clock and draws, not started yet.
+    ExploredGame(const SceneRegistration& registerScenes, const Snapshot& from);
     ~ExploredGame();
     ExploredGame(const ExploredGame&) = delete;
     ExploredGame& operator=(const ExploredGame&) = delete;
@@ -52,6 +63,7 @@ public:
     Screen screen() const;
     std::vector<platform::StoredEntry> profile() const;
     std::int64_t frames() const;
+    Snapshot snapshot() const;
 
 private:
     struct Parts;

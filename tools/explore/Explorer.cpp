@@ -66,16 +66,44 @@ std::string kindOf(const std::string& what) {
     return kind;
 }
 
+// A game as it stood just before the app was started again, and the moves from a fresh start
+// that made it: starting the app on it again stands for replaying them all.
+struct Checkpoint {
+    Snapshot game;
+    ProfileInvariants checker;
+    Settings settings;
+    Path path;
+};
+
+// A move that takes longer than this on the machine's clock has hung the game.
+constexpr double kHangSeconds = 2;
+// The most times a move repeats its first line until the game refuses it.
+constexpr std::size_t kMostRepeats = 200;
+
 // One game being walked, with the checker that follows its profile.
 class Walker {
 public:
     Walker(const SearchOptions& options, const std::vector<std::string>& boot) : options_(options), boot_(boot) {}
 
-    // A fresh start of the app: "" or the fault it showed.
-    std::string fresh() {
-        game_ = std::make_unique<ExploredGame>(options_.registerScenes);
-        checker_ = ProfileInvariants();
-        settings_ = Settings();
+    // A fresh start of the app, or one on a checkpoint's game: "" or the fault it showed.
+    std::string fresh(const Checkpoint* from = nullptr) {
+        if (from) {
+            game_ = std::make_unique<ExploredGame>(options_.registerScenes, from->game);
+            checker_ = from->checker;
+            settings_ = from->settings;
+            const Settings start;
+            std::vector<std::string> setUp;
+            if (settings_.video != start.video) setUp.push_back("host video " + settings_.video);
+            if (settings_.network != start.network) setUp.push_back("device network " + settings_.network);
+            if (settings_.language != start.language) setUp.push_back("device language " + settings_.language);
+            for (const std::string& line : setUp)
+                if (const LineResult result = game_->run(line); result.kind != LineResult::Kind::Done)
+                    return "the checkpoint's set-up failed at \"" + line + "\": " + result.message;
+        } else {
+            game_ = std::make_unique<ExploredGame>(options_.registerScenes);
+            checker_ = ProfileInvariants();
+            settings_ = Settings();
+        }
         for (const std::string& line : boot_) {
             const LineResult result = game_->run(line);
             if (result.kind != LineResult::Kind::Done) return "the start failed at \"" + line + "\": " + result.message;
@@ -83,14 +111,54 @@ public:
         return brokenRules("the start");
     }
 
-    // Runs a move: Done, Refused (the game is left as it stood, or may not be) or Fault.
+    Checkpoint checkpoint(Path path) const { return {game_->snapshot(), checker_, settings_, std::move(path)}; }
+
+    // Runs a move: Done, Refused (the game is left as it stood, or may not be) or Fault. A move
+    // that repeats its first line comes back as the lines it ran, so that it replays the same.
+    LineResult play(Move& move) {
+        const auto began = std::chrono::steady_clock::now();
+        LineResult outcome = playLines(move);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        if (outcome.kind != LineResult::Kind::Fault && took > kHangSeconds)
+            return {LineResult::Kind::Fault, "a hang: \"" + move.lines.front() + "\" ran past the budget of " +
+                                                 std::to_string(static_cast<int>(kHangSeconds)) + " s a move"};
+        return outcome;
+    }
     LineResult play(const Move& move) {
-        for (std::size_t i = 0; i < move.lines.size(); ++i) {
+        Move own = move;
+        return play(own);
+    }
+
+private:
+    LineResult playLines(Move& move) {
+        std::size_t from = 0;
+        if (move.repeatFirst) {
+            std::vector<std::string> ran;
+            for (std::size_t n = 0; n < kMostRepeats; ++n) {
+                LineResult result = game_->run(move.lines.front());
+                if (result.kind == LineResult::Kind::Fault) {
+                    result.message = "a game fault at \"" + move.lines.front() + "\": " + result.message;
+                    return result;
+                }
+                if (result.kind == LineResult::Kind::Refused) {
+                    if (ran.empty()) return result;
+                    break;
+                }
+                ran.push_back(move.lines.front());
+            }
+            from = ran.size();
+            ran.insert(ran.end(), move.lines.begin() + 1, move.lines.end());
+            move.lines = std::move(ran);
+            move.repeatFirst = false;
+        }
+        for (std::size_t i = from; i < move.lines.size(); ++i) {
             LineResult result = game_->run(move.lines[i], move.listed && i == 0);
             if (result.kind == LineResult::Kind::Fault) {
                 result.message = "a game fault at \"" + move.lines[i] + "\": " + result.message;
                 return result;
             }
+            // A start from a paused level stays on the boot scene: the runner's start keeps the
+            // engine's time scale, where a phone's new process would not, so it is refused.
             if (result.kind == LineResult::Kind::Refused) return result;
         }
         settings_.follow(move);
@@ -100,6 +168,7 @@ public:
         return {};
     }
 
+public:
     ExploredGame& game() { return *game_; }
     const Settings& settings() const { return settings_; }
 
@@ -127,6 +196,7 @@ struct State {
     std::vector<Move> moves;
     std::vector<int> tried;
     std::size_t untried = 0;
+    std::shared_ptr<const Checkpoint> checkpoint;  // the game just before the start that led here
 };
 
 class Search {
@@ -163,21 +233,37 @@ public:
 
 private:
     SearchResult finish(std::chrono::steady_clock::time_point began) {
-        // The walk that first ran a handler may have wandered: the shortest path known to the
-        // state it was pressed in is taken instead, where it replays to the press.
-        for (const auto& [key, best] : shortest_) {
-            Path path = pathTo(best.first);
-            path.push_back(best.second);
-            Path& kept = result_.reached[key];
-            if (path.size() >= kept.size()) continue;
-            Walker check(options_, boot_);
-            bool replays = check.fresh().empty();
-            for (std::size_t i = 0; replays && i < path.size(); ++i) replays = check.play(path[i]).kind == LineResult::Kind::Done;
-            if (replays) kept = std::move(path);
+        // A handler's path is the walk that first ran it, or the shortest path known to the state
+        // it was pressed in: the shorter of them that replays from a fresh start is kept (a walk
+        // restored from a checkpoint, or a state the abstraction merged, may not replay).
+        for (auto it = result_.reached.begin(); it != result_.reached.end();) {
+            std::vector<Path> candidates;
+            if (const auto best = shortest_.find(it->first); best != shortest_.end()) {
+                Path path = pathTo(best->second.first);
+                path.push_back(best->second.second);
+                if (path.size() < it->second.size()) candidates.push_back(std::move(path));
+            }
+            candidates.push_back(std::move(it->second));
+            const auto replaying = std::find_if(candidates.begin(), candidates.end(), [&](const Path& p) { return replays(p); });
+            if (replaying == candidates.end()) {
+                result_.unreplayed.insert(it->first);
+                it = result_.reached.erase(it);
+                continue;
+            }
+            it->second = std::move(*replaying);
+            ++it;
         }
         result_.states = states_.size();
         result_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         return std::move(result_);
+    }
+
+    bool replays(const Path& path) const {
+        Walker check(options_, boot_);
+        if (!check.fresh().empty()) return false;
+        for (const Move& move : path)
+            if (check.play(move).kind != LineResult::Kind::Done) return false;
+        return true;
     }
 
     std::uint64_t draw(std::uint64_t n) { return n == 0 ? 0 : random_() % n; }
@@ -208,6 +294,8 @@ private:
         state.move = move;
         state.depth = move ? states_[from].depth + 1 : 0;
         state.moves = movesOn(screen, walker_.settings(), boot_);
+        if (move && move->listed)
+            if (std::optional<Move> again = repeated(*move, screen)) state.moves.push_back(std::move(*again));
         state.tried.assign(state.moves.size(), 0);
         state.untried = state.moves.size();
         states_.push_back(std::move(state));
@@ -236,12 +324,22 @@ private:
         return path;
     }
 
-    // Back to a known state by replaying its path from a fresh start.
+    // Back to a known state: from the last start of the app on its path, the game kept just
+    // before that start is started again and the moves since are replayed; without one, the
+    // whole path from a fresh start (the engine is deterministic).
     void restore(std::size_t state) {
-        walker_.fresh();
-        walk_.clear();
-        std::size_t at = 0;
-        for (const Move& move : pathTo(state)) {
+        std::vector<std::size_t> since;
+        std::size_t at = state;
+        while (states_[at].move && !states_[at].checkpoint) {
+            since.push_back(at);
+            at = states_[at].parent;
+        }
+        const Checkpoint* from = states_[at].checkpoint.get();
+        walker_.fresh(from);
+        walk_ = from ? from->path : Path();
+        walkStart_ = walk_.size();
+        for (auto it = since.rbegin(); it != since.rend(); ++it) {
+            Move move = *states_[*it].move;
             result_.replayedLines += static_cast<std::int64_t>(move.lines.size());
             if (walker_.play(move).kind != LineResult::Kind::Done) break;  // the abstraction merged unlike games
             walk_.push_back(move);
@@ -291,8 +389,10 @@ private:
         const std::string scene = sceneOfState(current_);
         bool nothingNew = false;
         std::size_t pick = choose(*state, scene, nothingNew);
-        if (bestDead(*state) || walk_.size() >= options_.longestPath || (nothingNew && draw(100) < 60)) {
-            if (const auto target = frontier()) {
+        if (bestDead(*state) || walk_.size() - walkStart_ >= options_.longestPath || (nothingNew && draw(100) < 60)) {
+            // Going back makes no move: past a few in a row the search presses on from here.
+            if (const auto target = restoresInARow_ < 64 ? frontier() : std::nullopt) {
+                ++restoresInARow_;
                 restore(*target);
                 return;
             }
@@ -309,10 +409,13 @@ private:
             ++result_.moves;
             return;
         }
-        const Move move = state->moves[pick];
+        restoresInARow_ = 0;
+        Move move = state->moves[pick];
         if (state->tried[pick] == 0) --state->untried;
         ++state->tried[pick];
         ++result_.moves;
+        std::optional<Checkpoint> before;
+        if (move.label == "restart") before = walker_.checkpoint(walk_);
         const LineResult outcome = walker_.play(move);
         if (outcome.kind != LineResult::Kind::Done) {
             states_[current_].tried[pick] = kDead;
@@ -329,7 +432,12 @@ private:
             auto [best, first] = shortest_.emplace(key, std::make_pair(current_, move));
             if (!first && states_[current_].depth < states_[best->second.first].depth) best->second = {current_, move};
         }
-        current_ = enter(move, current_);
+        const std::size_t from = current_;
+        current_ = enter(move, from);
+        if (before && current_ != from && !states_[current_].checkpoint) {
+            before->path.push_back(move);
+            states_[current_].checkpoint = std::make_shared<const Checkpoint>(std::move(*before));
+        }
     }
 
     static bool bestDead(const State& state) {
@@ -358,6 +466,8 @@ private:
     std::map<std::pair<std::string, std::string>, std::pair<std::size_t, Move>> shortest_;  // handler: state and press
     std::size_t current_ = 0;
     Path walk_;  // the moves since the last fresh start
+    std::size_t walkStart_ = 0;
+    int restoresInARow_ = 0;  // of them, those the checkpoint gone back to had made
 };
 
 }  // namespace
@@ -374,6 +484,8 @@ void SearchResult::merge(const SearchResult& other) {
         auto [at, added] = reached.emplace(key, path);
         if (!added && path.size() < at->second.size()) at->second = path;
     }
+    unreplayed.insert(other.unreplayed.begin(), other.unreplayed.end());
+    std::erase_if(unreplayed, [&](const auto& key) { return reached.contains(key); });
     shown.insert(other.shown.begin(), other.shown.end());
     screens.insert(other.screens.begin(), other.screens.end());
     edges.insert(other.edges.begin(), other.edges.end());

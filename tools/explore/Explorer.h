@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,7 @@ struct SearchResult {
     std::map<std::pair<std::string, std::string>, std::string> shown;  // listed on some screen: that screen
     std::map<std::string, std::string> screens;                   // screen name: its scene
     std::map<std::pair<std::string, std::string>, std::string> edges;  // (from, to): the first move's label
+    std::set<std::pair<std::string, std::string>> unreplayed;     // run, but by no path that replays
     std::vector<Fault> faults;
     std::int64_t moves = 0;          // moves made (not counting replays)
     std::int64_t replayedLines = 0;  // lines run again to go back to a state

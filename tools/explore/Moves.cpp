@@ -22,7 +22,23 @@ std::string afterPrefix(const std::string& line, std::string_view prefix) {
     return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : line;
 }
 
+constexpr std::string_view kChannelWithLinks =
+    R"(host send callChannel "{\"channelName\":\"xiaomi\",\"mail\":\"help@frontline.example\",\"moreGames\":true,\"ysclBtn\":true,\"showMail\":true}")";
+
 }  // namespace
+
+std::optional<Move> repeated(const Move& press, const Screen& screen) {
+    if (!press.listed) return std::nullopt;
+    bool listed = false;
+    for (const ScreenButton& button : screen.buttons)
+        for (const std::string& line : button.presses) listed = listed || line == press.lines.front();
+    if (!listed) return std::nullopt;
+    Move again = press;
+    again.label = press.label + " x10";
+    again.lines.clear();
+    for (int i = 0; i < 10; ++i) again.lines.insert(again.lines.end(), press.lines.begin(), press.lines.end());
+    return again;
+}
 
 void Settings::follow(const Move& move) {
     const std::string& line = move.lines.front();
@@ -47,9 +63,15 @@ std::vector<Move> movesOn(const Screen& screen, const Settings& settings, const 
             moves.push_back(std::move(move));
         }
     const bool levelRuns = screen.scene == scenes::kGameScene && screen.timeScale > 0;
-    if (levelRuns)
+    if (levelRuns) {
+        // Every enemy killed and the end panel let show: a mission won in one move, so that
+        // the many wins deep states need cost a move each.
+        Move win{"fps win", {"fps kill", "wait 3"}, {}, false, true};
+        win.repeatFirst = true;
+        moves.push_back(std::move(win));
         for (std::string_view action : kLevelActions)
             moves.push_back({std::string(action), {std::string(action)}, {}, false, action == "fps kill"});
+    }
     for (std::string_view answer : {"watched", "failed", "silent"})
         if (answer != settings.video)
             moves.push_back({"host video " + std::string(answer), {"host video " + std::string(answer)}, {}, false, false});
@@ -59,6 +81,10 @@ std::vector<Move> movesOn(const Screen& screen, const Settings& settings, const 
         moves.push_back({"host send " + std::string(callback), {line, std::string(kAfterTouch)},
                          {"host send " + std::string(callback)}, false, false});
     }
+    // The channel's information with every control it can show, the links of the main menu's
+    // advertising view among them.
+    moves.push_back({"host send callChannel links", {std::string(kChannelWithLinks), std::string(kAfterTouch)},
+                     {"host send callChannel"}, false, false});
     for (std::string_view seconds : {"3600", "43200", "86400"})
         moves.push_back({"clock +" + std::string(seconds), {"device clock +" + std::string(seconds)}, {}, false, false});
     moves.push_back({settings.network == "none" ? "network on" : "network off",

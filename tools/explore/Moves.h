@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Move {
     std::vector<std::string> runs;   // the handlers a press runs (every listener of the button)
     bool listed = false;             // a press the screen listed: any error of it is the game's
     bool onward = false;             // leads on through a mission when nothing new is in reach
+    bool repeatFirst = false;        // its first line runs again until the game refuses it
     bool operator==(const Move&) const = default;
 };
 
@@ -30,6 +32,11 @@ struct Settings {
 // lists, the host's answers, the device clock moved, the network and the language switched,
 // the app started again, time let pass and, in a level that runs, the framework's actions.
 std::vector<Move> movesOn(const Screen& screen, const Settings& settings, const std::vector<std::string>& boot);
+
+// The press just made, made ten times more where the screen still lists it: what gets a
+// profile deep cheaply (a video's reward watched again and again), as counts past a few are
+// the same state to the search.
+std::optional<Move> repeated(const Move& press, const Screen& screen);
 
 // The lines that start the app: the boot scene until the main menu is up.
 std::vector<std::string> defaultBoot();

@@ -91,6 +91,8 @@ std::size_t reachedCount(const SearchResult& result) {
 }  // namespace
 
 std::string whyUnreached(const SearchResult& result, const std::string& scene, const std::string& handler) {
+    if (result.unreplayed.contains({scene, handler}))
+        return "run from a checkpoint, but no path found replays to it from a fresh start";
     if (const auto at = result.shown.find({scene, handler}); at != result.shown.end())
         return "shown on \"" + at->second + "\", but its press never ran (refused or a fault)";
     if (handler.rfind("host send ", 0) == 0) return "the host's receiver was never there to call";
@@ -123,7 +125,9 @@ std::string mapDot(const SearchResult& result) {
     for (const auto& [scene, handlers] : result.handlers)
         for (const std::string& handler : handlers) {
             if (result.reached.contains({scene, handler})) continue;
-            if (const auto at = result.shown.find({scene, handler}); at != result.shown.end()) unreachedOn[at->second].push_back(handler);
+            if (result.unreplayed.contains({scene, handler}))
+        return "run from a checkpoint, but no path found replays to it from a fresh start";
+    if (const auto at = result.shown.find({scene, handler}); at != result.shown.end()) unreachedOn[at->second].push_back(handler);
             else unreachedIn[scene].push_back(handler);
         }
     std::map<std::string, std::size_t> ids;

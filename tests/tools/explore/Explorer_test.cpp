@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,7 +41,8 @@ public:
             .call("_Deeper", [](Vault& v) { v.enter(2); })
             .call("_Open", [](Vault& v) { v.enter(3); })
             .call("_Treasure", [](Vault&) {})
-            .call("_Spend", [](Vault& v) { v.engine().store().setInt("GOLD", v.engine().store().getInt("GOLD") - 5); });
+            .call("_Spend", [](Vault& v) { v.engine().store().setInt("GOLD", v.engine().store().getInt("GOLD") - 5); })
+            .call("_Crash", [](Vault&) { std::abort(); });
     }
     void enter(int room) {
         for (int i = 0; i < 4; ++i) rooms[i]->setActive(i == room);
@@ -142,6 +144,16 @@ TEST(Explorer, FindingsSurviveTheTripBetweenProcesses) {
     const std::string text = serialize(result);
     EXPECT_EQ(serialize(deserialize(text)), text);
     EXPECT_EQ(coverageCsv(deserialize(text)), coverageCsv(result));
+}
+
+TEST(Explorer, ACrashedSearchProcessIsReportedAsAFault) {
+    ExploreOptions options;
+    options.search = vault("_Crash", 600);
+    options.jobs = 2;
+    std::ostringstream out, err;
+    EXPECT_EQ(runExplore(options, out, err), 1) << out.str() << err.str();
+    EXPECT_NE(out.str().find("FAULT: a search process crashed or hung (ended by signal 6), seed "), std::string::npos)
+        << out.str();
 }
 
 }  // namespace
