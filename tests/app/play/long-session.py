@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""A long prompt session keeps its time per line and its memory flat: 60,000 lines fed to
-`campaign play` take at most 1.3 times the processor time per line of 10,000, and at most 4 MB
-more memory. Each is measured in a child process of its own (processor time, not wall time, and
-the best of two runs, so a busy machine does not decide it).
-    long-session.py path/to/campaign work-folder"""
+"""A long prompt session keeps its memory flat: 60,000 lines fed to `campaign play` take at most
+4 MB more memory than 10,000, each measured in a child process of its own. With --time (what
+scripts/prompt-bench.sh runs; a measurement, never a test, since a busy machine would decide it)
+it also says the processor time per line, the best of two runs each, and holds it to 1.3 times.
+    long-session.py path/to/campaign work-folder [--time]"""
 import os
 import resource
 import shutil
@@ -11,6 +11,7 @@ import subprocess
 import sys
 
 campaign, work = sys.argv[1], sys.argv[2]
+timed = "--time" in sys.argv[3:]
 shutil.rmtree(work, ignore_errors=True)
 os.makedirs(work)
 
@@ -46,16 +47,20 @@ def session(lines, round_):
 
 
 def best(lines):
-    runs = [session(lines, r) for r in range(2)]
+    runs = [session(lines, r) for r in range(2 if timed else 1)]
     return min(s for s, _ in runs) / lines, min(k for _, k in runs)
 
 
 short_time, short_memory = best(10000)
 long_time, long_memory = best(60000)
-print("long-session: %.1f us per line over 10,000 lines, %.1f over 60,000 (%.2f times); %d KB, %d KB (+%d KB)" %
-      (short_time * 1e6, long_time * 1e6, long_time / short_time, short_memory, long_memory,
-       long_memory - short_memory))
-if long_time > 1.3 * short_time:
+if timed:
+    print("long-session: %.1f us per line over 10,000 lines, %.1f over 60,000 (%.2f times); %d KB, %d KB (+%d KB)" %
+          (short_time * 1e6, long_time * 1e6, long_time / short_time, short_memory, long_memory,
+           long_memory - short_memory))
+else:
+    print("long-session: %d KB after 10,000 lines, %d KB after 60,000 (+%d KB)" %
+          (short_memory, long_memory, long_memory - short_memory))
+if timed and long_time > 1.3 * short_time:
     sys.exit("long-session: a line takes %.2f times as long after 60,000 lines" % (long_time / short_time))
 if long_memory - short_memory > 4 * 1024:
     sys.exit("long-session: 60,000 lines take %d KB more than 10,000" % (long_memory - short_memory))
