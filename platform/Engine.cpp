@@ -203,6 +203,8 @@ std::vector<std::string> Engine::sceneNames() const {
 
 void Engine::startApp() {
     if (scenes_.empty()) throw std::logic_error("no scene registered");
+    // An app starts at normal speed, whatever a paused level left behind when it was last run.
+    timeScale_ = 1;
     loadSceneNow(scenes_.front().first);
 }
 

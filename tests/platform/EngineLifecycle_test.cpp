@@ -133,6 +133,19 @@ TEST(EngineLifecycle, SceneLoadReplacesObjectsAndKeepsRunLongOnes) {
     EXPECT_EQ(loadedEvents, 2);  // after A's own load and after B's
 }
 
+TEST(EngineLifecycle, StartingTheAppAgainRunsAtNormalSpeedAfterAPause) {
+    auto run = freshRun();
+    Engine& e = run->engine();
+    e.registerScene("Boot", [](Engine& eng) { eng.createObject("Splash"); });
+    e.startApp();
+    e.setTimeScale(0);  // a level paused by a hint when the app was left
+    e.startApp();
+    EXPECT_EQ(e.timeScale(), 1);
+    const double before = e.time();
+    e.runFrame();
+    EXPECT_GT(e.time(), before);
+}
+
 TEST(EngineLifecycle, BackgroundLoadCompletesAfterAFewFrames) {
     auto run = freshRun();
     Engine& e = run->engine();

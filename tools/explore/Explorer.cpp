@@ -157,8 +157,7 @@ private:
                 result.message = "a game fault at \"" + move.lines[i] + "\": " + result.message;
                 return result;
             }
-            // A start from a paused level stays on the boot scene: the runner's start keeps the
-            // engine's time scale, where a phone's new process would not, so it is refused.
+            // A line that cannot act at this state (its wait not met, no enemy left) drops the move.
             if (result.kind == LineResult::Kind::Refused) return result;
         }
         settings_.follow(move);
