@@ -36,6 +36,18 @@ fps::Player* livePlayer(platform::Engine& e) {
     return p && !p->destroyed() && &p->engine() == &e ? p : nullptr;
 }
 
+// The part of the living enemy with that id the page names (the other part if it has no such
+// one); none for an id no living enemy has. The id is only compared with the enemies' own,
+// never followed.
+fps::BodyPart* livingEnemyPart(platform::Engine& e, std::uintptr_t enemyId, bool head) {
+    for (fps::Enemy* enemy : e.findObjectsOfType<fps::Enemy>(false)) {
+        if (reinterpret_cast<std::uintptr_t>(enemy) != enemyId || enemy->isDead()) continue;
+        fps::BodyPart* part = enemy->part(head);
+        return part ? part : enemy->part(!head);
+    }
+    return nullptr;
+}
+
 nlohmann::json xyz(platform::Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 
 nlohmann::json partJson(const fps::BodyPart* part) {
@@ -162,32 +174,21 @@ bool Page::turnTowards(std::uintptr_t enemyId, bool head) {
     platform::Engine& e = platform_.engine();
     fps::Player* player = livePlayer(e);
     if (!player || e.timeScale() == 0) return false;
-    for (fps::Enemy* enemy : e.findObjectsOfType<fps::Enemy>(false)) {
-        if (reinterpret_cast<std::uintptr_t>(enemy) != enemyId || enemy->isDead()) continue;
-        fps::BodyPart* part = enemy->part(head);
-        if (!part) part = enemy->part(!head);
-        if (!part) return false;
-        player->turnTowards(part->gameObject().position);
-        return true;
-    }
-    return false;
+    fps::BodyPart* part = livingEnemyPart(e, enemyId, head);
+    if (!part) return false;
+    player->turnTowards(part->gameObject().position);
+    return true;
 }
 
 bool Page::shoot(std::uintptr_t enemyId, bool head) {
     platform::Engine& e = platform_.engine();
     fps::Player* player = livePlayer(e);
     if (!player || e.timeScale() == 0) return false;
-    // The id is only compared with the live enemies' own, never followed.
-    for (fps::Enemy* enemy : e.findObjectsOfType<fps::Enemy>(false)) {
-        if (reinterpret_cast<std::uintptr_t>(enemy) != enemyId || enemy->isDead()) continue;
-        fps::BodyPart* part = enemy->part(head);
-        if (!part) part = enemy->part(!head);
-        if (!part) return false;
-        player->aimAt(part->gameObject().position, kShotDistance);
-        if (fps::Weapon* w = player->inventory ? player->inventory->inHand() : nullptr) w->fire();
-        return true;
-    }
-    return false;
+    fps::BodyPart* part = livingEnemyPart(e, enemyId, head);
+    if (!part) return false;
+    player->aimAt(part->gameObject().position, kShotDistance);
+    if (fps::Weapon* w = player->inventory ? player->inventory->inHand() : nullptr) w->fire();
+    return true;
 }
 
 }  // namespace browser

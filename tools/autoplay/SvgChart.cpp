@@ -26,20 +26,6 @@ std::string tickText(double v) {
 }
 }  // namespace
 
-std::string escapeHtml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 SvgChart::SvgChart(std::string title, std::string xLabel, std::string yLabel, int width, int height)
     : title_(std::move(title)), xLabel_(std::move(xLabel)), yLabel_(std::move(yLabel)), width_(width), height_(height) {}
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/inspect/HtmlText.h"
+
 namespace autoplay {
 
 // A small chart drawn as inline SVG: axes with a tick at every whole x, lines with an optional
@@ -49,7 +51,6 @@ private:
     std::vector<Series> series_;
 };
 
-// Text safe inside HTML and SVG.
-std::string escapeHtml(const std::string& text);
+using runner::escapeHtml;
 
 }  // namespace autoplay

@@ -59,18 +59,35 @@ std::string priceText(const Price& p) {
 }
 
 // "1500 cash" or "120 gold": an amount and the currency it is paid in, as the shop shows it.
+// The error for a wrong one, or "" with `out` set.
+std::string readPrice(const Json& j, Price& out) {
+    const std::string wrong = "expected an amount and cash or gold, such as \"300 cash\", not " + j.dump();
+    if (!j.is_string()) return wrong;
+    std::istringstream in(j.get<std::string>());
+    long amount = -1;
+    std::string currency, extra;
+    if (!(in >> amount) || !(in >> currency) || (in >> extra) || (currency != "cash" && currency != "gold"))
+        return wrong;
+    if (amount < 0 || amount > 1000000) return j.dump() + ": the amount is outside 0 to 1000000";
+    out = {static_cast<std::int32_t>(amount), currency == "cash" ? Currency::Cash : Currency::Gold};
+    return {};
+}
+
 Leaf price(std::string path, Price& field) {
     return {std::move(path), [&field] { return Json(priceText(field)); },
+            [&field](const Json& j) { return readPrice(j, field); }};
+}
+
+// A day's reward, written as a price ("200 cash", "50 gold"): the daily rewards pay in those two.
+Leaf reward(std::string path, profile::Goods& field) {
+    return {std::move(path),
+            [&field] {
+                return Json(priceText({field.amount, field.key == profile::keys::kGold ? Currency::Gold : Currency::Cash}));
+            },
             [&field](const Json& j) -> std::string {
-                const std::string wrong = "expected an amount and cash or gold, such as \"300 cash\", not " + j.dump();
-                if (!j.is_string()) return wrong;
-                std::istringstream in(j.get<std::string>());
-                long amount = -1;
-                std::string currency, extra;
-                if (!(in >> amount) || !(in >> currency) || (in >> extra) || (currency != "cash" && currency != "gold"))
-                    return wrong;
-                if (amount < 0 || amount > 1000000) return j.dump() + ": the amount is outside 0 to 1000000";
-                field = {static_cast<std::int32_t>(amount), currency == "cash" ? Currency::Cash : Currency::Gold};
+                Price read{};
+                if (std::string wrong = readPrice(j, read); !wrong.empty()) return wrong;
+                field = {read.currency == Currency::Gold ? profile::keys::kGold : profile::keys::kCash, read.amount};
                 return {};
             }};
 }
@@ -128,28 +145,28 @@ std::vector<Leaf> leavesOf(Tuning& t) {
             leaves.push_back(price(at + "from_level_" + std::to_string(l), row.fromLevel[l]));
         leaves.push_back(price(at + "burst", row.burstFromZero));
     }
-    Economy& e = t.economy;
+    profile::EconomyValues& e = t.economy;
     leaves.push_back(integer("economy.energy_per_mission", e.energyPerMission, 0, 1000));
-    leaves.push_back(integer("economy.energy_pack.gold", e.energyPackGold, 0, kMostMoney));
-    leaves.push_back(integer("economy.energy_pack.energy", e.energyPackEnergy, 0, kMostMoney));
-    leaves.push_back(integer("economy.spin.gold", e.spinGold, 0, kMostMoney));
-    leaves.push_back(integer("economy.spin.free_every_hours", e.freeSpinHours, 0, 1000));
-    leaves.push_back(integer("economy.shop.grenade_cash", e.grenadeCash, 0, kMostMoney));
-    leaves.push_back(integer("economy.shop.health_kit_gold", e.healthKitGold, 0, kMostMoney));
-    leaves.push_back(integer("economy.video.cash", e.videoCash, 0, kMostMoney));
-    leaves.push_back(integer("economy.video.gold", e.videoGold, 0, kMostMoney));
-    leaves.push_back(integer("economy.video.energy", e.videoEnergy, 0, kMostMoney));
-    leaves.push_back(integer("economy.start.cash", e.startCash, 0, kMostMoney));
-    leaves.push_back(integer("economy.start.gold", e.startGold, 0, kMostMoney));
-    leaves.push_back(integer("economy.start.grenades", e.startGrenades, 0, 10000));
-    leaves.push_back(integer("economy.start.health_kits", e.startHealthKits, 0, 10000));
-    leaves.push_back(integer("economy.start.energy", e.startEnergy, 0, kMostMoney));
-    for (std::size_t d = 0; d < e.daily.size(); ++d)
-        leaves.push_back(price("economy.daily.day_" + std::to_string(d + 1), e.daily[d]));
-    leaves.push_back(integer("economy.wheel.energy", e.wheelEnergy, 0, kMostMoney));
-    leaves.push_back(integer("economy.wheel.gold", e.wheelGold, 0, kMostMoney));
-    leaves.push_back(integer("economy.wheel.cash", e.wheelCash, 0, kMostMoney));
-    leaves.push_back(integer("economy.wheel.grenades", e.wheelGrenades, 0, 10000));
+    leaves.push_back(integer("economy.energy_pack.gold", e.energyPriceInGold, 0, kMostMoney));
+    leaves.push_back(integer("economy.energy_pack.energy", e.energyBought, 0, kMostMoney));
+    leaves.push_back(integer("economy.spin.gold", e.spinPriceInGold, 0, kMostMoney));
+    leaves.push_back(integer("economy.spin.free_every_hours", t.freeSpinHours, 0, 1000));
+    leaves.push_back(integer("economy.shop.grenade_cash", e.grenadePriceInCash, 0, kMostMoney));
+    leaves.push_back(integer("economy.shop.health_kit_gold", e.healthKitPriceInGold, 0, kMostMoney));
+    leaves.push_back(integer("economy.video.cash", e.freeVideoCash, 0, kMostMoney));
+    leaves.push_back(integer("economy.video.gold", e.freeVideoGold, 0, kMostMoney));
+    leaves.push_back(integer("economy.video.energy", e.freeVideoEnergy, 0, kMostMoney));
+    leaves.push_back(integer("economy.start.cash", e.startingCash, 0, kMostMoney));
+    leaves.push_back(integer("economy.start.gold", e.startingGold, 0, kMostMoney));
+    leaves.push_back(integer("economy.start.grenades", e.startingGrenades, 0, 10000));
+    leaves.push_back(integer("economy.start.health_kits", e.startingHealthKits, 0, 10000));
+    leaves.push_back(integer("economy.start.energy", e.startingEnergy, 0, kMostMoney));
+    for (std::size_t d = 0; d < e.dailyRewards.size(); ++d)
+        leaves.push_back(reward("economy.daily.day_" + std::to_string(d + 1), e.dailyRewards[d]));
+    leaves.push_back(integer("economy.wheel.energy", e.wheelEnergy.amount, 0, kMostMoney));
+    leaves.push_back(integer("economy.wheel.gold", e.wheelGold.amount, 0, kMostMoney));
+    leaves.push_back(integer("economy.wheel.cash", e.wheelCash.amount, 0, kMostMoney));
+    leaves.push_back(integer("economy.wheel.grenades", e.wheelGrenade.amount, 0, 10000));
     leaves.push_back(real("enemy_attack.range", t.attack.range, 0, 10000));
     leaves.push_back(real("enemy_attack.interval", t.attack.interval, 0.05, 600));
     leaves.push_back(real("enemy_attack.reaction", t.attack.reaction, 0, 600));
@@ -191,8 +208,7 @@ Tuning Tuning::defaults() {
     Tuning t;
     t.weapons = profile::WeaponCatalogue::fixedTable();
     t.missions = profile::MissionCatalogue::fixedTable();
-    t.attack = defaultAttack();
-    t.economy = defaultEconomy();
+    t.freeSpinHours = gameFreeSpinHours();
     // The marksman is the player of the earliest reports: it never misses and needs no time to
     // aim. The others take time to find and turn to a target, and miss.
     PlayerModel marksman;

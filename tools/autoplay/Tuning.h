@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "mission/EnemyAttackTable.h"
+#include "profile/EconomyCatalogue.h"
 #include "profile/MissionCatalogue.h"
 #include "profile/WeaponCatalogue.h"
 
@@ -26,34 +28,17 @@ struct PlayerModel {
     double turnDegreesPerSecond = 0;               // how fast it turns the view onto a target; 0 at once
 };
 
-// The economy's values in the tuning file's terms; TuningApply maps them onto the game's
-// economy catalogue (all but the free spin's wait, the wheel's own rule).
-struct Economy {
-    std::int32_t energyPerMission = 0, energyPackGold = 0, energyPackEnergy = 0, spinGold = 0;
-    std::int32_t freeSpinHours = 0, grenadeCash = 0, healthKitGold = 0;
-    std::int32_t videoCash = 0, videoGold = 0, videoEnergy = 0;
-    std::int32_t startCash = 0, startGold = 0, startGrenades = 0, startHealthKits = 0, startEnergy = 0;
-    std::array<profile::Price, 6> daily{};
-    std::int32_t wheelEnergy = 0, wheelGold = 0, wheelCash = 0, wheelGrenades = 0;
-    bool operator==(const Economy&) const = default;
-};
-
-struct EnemyAttackValues {
-    float range = 0, interval = 0, reaction = 0;
-    std::array<float, 3> damageByPage{};  // pages of ten missions
-    bool operator==(const EnemyAttackValues&) const = default;
-};
-
-// The game's own values, as the catalogues hold them by default.
-Economy defaultEconomy();
-EnemyAttackValues defaultAttack();
+// The free spin's wait, in hours, as the wheel has it: a rule of the wheel's own (its countdown
+// reads it), not a catalogue's value, so a tuning may name it but not change it.
+std::int32_t gameFreeSpinHours();
 
 // Every value a designer tunes, with the game's values as defaults.
 struct Tuning {
     profile::WeaponTable weapons;
     std::array<profile::MissionInfo, 30> missions;
-    EnemyAttackValues attack;
-    Economy economy;
+    mission::EnemyAttackValues attack;
+    profile::EconomyValues economy;
+    std::int32_t freeSpinHours = 0;
     std::vector<std::pair<std::string, PlayerModel>> players;  // marksman, novice, average, expert
 
     static Tuning defaults();

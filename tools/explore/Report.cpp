@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "tools/inspect/HtmlText.h"
+
 extern char** environ;
 
 namespace explore {
@@ -30,20 +32,6 @@ std::string dotQuoted(const std::string& text) {
         quoted += c == '\n' ? ' ' : c;
     }
     return quoted + "\"";
-}
-
-std::string htmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
 }
 
 // A file name made of a handler's words: letters, digits, '.', '_' and '-' only.
@@ -174,13 +162,13 @@ std::string mapHtml(const SearchResult& result, const std::string& svg) {
     if (!svg.empty()) page << svg << "\n";
     else page << "<p class=\"no\">Graphviz's dot could not be run, so the map is not drawn; the screens are:</p>\n";
     page << "<h2>Screens</h2>\n<ul>\n";
-    for (const auto& [screen, scene] : result.screens) page << "<li>" << htmlEscaped(screen) << "</li>\n";
+    for (const auto& [screen, scene] : result.screens) page << "<li>" << runner::escapeHtml(screen) << "</li>\n";
     page << "</ul>\n<h2>Handlers not reached</h2>\n<table><tr><th>scene</th><th>handler</th><th>why</th></tr>\n";
     for (const auto& [scene, handlers] : result.handlers)
         for (const std::string& handler : handlers)
             if (!result.reached.contains({scene, handler}))
-                page << "<tr><td>" << htmlEscaped(scene) << "</td><td>" << htmlEscaped(handler) << "</td><td>"
-                     << htmlEscaped(whyUnreached(result, scene, handler)) << "</td></tr>\n";
+                page << "<tr><td>" << runner::escapeHtml(scene) << "</td><td>" << runner::escapeHtml(handler) << "</td><td>"
+                     << runner::escapeHtml(whyUnreached(result, scene, handler)) << "</td></tr>\n";
     page << "</table>\n</body></html>\n";
     return page.str();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplayCommand.h"
+#include "tests/app/autoplay/AutoplayFixture.h"
 #include "tools/autoplay/CampaignPlayer.h"
 #include "tools/autoplay/MissionsCsv.h"
 #include "app/runner/RunCommand.h"
@@ -22,37 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using autoplay::AutoplayOptions;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string withoutDateLine(const std::string& html) {
-    std::istringstream in(html);
-    std::string out;
-    for (std::string line; std::getline(in, line);)
-        if (line.find("class=\"date\"") == std::string::npos) out += line + "\n";
-    return out;
-}
-
-struct Folder {
-    Folder() {
-        std::string error;
-        folder = runner::TemporaryFolder::create(error);
-        EXPECT_TRUE(folder) << error;
-    }
-    fs::path operator/(const std::string& name) const { return folder->path() / name; }
-    std::unique_ptr<runner::TemporaryFolder> folder;
-};
-
-int autoplayInto(const AutoplayOptions& options, std::string* printed = nullptr) {
-    std::ostringstream out, err;
-    const int status = autoplay::runAutoplay(options, out, err);
-    if (printed) *printed = out.str() + err.str();
-    return status;
-}
+using namespace autoplay_test;
 
 TEST(AutoplayRun, MissionsOneToThreeOnSeedOneEndWithThreeStarsEachAndTheirRewards) {
     AutoplayOptions options;

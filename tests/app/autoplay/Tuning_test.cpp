@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplayCommand.h"
+#include "tests/app/autoplay/AutoplayFixture.h"
 #include "tools/autoplay/CampaignPlayer.h"
 #include "tools/autoplay/MissionsCsv.h"
 #include "tools/autoplay/Tuning.h"
@@ -24,38 +25,9 @@ namespace fs = std::filesystem;
 using autoplay::AutoplayOptions;
 using autoplay::Tuning;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using namespace autoplay_test;
 
 void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string withoutDateLine(const std::string& html) {
-    std::istringstream in(html);
-    std::string out;
-    for (std::string line; std::getline(in, line);)
-        if (line.find("class=\"date\"") == std::string::npos) out += line + "\n";
-    return out;
-}
-
-struct Folder {
-    Folder() {
-        std::string error;
-        folder = runner::TemporaryFolder::create(error);
-    }
-    fs::path operator/(const std::string& name) const { return folder->path() / name; }
-    std::unique_ptr<runner::TemporaryFolder> folder;
-};
-
-int autoplayInto(const AutoplayOptions& options, std::string* printed = nullptr) {
-    std::ostringstream out, err;
-    const int status = autoplay::runAutoplay(options, out, err);
-    if (printed) *printed = out.str() + err.str();
-    return status;
-}
 
 AutoplayOptions shortRun(const Folder& f, const std::string& report) {
     AutoplayOptions o;
