@@ -58,12 +58,15 @@ campaign_layer(inspect TITLE "the inspecting tools" WHERE "tools/inspect/"
   PATHS "^tools/inspect/" DEPENDS platform)
 campaign_layer(script TITLE "the scenario language" WHERE "tools/script/"
   PATHS "^tools/script/" DEPENDS inspect fps headless NATIVE_ONLY)
+# The game's values a designer tunes, played by the simulated player and by `play` and `run`.
+campaign_layer(tuning TITLE "the tuning" WHERE "tools/tuning/"
+  PATHS "^tools/tuning/" DEPENDS game NATIVE_ONLY)
 campaign_layer(autoplay TITLE "the simulated player" WHERE "tools/autoplay/"
-  PATHS "^tools/autoplay/" DEPENDS script scenes NATIVE_ONLY)
+  PATHS "^tools/autoplay/" DEPENDS script scenes tuning NATIVE_ONLY)
 campaign_layer(explore TITLE "the explorer" WHERE "tools/explore/"
   PATHS "^tools/explore/" DEPENDS script scenes NATIVE_ONLY)
 campaign_layer(app TITLE "the program" WHERE "app/"
-  PATHS "^app/" DEPENDS autoplay explore sqlite_store NATIVE_ONLY)
+  PATHS "^app/" DEPENDS autoplay explore tuning sqlite_store NATIVE_ONLY)
 # The page: the game on the browser's binding, drawn from the prompt's screen model.
 campaign_layer(browser TITLE "the browser page" WHERE "browser/"
   PATHS "^browser/" DEPENDS inspect scenes headless web WEB_ONLY)

@@ -23,8 +23,8 @@
 #include "app/play/PromptSession.h"
 #include "app/play/StreamLineReader.h"
 #include "app/play/TerminalLineReader.h"
-#include "app/runner/ProfileOpener.h"
-#include "tools/autoplay/Tuning.h"
+#include "app/common/ProfileFiles.h"
+#include "tools/tuning/Tuning.h"
 #include "tools/inspect/ValueText.h"
 #include "platform/fps/EnemyAttack.h"
 #include "platform/store/SqliteStore.h"
@@ -180,9 +180,9 @@ int playGame(const PlayOptions& options) {
         clockStart = *given;
     }
     // A tuning that cannot be played is refused before the profile is touched.
-    std::optional<autoplay::Tuning> tuning;
+    std::optional<tuning::Tuning> tuning;
     if (options.tuningPath) {
-        autoplay::TuningRead read = autoplay::readPlayableTuning(*options.tuningPath);
+        tuning::TuningRead read = tuning::readPlayableTuning(*options.tuningPath);
         if (!read.tuning) return fail("--tuning: " + read.error);
         tuning = std::move(read.tuning);
     }
@@ -196,7 +196,7 @@ int playGame(const PlayOptions& options) {
         if (!moved.movedTo) return fail(moved.error);
         std::cout << "The old profile is kept as " << moved.movedTo->string() << "; starting a new one.\n";
     }
-    runner::OpenedProfile profile = runner::openProfileAt(*path, ownProfile);
+    app::OpenedProfile profile = app::openProfileAt(*path, ownProfile);
     if (!profile.store) return fail(profile.error + adviceFor(profile.refusal, options.newProfile));
     if (options.commitReportFd && profile.file)
         profile.file->onDurable([fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); });
@@ -215,7 +215,7 @@ int playGame(const PlayOptions& options) {
     bool outputClosed = false;
     {
         // The tuned values hold for the whole session and go back with it.
-        std::optional<autoplay::TunedCatalogues> tuned;
+        std::optional<tuning::TunedCatalogues> tuned;
         if (tuning) tuned.emplace(*tuning);
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);

@@ -66,7 +66,7 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
     // A file that checks nothing must not pass: it is most likely cut short or the wrong one.
     if (checked.value() == 0) return wholeFileError(name, "no commands");
 
-    OpenedProfile profile = settings_.openProfile();
+    app::OpenedProfile profile = settings_.openProfile();
     if (!profile.store) return wholeFileError(name, profile.error);
 
     std::size_t line = 0;

@@ -2,15 +2,19 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "tools/script/GameSession.h"
-#include "app/runner/ProfileOpener.h"
+#include "app/common/ProfileFiles.h"
 
 namespace runner {
+
+// The profile a file runs on, opened afresh for each file.
+using ProfileOpener = std::function<app::OpenedProfile()>;
 
 enum class Verdict { Pass, Failed, Error };
 
@@ -27,7 +31,7 @@ struct FileOutcome {
 
 struct RunSettings {
     SceneRegistration registerScenes;
-    ProfileOpener openProfile = openTemporaryProfile;
+    ProfileOpener openProfile = app::openTemporaryProfile;
     std::FILE* logCopy = nullptr;  // --verbose: the log goes here too
 };
 

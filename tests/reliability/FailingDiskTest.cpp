@@ -10,7 +10,7 @@
 
 #include "app/play/PromptSession.h"
 #include "tools/script/GameSession.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteProfileInspection.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/internal/SqliteStoreTesting.h"
@@ -59,7 +59,7 @@ class FailingDisk : public testing::TestWithParam<CommitFault> {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         path_ = folder_->path() / "profile.db";
         auto opened = platform::SqliteStore::open(path_);
@@ -93,7 +93,7 @@ protected:
     }
 
     std::ostream discard_{nullptr};
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     fs::path path_;
     platform::SqliteStore* store_ = nullptr;
     std::unique_ptr<runner::GameSession> session_;
@@ -225,7 +225,7 @@ void expectTheGamePlayedOnAndKeptTheLastReportedSave(const ProgramRun& run, cons
 // meets the limit with SIGXFSZ at its default action, which would end it, as a shell leaves it.
 TEST(FullDisk, TheGamePlaysOnReportsOnlyWhatWasSavedAndSaysSoAtTheEnd) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     const fs::path profile = folder->path() / "profile.db";
     const fs::path report = folder->path() / "report.txt";
@@ -249,7 +249,7 @@ TEST(FullDisk, TheGamePlaysOnReportsOnlyWhatWasSavedAndSaysSoAtTheEnd) {
 // A small disk of its own that runs out of room during play: the writes fail with ENOSPC.
 TEST(FullDisk, ADiskThatFillsUpDuringPlayFailsTheSavesAndTheGamePlaysOn) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     fs::create_directory(folder->path() / "disk");
     auto disk = ScratchDisk::mount(folder->path() / "disk", 1024 * 1024, std::nullopt, error);
@@ -277,7 +277,7 @@ TEST(FullDisk, ADiskThatFillsUpDuringPlayFailsTheSavesAndTheGamePlaysOn) {
 // stopped, among the lines played, not only at the exit.
 TEST(FullDisk, ThePromptSaysOnceThatSavingStoppedWhenTheDiskFillsUp) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     fs::create_directory(folder->path() / "disk");
     auto disk = ScratchDisk::mount(folder->path() / "disk", 1024 * 1024, std::nullopt, error);
@@ -312,7 +312,7 @@ class NoRoomOnTheDisk : public testing::TestWithParam<NoRoom> {};
 
 TEST_P(NoRoomOnTheDisk, OpeningSaysTheDiskIsFullOrSavesNothingAndLeavesNothingBeside) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     fs::create_directory(folder->path() / "disk");
     // Room for the filler, the profile and the disk's own folder.
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Disks, NoRoomOnTheDisk,
 
 TEST(FolderThatCannotBeWritten, IsNamedInThoseWordsAndNothingIsWritten) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     fs::create_directory(folder->path() / "disk");
     auto disk = ScratchDisk::mount(folder->path() / "disk", 512 * 1024, std::nullopt, error);

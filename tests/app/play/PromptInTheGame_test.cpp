@@ -4,7 +4,7 @@
 
 #include "app/play/PromptSession.h"
 #include "app/play/StreamLineReader.h"
-#include "app/runner/ProfileOpener.h"
+#include "app/common/ProfileFiles.h"
 #include "scenes/Scenes.h"
 
 // The prompt on the game itself: what it says where the game shows nothing.
@@ -12,7 +12,7 @@ namespace play {
 namespace {
 
 struct GamePrompt {
-    runner::GameSession session{runner::openMemoryProfile().store, scenes::registerScenes};
+    runner::GameSession session{app::openMemoryProfile().store, scenes::registerScenes};
     std::ostringstream out;
     PromptSession prompt{session, out, false};
 

@@ -6,9 +6,9 @@
 #include "../runner/RunnerFixture.h"
 #include "app/play/PromptSession.h"
 #include "app/play/StreamLineReader.h"
-#include "app/runner/ProfileOpener.h"
+#include "app/common/ProfileFiles.h"
 #include "tools/inspect/RefResolver.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "scenes/Scenes.h"
 
 namespace play {
@@ -20,7 +20,7 @@ class Recording : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         path_ = (folder_->path() / "session.scn").string();
     }
@@ -53,12 +53,12 @@ protected:
     static runner::FileOutcome replay(const std::string& text, const runner::SceneRegistration& scenes) {
         runner::RunSettings settings;
         settings.registerScenes = scenes;
-        settings.openProfile = runner::openMemoryProfile;
+        settings.openProfile = app::openMemoryProfile;
         std::ostringstream printed;
         return runner::ScenarioFileRunner(settings, printed).runText("session.scn", text);
     }
 
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     std::string path_;
 };
 
@@ -69,7 +69,7 @@ std::int64_t killed(runner::GameSession& session) {
 }
 
 TEST_F(Recording, ANewPlayersFirstMissionReplaysToAPassAndFailsWhenARewardDiffers) {
-    Prompt p(scenes::registerScenes, runner::openMemoryProfile().store);
+    Prompt p(scenes::registerScenes, app::openMemoryProfile().store);
     std::string error;
     ASSERT_TRUE(p.prompt.startRecording(path_, error)) << error;
     p.prompt.boot();
@@ -118,7 +118,7 @@ TEST_F(Recording, ANewPlayersFirstMissionReplaysToAPassAndFailsWhenARewardDiffer
 }
 
 TEST_F(Recording, KeepsTheStartingProfileTheClockAndWhatChangedButNotWhatFailed) {
-    auto store = runner::openMemoryProfile().store;
+    auto store = app::openMemoryProfile().store;
     store->setInt("CASH", 7);
     store->setText("NAME", "a \"quoted\" name");
     store->setInt("GONE", 1);
@@ -153,7 +153,7 @@ TEST_F(Recording, KeepsTheStartingProfileTheClockAndWhatChangedButNotWhatFailed)
 }
 
 TEST_F(Recording, APathThatCannotBeWrittenIsRefusedAtOnce) {
-    Prompt p(runner_test::registerTestScenes, runner::openMemoryProfile().store);
+    Prompt p(runner_test::registerTestScenes, app::openMemoryProfile().store);
     std::string error;
     EXPECT_FALSE(p.prompt.startRecording((folder_->path() / "no-folder" / "x.scn").string(), error));
     EXPECT_NE(error.find("cannot write the recording to"), std::string::npos) << error;
@@ -164,7 +164,7 @@ TEST_F(Recording, APathThatCannotBeWrittenIsRefusedAtOnce) {
 }
 
 TEST_F(Recording, RecordAtThePromptKeepsTheWholeSessionFromItsStart) {
-    Prompt p(runner_test::registerTestScenes, runner::openMemoryProfile().store);
+    Prompt p(runner_test::registerTestScenes, app::openMemoryProfile().store);
     p.feed("load Menu\nframes 2\nrecord " + path_ + "\nset TestPanel.count 5\nrecord stop\nframes 1\n");
     const std::string text = recorded();
     EXPECT_NE(text.find("load Menu\nframes 2\nset TestPanel.count 5\n# The state at the end.\n"), std::string::npos)

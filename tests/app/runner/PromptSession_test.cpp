@@ -6,14 +6,14 @@
 #include "app/play/LiveCompletion.h"
 #include "app/play/PromptSession.h"
 #include "app/play/StreamLineReader.h"
-#include "app/runner/ProfileOpener.h"
+#include "app/common/ProfileFiles.h"
 #include "tools/inspect/RefResolver.h"
 
 namespace runner_test {
 namespace {
 
 struct Prompt {
-    runner::GameSession session{runner::openMemoryProfile().store, registerTestScenes};
+    runner::GameSession session{app::openMemoryProfile().store, registerTestScenes};
     std::ostringstream out;
     play::PromptSession prompt{session, out, false};
 

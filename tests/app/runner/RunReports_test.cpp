@@ -9,7 +9,7 @@
 #include "RunnerFixture.h"
 #include "app/runner/RunCommand.h"
 #include "app/runner/RunReports.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 
 namespace runner_test {
 namespace {
@@ -88,7 +88,7 @@ class RunReports : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         pass_ = file("pass.scn", "load Menu\nexpect value TestPanel.count 3\n");
         fail_ = file("fail.scn", "load Menu\nframes 5\nexpect text TestPanel.label \"<b> & \\\"x\\\"\"\n");
@@ -107,7 +107,7 @@ protected:
         return runner::runScenarios({pass_, fail_, error_, missing_}, testSettings(), reporting, out_);
     }
 
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     std::string pass_, fail_, error_, missing_;
     std::ostringstream out_;
 };

@@ -18,7 +18,7 @@ struct ScriptResult {
 inline runner::RunSettings testSettings() {
     runner::RunSettings settings;
     settings.registerScenes = registerTestScenes;
-    settings.openProfile = runner::openMemoryProfile;
+    settings.openProfile = app::openMemoryProfile;
     return settings;
 }
 

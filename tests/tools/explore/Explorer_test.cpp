@@ -21,7 +21,7 @@ std::string runScenario(std::string_view name, std::string_view text, const Scen
     std::ostringstream printed;
     runner::RunSettings settings;
     settings.registerScenes = registerScenes;
-    settings.openProfile = runner::openMemoryProfile;
+    settings.openProfile = app::openMemoryProfile;
     runner::ScenarioFileRunner files(std::move(settings), printed);
     const runner::FileOutcome outcome = files.runText(name, text);
     return outcome.verdict == runner::Verdict::Pass ? std::string() : outcome.line;

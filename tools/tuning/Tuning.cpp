@@ -1,4 +1,4 @@
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 
 #include <cstdio>
 #include <fstream>
@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-namespace autoplay {
+namespace tuning {
 
 namespace {
 
@@ -321,4 +321,4 @@ std::string setTuningKey(Tuning& tuning, const std::string& path, const std::str
     return path + ": no such key";
 }
 
-}  // namespace autoplay
+}  // namespace tuning

@@ -1,8 +1,8 @@
-#include "app/runner/ProfileOpener.h"
+#include "app/common/ProfileFiles.h"
 
 #include "platform/store/MemoryStore.h"
 
-namespace runner {
+namespace app {
 
 OpenedProfile openTemporaryProfile() {
     OpenedProfile opened;
@@ -38,4 +38,4 @@ OpenedProfile openMemoryProfile() {
     return opened;
 }
 
-}  // namespace runner
+}  // namespace app

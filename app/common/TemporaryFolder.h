@@ -3,15 +3,16 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
-namespace runner {
+namespace app {
 
-// A fresh folder under the system's temporary directory, removed with everything in it when
-// this goes away.
+// A fresh folder under the temporary directory (TMPDIR, else /tmp), removed with everything in
+// it when this goes away. `name` starts its name: campaign-run-XXXXXX by default.
 class TemporaryFolder {
 public:
     // Null and the reason in `error` when it cannot be made.
-    static std::unique_ptr<TemporaryFolder> create(std::string& error);
+    static std::unique_ptr<TemporaryFolder> create(std::string& error, std::string_view name = "campaign-run");
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -23,4 +24,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace runner
+}  // namespace app

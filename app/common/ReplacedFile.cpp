@@ -1,4 +1,4 @@
-#include "app/runner/ReplacedFile.h"
+#include "app/common/ReplacedFile.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -9,7 +9,9 @@
 #include <cstring>
 #include <vector>
 
-namespace runner {
+#include "tools/inspect/ValueText.h"
+
+namespace app {
 
 std::unique_ptr<ReplacedFile> ReplacedFile::open(const std::filesystem::path& destination, std::string& error) {
     const std::filesystem::path folder = destination.has_parent_path() ? destination.parent_path() : ".";
@@ -39,9 +41,10 @@ ReplacedFile::~ReplacedFile() {
 }
 
 bool ReplacedFile::commit(std::string& error) {
+    errno = 0;
     stream_.close();
     if (stream_.fail()) {
-        error = "the report was not written in full";
+        error = errno != 0 ? std::strerror(errno) : "the report was not written in full";
         return false;
     }
     if (::fsync(fd_) != 0 || ::rename(temporary_.c_str(), destination_.c_str()) != 0) {
@@ -52,4 +55,26 @@ bool ReplacedFile::commit(std::string& error) {
     return true;
 }
 
-}  // namespace runner
+bool ReplacedFile::commit(std::string_view text, std::string& error) {
+    // Straight to the descriptor, so that a full disk is said as such.
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = std::strerror(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return commit(error);
+}
+
+bool writeReplaced(const std::filesystem::path& destination, std::string_view text, std::string& error) {
+    std::string why;
+    std::unique_ptr<ReplacedFile> file = ReplacedFile::open(destination, why);
+    if (file && file->commit(text, why)) return true;
+    error = "cannot write " + runner::quoted(destination.string()) + ": " + why;
+    return false;
+}
+
+}  // namespace app

@@ -1,9 +1,9 @@
 // Where a tuning's values go in the game: the one file that knows which catalogue holds what.
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 
 #include "frontend/SpinWheelManager.h"
 
-namespace autoplay {
+namespace tuning {
 
 std::int32_t gameFreeSpinHours() {
     return static_cast<std::int32_t>(frontend::SpinWheelManager::kFreeSpinWaitSeconds / 3600);
@@ -37,4 +37,4 @@ TunedCatalogues::~TunedCatalogues() {
     mission::EnemyAttackTable::useGameValues();
 }
 
-}  // namespace autoplay
+}  // namespace tuning

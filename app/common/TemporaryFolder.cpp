@@ -1,4 +1,4 @@
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 
 #include <stdlib.h>
 
@@ -7,13 +7,14 @@
 #include <system_error>
 #include <vector>
 
-namespace runner {
+namespace app {
 
-std::unique_ptr<TemporaryFolder> TemporaryFolder::create(std::string& error) {
+std::unique_ptr<TemporaryFolder> TemporaryFolder::create(std::string& error, std::string_view name) {
+    // temp_directory_path reads TMPDIR; a TMPDIR that names no folder falls back as the C library does.
     std::error_code ec;
     std::filesystem::path base = std::filesystem::temp_directory_path(ec);
     if (ec) base = "/tmp";
-    std::string pattern = (base / "campaign-run-XXXXXX").string();
+    std::string pattern = (base / (std::string(name) + "-XXXXXX")).string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) {
@@ -28,4 +29,4 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
-}  // namespace runner
+}  // namespace app

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/KeyValueStore.h"
 #include "platform/store/SqliteStore.h"
 
-namespace runner {
+namespace app {
 
 // A profile store for one run, and what must outlive it.
 struct OpenedProfile {
@@ -21,8 +20,6 @@ struct OpenedProfile {
     platform::SqliteStore::Refusal refusal = platform::SqliteStore::Refusal::NoFile;  // on failure
 };
 
-using ProfileOpener = std::function<OpenedProfile()>;
-
 // A new SQLite profile in a temporary folder, thrown away after the run.
 OpenedProfile openTemporaryProfile();
 // The SQLite profile at that path (created when absent, refused and left alone when it is
@@ -31,4 +28,4 @@ OpenedProfile openProfileAt(const std::filesystem::path& path, bool createFolder
 // A profile in memory only.
 OpenedProfile openMemoryProfile();
 
-}  // namespace runner
+}  // namespace app

@@ -12,7 +12,7 @@
 #include "profile/MissionCatalogue.h"
 #include "profile/WeaponCatalogue.h"
 
-namespace autoplay {
+namespace tuning {
 
 // A simulated player's hands and habits. Every draw it makes follows the run's seed.
 struct PlayerModel {
@@ -80,4 +80,4 @@ std::string unappliedValues(const Tuning& tuning);
 // build cannot play.
 TuningRead readPlayableTuning(const std::filesystem::path& path);
 
-}  // namespace autoplay
+}  // namespace tuning
