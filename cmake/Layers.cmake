@@ -63,10 +63,16 @@ campaign_layer(tuning TITLE "the tuning" WHERE "tools/tuning/"
   PATHS "^tools/tuning/" DEPENDS game NATIVE_ONLY)
 campaign_layer(autoplay TITLE "the simulated player" WHERE "tools/autoplay/"
   PATHS "^tools/autoplay/" DEPENDS script scenes tuning NATIVE_ONLY)
+# The scenario files run, each in a fresh game, and their reports (text, JSON Lines, JUnit).
+campaign_layer(runner TITLE "the scenario file runner" WHERE "tools/runner/"
+  PATHS "^tools/runner/" DEPENDS script NATIVE_ONLY)
+# The interactive prompt: a session of commands over the game, its line readers and completion.
+campaign_layer(prompt TITLE "the prompt" WHERE "tools/prompt/"
+  PATHS "^tools/prompt/" DEPENDS script scenes NATIVE_ONLY)
 campaign_layer(explore TITLE "the explorer" WHERE "tools/explore/"
   PATHS "^tools/explore/" DEPENDS script scenes NATIVE_ONLY)
 campaign_layer(app TITLE "the program" WHERE "app/"
-  PATHS "^app/" DEPENDS autoplay explore tuning sqlite_store NATIVE_ONLY)
+  PATHS "^app/" DEPENDS autoplay explore prompt runner tuning sqlite_store NATIVE_ONLY)
 # The page: the game on the browser's binding, drawn from the prompt's screen model.
 campaign_layer(browser TITLE "the browser page" WHERE "browser/"
   PATHS "^browser/" DEPENDS inspect scenes headless web WEB_ONLY)

@@ -38,4 +38,12 @@ OpenedProfile openMemoryProfile() {
     return opened;
 }
 
+runner::RunProfile forRun(OpenedProfile opened) {
+    runner::RunProfile profile;
+    profile.keeper = std::shared_ptr<TemporaryFolder>(std::move(opened.folder));
+    profile.store = std::move(opened.store);
+    profile.error = std::move(opened.error);
+    return profile;
+}
+
 }  // namespace app

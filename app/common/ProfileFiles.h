@@ -7,6 +7,7 @@
 #include "app/common/TemporaryFolder.h"
 #include "platform/KeyValueStore.h"
 #include "platform/store/SqliteStore.h"
+#include "tools/runner/ScenarioFileRunner.h"
 
 namespace app {
 
@@ -27,5 +28,7 @@ OpenedProfile openTemporaryProfile();
 OpenedProfile openProfileAt(const std::filesystem::path& path, bool createFolder = false);
 // A profile in memory only.
 OpenedProfile openMemoryProfile();
+// An opened profile as a scenario run takes it.
+runner::RunProfile forRun(OpenedProfile opened);
 
 }  // namespace app

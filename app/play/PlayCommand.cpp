@@ -18,11 +18,11 @@
 #include <random>
 #include <string>
 
-#include "app/play/LiveCompletion.h"
+#include "tools/prompt/LiveCompletion.h"
 #include "app/play/MachineClock.h"
-#include "app/play/PromptSession.h"
-#include "app/play/StreamLineReader.h"
-#include "app/play/TerminalLineReader.h"
+#include "tools/prompt/PromptSession.h"
+#include "tools/prompt/StreamLineReader.h"
+#include "tools/prompt/TerminalLineReader.h"
 #include "app/common/ProfileFiles.h"
 #include "tools/tuning/Tuning.h"
 #include "tools/inspect/ValueText.h"
@@ -98,9 +98,9 @@ LogFile openLog(const fs::path& logPath) {
 // Lines until the end of the input, or until the screen can no longer be shown: a session
 // whose standard output was closed ends as at the end of its input, with the exit commit.
 // What was shown is flushed before each line is read, so no line runs unseen.
-class UntilOutputCloses : public LineReader {
+class UntilOutputCloses : public prompt::LineReader {
 public:
-    UntilOutputCloses(LineReader& lines, std::ostream& out) : lines_(lines), out_(out) {}
+    UntilOutputCloses(prompt::LineReader& lines, std::ostream& out) : lines_(lines), out_(out) {}
     std::optional<std::string> next() override {
         if (!(out_ << std::flush)) return std::nullopt;
         return lines_.next();
@@ -108,7 +108,7 @@ public:
     bool interactive() const override { return lines_.interactive(); }
 
 private:
-    LineReader& lines_;
+    prompt::LineReader& lines_;
     std::ostream& out_;
 };
 
@@ -230,18 +230,18 @@ int playGame(const PlayOptions& options) {
         if (interactive)
             std::cout << "Playing on the profile " << path->string() << " (random seed " << seed
                       << "; --seed " << seed << " draws the same). Type help for the commands, quit to leave.\n";
-        PromptSession prompt(session, std::cout, interactive);
+        prompt::PromptSession prompt(session, std::cout, interactive);
         if (std::string error; options.recordPath && !prompt.startRecording(*options.recordPath, error)) return fail(error);
         prompt.boot();
         if (interactive) {
-            TerminalLineReader reader([&session] { return promptLine(session); }, historyFile(),
+            prompt::TerminalLineReader reader([&session] { return promptLine(session); }, historyFile(),
                                       [&session](std::string_view line) {
-                                          return promptCandidates(session.engine(), line);
+                                          return prompt::promptCandidates(session.engine(), line);
                                       });
             UntilOutputCloses lines(reader, std::cout);
             prompt.run(lines);
         } else {
-            StreamLineReader reader(std::cin);
+            prompt::StreamLineReader reader(std::cin);
             UntilOutputCloses lines(reader, std::cout);
             prompt.run(lines);
         }

@@ -20,8 +20,9 @@
 #include <sstream>
 
 #include "app/common/ChildProcess.h"
+#include "app/common/ProfileFiles.h"
 #include "app/common/ReplacedFile.h"
-#include "app/runner/RunReports.h"
+#include "tools/runner/RunReports.h"
 #include "app/common/TemporaryFolder.h"
 #include "tools/tuning/Tuning.h"
 #include "tools/inspect/ValueText.h"
@@ -324,7 +325,9 @@ RunSettings settingsFor(const RunOptions& options) {
     settings.registerScenes = scenes::registerScenes;
     if (options.profilePath) {
         const std::string path = *options.profilePath;
-        settings.openProfile = [path] { return app::openProfileAt(path); };
+        settings.openProfile = [path] { return app::forRun(app::openProfileAt(path)); };
+    } else {
+        settings.openProfile = [] { return app::forRun(app::openTemporaryProfile()); };
     }
     if (options.verbose) settings.logCopy = stderr;
     return settings;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/play/PromptSession.h"
+#include "tools/prompt/PromptSession.h"
 #include "tools/script/GameSession.h"
 #include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteProfileInspection.h"
@@ -67,7 +67,7 @@ protected:
         store_ = opened.store.get();
         session_ = std::make_unique<runner::GameSession>(std::move(opened.store), scenes::registerScenes);
         session_->engine().onCommitted = [this](std::int64_t frame) { savedFrames_.push_back(frame); };
-        prompt_ = std::make_unique<play::PromptSession>(*session_, discard_, false);
+        prompt_ = std::make_unique<prompt::PromptSession>(*session_, discard_, false);
         prompt_->boot();
         play("press MainMenuManager._CollectFirstTimeRewardButton");
         play("profile set GOLD 1000");
@@ -97,7 +97,7 @@ protected:
     fs::path path_;
     platform::SqliteStore* store_ = nullptr;
     std::unique_ptr<runner::GameSession> session_;
-    std::unique_ptr<play::PromptSession> prompt_;
+    std::unique_ptr<prompt::PromptSession> prompt_;
     std::vector<std::int64_t> savedFrames_;
 };
 
@@ -158,7 +158,7 @@ std::size_t occurrences(const std::string& text, std::string_view part) {
 // reason, and once when it resumes, however many frames fail between.
 TEST_P(FailingDisk, ThePromptSaysOnceThatSavingStoppedAndWhyAndOnceThatItResumed) {
     std::ostringstream shown;
-    prompt_ = std::make_unique<play::PromptSession>(*session_, shown, true);
+    prompt_ = std::make_unique<prompt::PromptSession>(*session_, shown, true);
     for (int episode = 1; episode <= 2; ++episode) {
         platform::SqliteStore::Testing::injectCommitFault(*store_, GetParam().afterWrites);
         buyEnergy();

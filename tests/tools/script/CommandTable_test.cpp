@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/RunnerTestScenes.h"
-#include "app/play/LiveCompletion.h"
+#include "tools/runner/RunnerTestScenes.h"
+#include "tools/prompt/LiveCompletion.h"
 #include "tools/script/GameSession.h"
 #include "app/common/ProfileFiles.h"
 #include "tools/script/CommandCatalogue.h"
@@ -74,7 +74,7 @@ TEST(CommandTable, EveryUsageIsInHelpAndEveryWordIsCompletedAtThePrompt) {
         std::string typed;
         for (const std::string& word : wordsOf(e.path)) {
             const std::vector<std::string> offered =
-                play::promptCandidates(session.engine(), typed + word.substr(0, 1));
+                prompt::promptCandidates(session.engine(), typed + word.substr(0, 1));
             EXPECT_THAT(offered, ::testing::Contains(word)) << "after \"" << typed << "\"";
             typed += word + " ";
         }

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/play/LineReader.h"
+#include "tools/prompt/LineReader.h"
 
-namespace play {
+namespace prompt {
 
 // Lines a person types at a terminal, through libedit: a prompt, line editing, history kept
 // in a file between sessions, and tab completion. Ctrl-C cancels the line being typed, as in a
@@ -45,4 +45,4 @@ private:
     std::size_t nextMatch_ = 0;
 };
 
-}  // namespace play
+}  // namespace prompt

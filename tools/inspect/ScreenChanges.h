@@ -6,7 +6,7 @@
 
 #include "tools/inspect/ScreenModel.h"
 
-namespace play {
+namespace runner {
 
 // What the prompt prints after a command in place of the whole screen: a new scene whole,
 // else each panel that came up with what it holds ("+ PATH" and its lines), each that went
@@ -17,4 +17,4 @@ using LineNamer = std::function<std::string(const runner::ScreenLine&)>;
 bool printScreenChanges(const runner::ScreenModel& before, const runner::ScreenModel& after, std::ostream& out,
                         const LineNamer& nameOf = {});
 
-}  // namespace play
+}  // namespace runner

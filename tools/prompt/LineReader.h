@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace play {
+namespace prompt {
 
 // Where the prompt's commands come from.
 class LineReader {
@@ -15,4 +15,4 @@ public:
     virtual bool interactive() const = 0;
 };
 
-}  // namespace play
+}  // namespace prompt

@@ -1,4 +1,4 @@
-#include "app/runner/RunReports.h"
+#include "tools/runner/RunReports.h"
 
 #include <unistd.h>
 

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "RunnerTestScenes.h"
-#include "app/runner/ScenarioFileRunner.h"
+#include "platform/store/MemoryStore.h"
+#include "tools/runner/RunnerTestScenes.h"
+#include "tools/runner/ScenarioFileRunner.h"
 
 namespace runner_test {
 
@@ -18,7 +19,7 @@ struct ScriptResult {
 inline runner::RunSettings testSettings() {
     runner::RunSettings settings;
     settings.registerScenes = registerTestScenes;
-    settings.openProfile = app::openMemoryProfile;
+    settings.openProfile = [] { return runner::RunProfile{nullptr, std::make_unique<platform::MemoryStore>(), {}}; };
     return settings;
 }
 

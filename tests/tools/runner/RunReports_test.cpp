@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "RunnerFixture.h"
+#include "tools/runner/RunnerFixture.h"
 #include "app/runner/RunCommand.h"
-#include "app/runner/RunReports.h"
+#include "tools/runner/RunReports.h"
 #include "app/common/TemporaryFolder.h"
 
 namespace runner_test {

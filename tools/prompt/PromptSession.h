@@ -8,13 +8,13 @@
 #include <string>
 
 #include "tools/script/CommandTable.h"
-#include "app/play/LineReader.h"
+#include "tools/prompt/LineReader.h"
 #include "tools/script/SessionJournal.h"
 #include "tools/script/CommandExecutor.h"
 #include "tools/script/GameSession.h"
 #include "tools/inspect/ScreenModel.h"
 
-namespace play {
+namespace prompt {
 
 // The game at the prompt: each line is a command of the scenario language or a word of the
 // prompt's own. A wrong line or an expectation that does not hold is reported and the game goes
@@ -61,7 +61,7 @@ private:
     std::ostream& out_;
     runner::CommandExecutor executor_;
     runner::ScreenModel shown_;
-    SessionJournal journal_;
+    play::SessionJournal journal_;
     std::unique_ptr<std::ofstream> recording_;
     std::string recordingPath_;
     bool interactive_;
@@ -73,4 +73,4 @@ private:
     bool savingStopped_ = false;  // said, and not yet said to have resumed
 };
 
-}  // namespace play
+}  // namespace prompt

@@ -1,6 +1,6 @@
-#include "app/play/StreamLineReader.h"
+#include "tools/prompt/StreamLineReader.h"
 
-namespace play {
+namespace prompt {
 
 std::optional<std::string> StreamLineReader::next() {
     std::string line;
@@ -9,4 +9,4 @@ std::optional<std::string> StreamLineReader::next() {
     return line;
 }
 
-}  // namespace play
+}  // namespace prompt

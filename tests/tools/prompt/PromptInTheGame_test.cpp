@@ -2,13 +2,13 @@
 
 #include <sstream>
 
-#include "app/play/PromptSession.h"
-#include "app/play/StreamLineReader.h"
+#include "tools/prompt/PromptSession.h"
+#include "tools/prompt/StreamLineReader.h"
 #include "app/common/ProfileFiles.h"
 #include "scenes/Scenes.h"
 
 // The prompt on the game itself: what it says where the game shows nothing.
-namespace play {
+namespace prompt {
 namespace {
 
 struct GamePrompt {
@@ -135,4 +135,4 @@ TEST(PromptInTheGame, WaitUntilSceneHoldsOnceTheSceneHasStarted) {
 }
 
 }  // namespace
-}  // namespace play
+}  // namespace prompt

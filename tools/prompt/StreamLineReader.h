@@ -2,9 +2,9 @@
 
 #include <istream>
 
-#include "app/play/LineReader.h"
+#include "tools/prompt/LineReader.h"
 
-namespace play {
+namespace prompt {
 
 // Lines from a pipe or a file: no prompt, no editing.
 class StreamLineReader : public LineReader {
@@ -17,4 +17,4 @@ private:
     std::istream& in_;
 };
 
-}  // namespace play
+}  // namespace prompt

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "RunnerTestScenes.h"
-#include "app/play/LiveCompletion.h"
-#include "app/play/PromptSession.h"
-#include "app/play/StreamLineReader.h"
+#include "tools/runner/RunnerTestScenes.h"
+#include "tools/prompt/LiveCompletion.h"
+#include "tools/prompt/PromptSession.h"
+#include "tools/prompt/StreamLineReader.h"
 #include "app/common/ProfileFiles.h"
 #include "tools/inspect/RefResolver.h"
 
@@ -15,12 +15,12 @@ namespace {
 struct Prompt {
     runner::GameSession session{app::openMemoryProfile().store, registerTestScenes};
     std::ostringstream out;
-    play::PromptSession prompt{session, out, false};
+    prompt::PromptSession prompt{session, out, false};
 
     std::string feed(const std::string& lines) {
         out.str("");
         std::istringstream in(lines);
-        play::StreamLineReader reader(in);
+        prompt::StreamLineReader reader(in);
         prompt.run(reader);
         return out.str();
     }
@@ -129,15 +129,15 @@ TEST(PromptSession, QuitAndExitAreThePromptsWordsAndNeedNothingElse) {
 TEST(LiveCompletion, OffersTheButtonsOnScreenAfterPress) {
     Prompt p;
     p.feed("load Menu\n");
-    EXPECT_EQ(play::promptCandidates(p.session.engine(), "press TestPanel._P"),
+    EXPECT_EQ(prompt::promptCandidates(p.session.engine(), "press TestPanel._P"),
               (std::vector<std::string>{"TestPanel._Pick"}));
-    EXPECT_EQ(play::promptCandidates(p.session.engine(), "press TestPanel._C"), std::vector<std::string>{})
+    EXPECT_EQ(prompt::promptCandidates(p.session.engine(), "press TestPanel._C"), std::vector<std::string>{})
         << "the close button is hidden";
-    EXPECT_EQ(play::promptCandidates(p.session.engine(), "call TestPanel._C"),
+    EXPECT_EQ(prompt::promptCandidates(p.session.engine(), "call TestPanel._C"),
               (std::vector<std::string>{"TestPanel._Close"}));
-    EXPECT_EQ(play::promptCandidates(p.session.engine(), "expect shown TestPanel.po"),
+    EXPECT_EQ(prompt::promptCandidates(p.session.engine(), "expect shown TestPanel.po"),
               (std::vector<std::string>{"TestPanel.popup"}));
-    EXPECT_EQ(play::promptCandidates(p.session.engine(), "expect sh"), (std::vector<std::string>{"shared", "shown"}));
+    EXPECT_EQ(prompt::promptCandidates(p.session.engine(), "expect sh"), (std::vector<std::string>{"shared", "shown"}));
 }
 
 }  // namespace

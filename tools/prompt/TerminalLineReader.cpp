@@ -1,4 +1,4 @@
-#include "app/play/TerminalLineReader.h"
+#include "tools/prompt/TerminalLineReader.h"
 
 #include <editline/readline.h>
 
@@ -14,7 +14,7 @@
 
 #include "tools/script/GameSession.h"
 
-namespace play {
+namespace prompt {
 
 namespace {
 // libedit calls back through plain functions; one reader is active at a time.
@@ -161,4 +161,4 @@ char* TerminalLineReader::nextMatch(const char*, int) {
     return strdup(gActive->matches_[gActive->nextMatch_++].c_str());
 }
 
-}  // namespace play
+}  // namespace prompt

@@ -6,7 +6,7 @@
 
 #include "platform/Engine.h"
 
-namespace play {
+namespace prompt {
 
 // Completion of the names in play at the prompt, where a usage line has a placeholder: for
 // `Type.handler` (press) the handlers of the buttons on screen; for `Type.operation` (call)
@@ -17,4 +17,4 @@ std::vector<std::string> liveCandidates(const platform::Engine& engine, std::str
 // The command words from the language, then the live names, without repeats.
 std::vector<std::string> promptCandidates(const platform::Engine& engine, std::string_view lineBeforeCursor);
 
-}  // namespace play
+}  // namespace prompt

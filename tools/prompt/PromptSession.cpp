@@ -1,6 +1,6 @@
-#include "app/play/PromptSession.h"
+#include "tools/prompt/PromptSession.h"
 
-#include "app/play/ScreenChanges.h"
+#include "tools/inspect/ScreenChanges.h"
 #include "tools/inspect/ExpectationFailure.h"
 #include "tools/inspect/ScenarioError.h"
 #include "tools/inspect/ScreenPrinter.h"
@@ -12,7 +12,7 @@
 #include "tools/inspect/RefFinder.h"
 #include "scenes/Scenes.h"
 
-namespace play {
+namespace prompt {
 
 namespace sc = scenario;
 
@@ -176,7 +176,7 @@ void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothin
     // Each change named as get and expect take it; found only for the lines printed.
     std::optional<runner::RefFinder> finder;
     std::optional<runner::LiveObjects> live;
-    const LineNamer nameOf = [&](const runner::ScreenLine& line) {
+    const runner::LineNamer nameOf = [&](const runner::ScreenLine& line) {
         if (!finder) {
             finder.emplace(session_.engine());
             live.emplace(session_.engine());
@@ -185,7 +185,7 @@ void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothin
             if (std::optional<std::string> ref = finder->reach(*line.object)) return *ref;
         return line.path;
     };
-    if (!printScreenChanges(shown_, now, out_, nameOf) && !quietWhenNothing) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
+    if (!runner::printScreenChanges(shown_, now, out_, nameOf) && !quietWhenNothing) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
     shown_ = std::move(now);
 }
 
@@ -213,4 +213,4 @@ int PromptSession::exitStatus() const {
     return anyFailure_ ? 1 : 0;
 }
 
-}  // namespace play
+}  // namespace prompt

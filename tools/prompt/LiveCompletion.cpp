@@ -1,4 +1,4 @@
-#include "app/play/LiveCompletion.h"
+#include "tools/prompt/LiveCompletion.h"
 
 #include <algorithm>
 #include <set>
@@ -8,7 +8,7 @@
 #include "tools/inspect/LiveObjects.h"
 #include "tools/script/Completion.h"
 
-namespace play {
+namespace prompt {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::vector<std::string> promptCandidates(const platform::Engine& engine, std::s
     return liveCandidates(engine, lineBeforeCursor);
 }
 
-}  // namespace play
+}  // namespace prompt

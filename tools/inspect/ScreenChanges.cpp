@@ -1,4 +1,4 @@
-#include "app/play/ScreenChanges.h"
+#include "tools/inspect/ScreenChanges.h"
 
 #include <map>
 #include <string>
@@ -6,7 +6,7 @@
 #include "tools/inspect/ScreenPrinter.h"
 #include "tools/inspect/ValueText.h"
 
-namespace play {
+namespace runner {
 
 namespace {
 
@@ -83,4 +83,4 @@ bool printScreenChanges(const runner::ScreenModel& before, const runner::ScreenM
     return any;
 }
 
-}  // namespace play
+}  // namespace runner

@@ -3,18 +3,26 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "tools/script/GameSession.h"
-#include "app/common/ProfileFiles.h"
+#include "platform/KeyValueStore.h"
 
 namespace runner {
 
-// The profile a file runs on, opened afresh for each file.
-using ProfileOpener = std::function<app::OpenedProfile()>;
+// The profile a file runs on, opened afresh for each file: the store, or why there is none.
+struct RunProfile {
+    // Declared first so that it goes last, after the store: what the store stands in (a
+    // throw-away folder).
+    std::shared_ptr<void> keeper;
+    std::unique_ptr<platform::KeyValueStore> store;
+    std::string error;
+};
+using ProfileOpener = std::function<RunProfile()>;
 
 enum class Verdict { Pass, Failed, Error };
 
@@ -31,7 +39,7 @@ struct FileOutcome {
 
 struct RunSettings {
     SceneRegistration registerScenes;
-    ProfileOpener openProfile = app::openTemporaryProfile;
+    ProfileOpener openProfile;  // the program gives a temporary profile file, tests one in memory
     std::FILE* logCopy = nullptr;  // --verbose: the log goes here too
 };
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/play/ScreenChanges.h"
+#include "tools/inspect/ScreenChanges.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ ScreenModel menu() {
 
 std::string changes(const ScreenModel& before, const ScreenModel& after, bool* any = nullptr) {
     std::ostringstream out;
-    const bool printed = play::printScreenChanges(before, after, out);
+    const bool printed = runner::printScreenChanges(before, after, out);
     if (any) *any = printed;
     return out.str();
 }

@@ -1,4 +1,4 @@
-#include "app/runner/ScenarioFileRunner.h"
+#include "tools/runner/ScenarioFileRunner.h"
 
 #include <chrono>
 #include <filesystem>
@@ -66,7 +66,8 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
     // A file that checks nothing must not pass: it is most likely cut short or the wrong one.
     if (checked.value() == 0) return wholeFileError(name, "no commands");
 
-    app::OpenedProfile profile = settings_.openProfile();
+    if (!settings_.openProfile) return wholeFileError(name, "no profile to run on");
+    RunProfile profile = settings_.openProfile();
     if (!profile.store) return wholeFileError(name, profile.error);
 
     std::size_t line = 0;

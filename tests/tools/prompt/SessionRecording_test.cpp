@@ -3,15 +3,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "../runner/RunnerFixture.h"
-#include "app/play/PromptSession.h"
-#include "app/play/StreamLineReader.h"
+#include "tools/runner/RunnerFixture.h"
+#include "tools/prompt/PromptSession.h"
+#include "tools/prompt/StreamLineReader.h"
 #include "app/common/ProfileFiles.h"
 #include "tools/inspect/RefResolver.h"
 #include "app/common/TemporaryFolder.h"
 #include "scenes/Scenes.h"
 
-namespace play {
+namespace prompt {
 namespace {
 
 using runner::Verdict;
@@ -53,7 +53,7 @@ protected:
     static runner::FileOutcome replay(const std::string& text, const runner::SceneRegistration& scenes) {
         runner::RunSettings settings;
         settings.registerScenes = scenes;
-        settings.openProfile = app::openMemoryProfile;
+        settings.openProfile = [] { return app::forRun(app::openMemoryProfile()); };
         std::ostringstream printed;
         return runner::ScenarioFileRunner(settings, printed).runText("session.scn", text);
     }
@@ -174,4 +174,4 @@ TEST_F(Recording, RecordAtThePromptKeepsTheWholeSessionFromItsStart) {
 }
 
 }  // namespace
-}  // namespace play
+}  // namespace prompt
