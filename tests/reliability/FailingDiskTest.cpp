@@ -13,6 +13,7 @@
 #include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteProfileInspection.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/internal/SqliteStoreTesting.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Scenes.h"
 #include "tests/reliability/CampaignProgram.h"
@@ -102,7 +103,7 @@ protected:
 
 TEST_P(FailingDisk, TheGameGoesOnKeepsTheWritesAndSavesThemWithTheNextGoodFrame) {
     const std::size_t savedBefore = savedFrames_.size();
-    store_->injectCommitFault(GetParam().afterWrites);
+    platform::SqliteStore::Testing::injectCommitFault(*store_, GetParam().afterWrites);
 
     buyEnergy();
     buyEnergy();
@@ -121,7 +122,7 @@ TEST_P(FailingDisk, TheGameGoesOnKeepsTheWritesAndSavesThemWithTheNextGoodFrame)
     EXPECT_NE(failure.find(path_.string()), std::string::npos) << failure;
     EXPECT_EQ(linesStartingWith(log(), kRecoveryLine), 0u);
 
-    store_->injectCommitFault(std::nullopt);
+    platform::SqliteStore::Testing::injectCommitFault(*store_, std::nullopt);
     play("frames 1");
     settle();
 
@@ -135,10 +136,10 @@ TEST_P(FailingDisk, TheGameGoesOnKeepsTheWritesAndSavesThemWithTheNextGoodFrame)
 
 TEST_P(FailingDisk, EachNewRunOfFailuresIsLoggedOnce) {
     for (int episode = 1; episode <= 2; ++episode) {
-        store_->injectCommitFault(GetParam().afterWrites);
+        platform::SqliteStore::Testing::injectCommitFault(*store_, GetParam().afterWrites);
         buyEnergy();
         settle();
-        store_->injectCommitFault(std::nullopt);
+        platform::SqliteStore::Testing::injectCommitFault(*store_, std::nullopt);
         play("frames 1");
         settle();
         EXPECT_EQ(linesStartingWith(log(), kFailureLine), static_cast<std::size_t>(episode));
@@ -159,7 +160,7 @@ TEST_P(FailingDisk, ThePromptSaysOnceThatSavingStoppedAndWhyAndOnceThatItResumed
     std::ostringstream shown;
     prompt_ = std::make_unique<prompt::PromptSession>(*session_, shown, true);
     for (int episode = 1; episode <= 2; ++episode) {
-        store_->injectCommitFault(GetParam().afterWrites);
+        platform::SqliteStore::Testing::injectCommitFault(*store_, GetParam().afterWrites);
         buyEnergy();
         settle();
         buyEnergy();
@@ -170,7 +171,7 @@ TEST_P(FailingDisk, ThePromptSaysOnceThatSavingStoppedAndWhyAndOnceThatItResumed
         const std::size_t said = shown.str().rfind("saving stopped: ");
         EXPECT_NE(shown.str().find(path_.string(), said), std::string::npos) << "the reason names the file: " << shown.str();
 
-        store_->injectCommitFault(std::nullopt);
+        platform::SqliteStore::Testing::injectCommitFault(*store_, std::nullopt);
         play("frames 1");
         settle();
         play("frames 30");

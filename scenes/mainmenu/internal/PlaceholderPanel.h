@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
 
 namespace scenes {
 
