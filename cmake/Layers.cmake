@@ -50,12 +50,15 @@ campaign_layer(scenes TITLE "the scene builders" WHERE "scenes/"
   PATHS "^scenes/" DEPENDS game)
 # The tools, a library each: what the screen shows and how a tester names it (the page draws
 # it too), the scenario language and its executor, the simulated player and the explorer.
+# One reader of JSON for the tools: bounded in size, depth and echo, the key path in every message.
+campaign_layer(json TITLE "the JSON reader" WHERE "tools/json/"
+  PATHS "^tools/json/" NATIVE_ONLY)
 campaign_layer(inspect TITLE "the inspecting tools" WHERE "tools/inspect/"
   PATHS "^tools/inspect/" DEPENDS platform)
 campaign_layer(script TITLE "the scenario language" WHERE "tools/script/"
   PATHS "^tools/script/" DEPENDS inspect fps headless NATIVE_ONLY)
 campaign_layer(autoplay TITLE "the simulated player" WHERE "tools/autoplay/"
-  PATHS "^tools/autoplay/" DEPENDS script scenes NATIVE_ONLY)
+  PATHS "^tools/autoplay/" DEPENDS script scenes json NATIVE_ONLY)
 campaign_layer(explore TITLE "the explorer" WHERE "tools/explore/"
   PATHS "^tools/explore/" DEPENDS script scenes NATIVE_ONLY)
 campaign_layer(app TITLE "the program" WHERE "app/"
