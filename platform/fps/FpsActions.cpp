@@ -84,6 +84,7 @@ bool isWalking(platform::Engine& e) { return livePlayer(e).walkLeft > 0; }
 
 FireOutcome fireOnce(platform::Engine& e) {
     Player& p = livePlayer(e);
+    if (!p.controlsWork()) return FireOutcome::PlayerDead;
     Weapon* w = p.inventory ? p.inventory->inHand() : nullptr;
     if (!w) return FireOutcome::NoWeapon;
     const Weapon::NoShot why = w->whyNoShot();
@@ -98,10 +99,7 @@ FireOutcome fireOnce(platform::Engine& e) {
     return FireOutcome::TooSoon;
 }
 
-void throwGrenade(platform::Engine& e) {
-    Player& p = livePlayer(e);
-    if (p.inventory) p.inventory->quickThrow();
-}
+void throwGrenade(platform::Engine& e) { livePlayer(e).onGrenadeButton(); }
 
 std::optional<AmmoLeft> ammoInHand(platform::Engine& e) {
     Player& p = livePlayer(e);

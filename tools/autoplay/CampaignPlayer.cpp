@@ -504,7 +504,9 @@ void CampaignPlayer::turnTowardsTarget(bool head) {
         fps::Enemy* enemy = nextLivingEnemy(e);
         fps::BodyPart* part = enemy ? enemy->part(head) : nullptr;
         mission::GameManager* g = liveGame();
-        if (!player || player->isDead || !part || !g || g->isLevelComplete || g->isLevelFail) return;
+        // Under the damage prompt the view does not turn: the fight closes the prompt first.
+        if (!player || player->isDead || !part || !g || g->isLevelComplete || g->isLevelFail || e.timeScale() == 0)
+            return;
         const platform::Vec3 f = player->gameObject().forward.normalized();
         const platform::Vec3 d =
             part->gameObject().position - (player->gameObject().position + platform::Vec3{0, player->eyeHeight, 0});
