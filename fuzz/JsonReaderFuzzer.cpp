@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 #include "tools/json/Reader.h"
 
 namespace {
@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         check(!d.error.empty() && d.error.size() <= kMostMessageBytes && d.error.find('\n') == std::string::npos);
     }
-    static const autoplay::Tuning base = autoplay::Tuning::defaults();
-    const autoplay::TuningRead read = autoplay::readTuning(std::string(text), base);
+    static const tuning::Tuning base = tuning::Tuning::defaults();
+    const tuning::TuningRead read = tuning::readTuning(std::string(text), base);
     check(read.tuning.has_value() == read.error.empty());
     check(read.error.size() <= kMostMessageBytes);
     return 0;

@@ -1,6 +1,6 @@
 #include "frontend/LoadingManager.h"
-#include "scenes/LoadingText.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/internal/LoadingText.h"
+#include "scenes/internal/LocalisedLabels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 
