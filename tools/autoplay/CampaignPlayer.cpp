@@ -12,8 +12,8 @@ namespace keys = profile::keys;
 
 namespace {
 
-const PlayerModel& modelNamed(const Tuning& tuning, const std::string& name) {
-    const PlayerModel* model = tuning.player(name);
+const tuning::PlayerModel& modelNamed(const tuning::Tuning& tuning, const std::string& name) {
+    const auto* model = tuning.player(name);
     if (!model) throw runner::ScenarioError("no player named " + name);
     return *model;
 }
@@ -31,7 +31,7 @@ std::int32_t starsOf(const platform::KeyValueStore& profile, std::int32_t missio
 }  // namespace
 
 CampaignPlayer::CampaignPlayer(const AutoplayOptions& options, std::uint64_t seed,
-                               std::unique_ptr<platform::KeyValueStore> store, const Tuning& tuning)
+                               std::unique_ptr<platform::KeyValueStore> store, const tuning::Tuning& tuning)
     : options_(options), random_(seed), strategy_(strategyNamed(options)), model_(modelNamed(tuning, options.player)),
       driver_(std::move(store)), routes_(driver_), pacing_(driver_, routes_, options_), book_(driver_),
       shopper_(driver_, routes_, pacing_, book_, *strategy_, model_, options_, random_),

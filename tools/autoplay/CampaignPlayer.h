@@ -15,7 +15,7 @@
 #include "tools/autoplay/RunResult.h"
 #include "tools/autoplay/Shopper.h"
 #include "tools/autoplay/Strategy.h"
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 
 namespace autoplay {
 
@@ -39,7 +39,7 @@ public:
     // The tuning's catalogues must be in use meanwhile (TunedCatalogues); its player model is the
     // one the options name.
     CampaignPlayer(const AutoplayOptions& options, std::uint64_t seed, std::unique_ptr<platform::KeyValueStore> store,
-                   const Tuning& tuning = Tuning::defaults());
+                   const tuning::Tuning& tuning = tuning::Tuning::defaults());
 
     RunResult play(const RunProgress& progress = {});
     // The moves as a scenario that `campaign run` replays to the same end (after play).
@@ -49,7 +49,7 @@ private:
     AutoplayOptions options_;
     std::mt19937_64 random_;
     std::unique_ptr<Strategy> strategy_;
-    PlayerModel model_;
+    tuning::PlayerModel model_;
     GameDriver driver_;
     MenuRoutes routes_;
     Pacing pacing_;

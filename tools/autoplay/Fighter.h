@@ -5,7 +5,7 @@
 
 #include "tools/autoplay/GameDriver.h"
 #include "tools/autoplay/MenuRoutes.h"
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 
 namespace autoplay {
 
@@ -17,7 +17,7 @@ public:
     enum class Outcome { Completed, Failed };
 
     // The generator is the player's: the fighter's draws and the others' share its sequence.
-    Fighter(GameDriver& driver, MenuRoutes& routes, const PlayerModel& model, std::mt19937_64& random)
+    Fighter(GameDriver& driver, MenuRoutes& routes, const tuning::PlayerModel& model, std::mt19937_64& random)
         : driver_(driver), routes_(routes), model_(model), random_(random) {}
 
     // Plays the level in play until it is won or lost; Stuck when nothing is left to fire.
@@ -26,7 +26,7 @@ public:
 private:
     GameDriver& driver_;
     MenuRoutes& routes_;
-    const PlayerModel& model_;
+    const tuning::PlayerModel& model_;
     std::mt19937_64& random_;
 
     void fireOnce();

@@ -9,7 +9,7 @@
 #include "tools/autoplay/MenuRoutes.h"
 #include "tools/autoplay/Pacing.h"
 #include "tools/autoplay/Strategy.h"
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 
 namespace autoplay {
 
@@ -19,7 +19,7 @@ namespace autoplay {
 class Shopper {
 public:
     Shopper(GameDriver& driver, MenuRoutes& routes, Pacing& pacing, Bookkeeping& book, const Strategy& strategy,
-            const PlayerModel& model, const AutoplayOptions& options, std::mt19937_64& random)
+            const tuning::PlayerModel& model, const AutoplayOptions& options, std::mt19937_64& random)
         : driver_(driver), routes_(routes), pacing_(pacing), book_(book), strategy_(strategy), model_(model),
           options_(options), random_(random) {}
 
@@ -40,7 +40,7 @@ private:
     Pacing& pacing_;
     Bookkeeping& book_;
     const Strategy& strategy_;
-    const PlayerModel& model_;
+    const tuning::PlayerModel& model_;
     const AutoplayOptions& options_;
     std::mt19937_64& random_;
     std::int64_t lastFreeSpin_ = -1;
