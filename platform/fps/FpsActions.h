@@ -9,6 +9,9 @@
 
 namespace fps {
 
+class Enemy;
+class Player;
+
 enum class BodyPartKind { Body, Head };
 
 // What a tester or the prompt can do to and ask of the shooter framework in the level scene.
@@ -18,6 +21,10 @@ enum class BodyPartKind { Body, Head };
 struct NoEnemyYet {};
 struct NoPlayer {};
 
+// The player of the engine's scene when it has one that is not destroyed.
+Player* livePlayer(platform::Engine& e);
+// The earliest spawned enemy still alive, the one every targeting action takes.
+Enemy* nextLivingEnemy(platform::Engine& e);
 // True when a living enemy is in play.
 bool hasLivingEnemy(platform::Engine& e);
 // One shot of the weapon in hand with enough damage to kill, at the earliest spawned living enemy.
