@@ -11,6 +11,7 @@ namespace fps {
 namespace {
 
 Enemy* nextLivingEnemy(platform::Engine& e) {
+    e.makeCurrent();  // what the hit sets off (the kill count, the hooks) is that engine's
     for (Enemy* enemy : e.findObjectsOfType<Enemy>(false))
         if (!enemy->isDead()) return enemy;
     return nullptr;
@@ -24,6 +25,7 @@ BodyPart& nextLivingPart(platform::Engine& e, BodyPartKind kind) {
 }
 
 Player& livePlayer(platform::Engine& e) {
+    e.makeCurrent();  // the player is that engine's
     Player* p = Player::instance;
     if (!p || p->destroyed() || &p->engine() != &e) throw NoPlayer{};
     return *p;
