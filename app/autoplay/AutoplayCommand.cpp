@@ -34,6 +34,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+struct Played;
+Played playOneRun(const AutoplayOptions& options, const tuning::Tuning& tuning, std::int32_t index, const fs::path& folder,
+                  Progress* progress, bool inMemory);
+
 struct Played {
     std::optional<RunResult> result;
     std::string error;
@@ -73,8 +77,30 @@ void removeProfileFiles(const fs::path& profile) {
 
 // One run on a profile file of its own in `folder`: a new one, or a copy of --profile; or, for a
 // run that only the report's comparison needs and that starts new, on a profile in memory.
+// A run that an error ended before the player could say how it went: still a run, with its reason.
+RunResult errorRun(const AutoplayOptions& options, const std::string& tuningHash, std::int32_t index, std::string why) {
+    RunResult r;
+    r.run = index;
+    r.seed = options.seed + static_cast<std::uint64_t>(index - 1);
+    r.strategy = options.strategy;
+    r.player = options.player;
+    r.tuning = tuningHash;
+    r.stuckMission = options.firstMission;
+    r.error = std::move(why);
+    return r;
+}
+
 Played playOne(const AutoplayOptions& options, const tuning::Tuning& tuning, std::int32_t index, const fs::path& folder,
                Progress* progress, bool inMemory = false) {
+    Played played = playOneRun(options, tuning, index, folder, progress, inMemory);
+    if (!played.result) played.result = errorRun(options, tuning.hash(), index, played.error);
+    else if (!played.result->error.empty())
+        played.error = "run " + std::to_string(index) + " (seed " + std::to_string(played.result->seed) + "): " + played.result->error;
+    return played;
+}
+
+Played playOneRun(const AutoplayOptions& options, const tuning::Tuning& tuning, std::int32_t index, const fs::path& folder,
+                  Progress* progress, bool inMemory) {
     Played played;
     const fs::path profile = folder / (options.strategy + "-" + tuning.hash() + "-run-" + std::to_string(index) + ".db");
     std::error_code ec;
@@ -138,6 +164,10 @@ std::vector<Played> playInProcesses(const AutoplayOptions& options, const std::v
             for (const char* kind : {".result", ".error", ".scn"}) fs::remove(base.string() + kind, ec);
             if (!p.result && p.error.empty())
                 p.error = "run " + std::to_string(index) + " ended with status " + std::to_string(status);
+            if (!p.result) {
+                const Task& t = tasks[static_cast<std::size_t>(index - 1)];
+                p.result = errorRun(options, variants[t.variant].tuning.hash(), t.index, p.error);
+            }
             ++done;
             if (p.result) progress.runDone(*p.result, done, total);
             break;
@@ -159,7 +189,10 @@ std::vector<Played> playInProcesses(const AutoplayOptions& options, const std::v
                 std::exit(0);
             }
             if (child < 0) {
-                played[static_cast<std::size_t>(next - 1)].error = "cannot start a process for run " + std::to_string(next);
+                const Task& t = tasks[static_cast<std::size_t>(next - 1)];
+                Played& p = played[static_cast<std::size_t>(next - 1)];
+                p.error = "cannot start a process for run " + std::to_string(next);
+                p.result = errorRun(options, variants[t.variant].tuning.hash(), t.index, p.error);
             } else {
                 running.emplace_back(child, next);
             }
@@ -245,7 +278,7 @@ std::vector<Task> tasksOf(const AutoplayOptions& options, std::size_t variants) 
 
 bool writeReport(const fs::path& folder, const std::vector<RunResult>& runs, const std::vector<RunResult>& compared,
                  const AutoplayOptions& options, const std::vector<Variant>& variants, std::string& why) {
-    return writeFile(folder / "missions.csv", MissionsCsv::write(runs), &why) &&
+    return writeFile(folder / "runs.csv", runsCsv(runs), &why) && writeFile(folder / "missions.csv", MissionsCsv::write(runs), &why) &&
            writeFile(folder / "summary.csv", summaryCsv(runs), &why) &&
            writeFile(folder / "attempts.csv", attemptsCsv(runs), &why) &&
            writeFile(folder / "report.html", reportHtml(compared, options, variants), &why);
@@ -372,6 +405,12 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         return 2;
     }
     if (!options.mergeFolders.empty()) return mergeShards(options, variants.list, out, err);
+    // A new profile opens only the first mission: a later start would end every run in an error.
+    if (!options.profilePath && options.firstMission > 1) {
+        err << "campaign: mission " << options.firstMission
+            << " is locked on a new profile: --missions must start at 1, or --profile give one that opened it\n";
+        return 2;
+    }
     if (options.profilePath && !fs::is_regular_file(*options.profilePath)) {
         err << "campaign: no profile file " << runner::quoted(options.profilePath->string()) << '\n';
         return 2;
@@ -466,7 +505,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
                 other.strategy = name;
                 other.recordPath.reset();
                 Played p = playOne(other, variants.list.front().tuning, 1, folder->path(), nullptr, true);
-                if (!p.result) continue;
+                if (!p.result || !p.result->error.empty()) continue;
                 p.result->run = 0;
                 compared.push_back(*p.result);
                 others.push_back(*p.result);
@@ -493,10 +532,14 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
             status = 2;
         }
     }
-    std::int32_t finished = 0;
+    std::int32_t finished = 0, errors = 0;
     for (const RunResult& r : runs) {
         if (r.finished) {
             ++finished;
+            continue;
+        }
+        if (r.end() == RunResult::End::Error) {
+            ++errors;  // said on the error stream, with its reason
             continue;
         }
         out << "run " << r.run << " (seed " << r.seed << ") got stuck at mission " << r.stuckMission << ": " << r.stuck << '\n';
@@ -504,6 +547,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     }
     out << "autoplay: " << finished << " of " << runs.size() << (runs.size() == 1 ? " run" : " runs") << " finished missions "
         << options.firstMission << "-" << options.lastMission << " with the " << options.strategy << " strategy";
+    if (errors) out << ", " << errors << (errors == 1 ? " error" : " errors");
     if (!runs.empty()) {
         std::vector<std::int32_t> days;
         std::int64_t videos = 0;
