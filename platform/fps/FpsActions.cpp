@@ -89,6 +89,7 @@ bool isWalking(platform::Engine& e) { return requirePlayer(e).walkLeft > 0; }
 
 FireOutcome fireOnce(platform::Engine& e) {
     Player& p = requirePlayer(e);
+    if (!p.controlsWork()) return FireOutcome::PlayerDead;
     Weapon* w = p.inventory ? p.inventory->inHand() : nullptr;
     if (!w) return FireOutcome::NoWeapon;
     const Weapon::NoShot why = w->whyNoShot();
@@ -103,10 +104,7 @@ FireOutcome fireOnce(platform::Engine& e) {
     return FireOutcome::TooSoon;
 }
 
-void throwGrenade(platform::Engine& e) {
-    Player& p = requirePlayer(e);
-    if (p.inventory) p.inventory->quickThrow();
-}
+void throwGrenade(platform::Engine& e) { requirePlayer(e).onGrenadeButton(); }
 
 std::optional<AmmoLeft> ammoInHand(platform::Engine& e) {
     Player& p = requirePlayer(e);

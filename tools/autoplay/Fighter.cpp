@@ -171,7 +171,8 @@ void Fighter::turnTowards(bool head) {
     for (int step = 0; step < 200; ++step) {
         const LevelView view = LevelView::of(driver_.engine());
         fps::BodyPart* part = view.enemy ? view.enemy->part(head) : nullptr;
-        if (!view.player || view.player->isDead || !part || view.over()) return;
+        // Under the damage prompt the view does not turn: the fight closes the prompt first.
+        if (!view.player || view.player->isDead || !part || view.over() || driver_.engine().timeScale() == 0) return;
         const fps::Player& player = *view.player;
         const platform::Vec3 f = player.gameObject().forward.normalized();
         const platform::Vec3 d =
