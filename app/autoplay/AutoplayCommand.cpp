@@ -283,7 +283,6 @@ CLI::App* AutoplayCommand::addTo(CLI::App& program) {
     c->add_option("--shard", shard_, "play the I-th of N shares of the runs into --report, for --merge");
     c->add_option("--merge", o.mergeFolders, "make one --report from these shards' report folders");
     // How -j's processes are started; not for people.
-    c->add_option("--worker-task", worker_.task)->group("");
     c->add_option("--worker-folder", worker_.folder)->group("");
     c->add_option("--worker-profile", worker_.profile)->group("");
     return c;
@@ -298,7 +297,7 @@ int AutoplayCommand::run() {
         if (!(in >> options_.shard >> slash >> options_.shards) || slash != '/' || (in >> extra))
             return fail(std::cerr, "--shard takes I/N, not \"" + *shard_ + "\"");
     }
-    if (worker_.task) return playAsWorker(options_, autoplay::variantsOf(options_).list, worker_);
+    if (worker_.folder) return playAsWorker(options_, autoplay::variantsOf(options_).list, worker_);
     return runAutoplay(options_, std::cout, std::cerr);
 }
 
