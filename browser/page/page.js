@@ -391,7 +391,11 @@
   }
 
   function frame(now) {
-    if (window.campaignProfile && window.campaignProfile.stopped) return;  // another tab took the game over
+    if (window.campaignProfile && window.campaignProfile.stopped) {
+      // Another tab took the game over: this one stands still, and silent.
+      if (window.campaignLevel) window.campaignLevel.frame({ inLevel: false, enemies: [] }, { sounds: [], music: '', soundOn: false });
+      return;
+    }
     const seconds = lastTime === null ? 0 : (now - lastTime) / 1000;
     lastTime = now;
     game.advance(seconds);

@@ -13,13 +13,52 @@ async function storedAs(page, key, expected) {
   return page.evaluate(async ([k, want]) => (await window.campaignProfile.stored())[k] === want, [key, expected]);
 }
 
-// The browser's storage quota for the page's origin set at its use: every write is refused as on
-// a full disk, until the quota is lifted again.
-async function fillStorage(page) {
+// The origin's storage full before the page opens: its quota set to one byte, so that the
+// browser refuses every write, until the quota is lifted again.
+async function fullStorage(page) {
   const cdp = await page.context().newCDPSession(page);
   const origin = new URL(page.url()).origin;
   await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
-  return { lift: () => cdp.send('Storage.overrideQuotaForOrigin', { origin }) };
+  return { makeRoom: () => cdp.send('Storage.overrideQuotaForOrigin', { origin }) };
+}
+
+// The storage filled up for real while the game plays (the browser takes a quota set later only
+// for connections opened later): a quota of 2 MB, so that filling takes moments, not the disk,
+// then data that does not compress written beside the game's until the browser refuses even
+// small writes; room is made again by removing that data.
+async function fillStorageDuringPlay(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(page.url()).origin, quotaSize: 2_000_000 });
+  await page.evaluate(async () => {
+    const db = await new Promise((resolve, reject) => {
+      const open = indexedDB.open('filler');
+      open.onupgradeneeded = () => open.result.createObjectStore('data');
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    let seed = 0x9e3779b9;  // xorshift: bytes without a pattern to compress, the same every run
+    const chunk = (size) => {
+      const words = new Uint32Array(Math.ceil(size / 4));
+      for (let i = 0; i < words.length; ++i) { seed ^= seed << 13; seed ^= seed >>> 17; seed ^= seed << 5; words[i] = seed; }
+      return new Uint8Array(words.buffer, 0, size);
+    };
+    for (let n = 0, size = 256_000; size >= 64; ++n) {
+      const refused = await new Promise((resolve) => {
+        const tx = db.transaction('data', 'readwrite');
+        tx.objectStore('data').put(chunk(size), n);
+        tx.oncomplete = () => resolve(false);
+        tx.onabort = () => resolve(true);
+      });
+      if (refused) size = Math.floor(size / 2);
+    }
+    db.close();
+  });
+  return {
+    makeRoom: () => page.evaluate(() => new Promise((resolve) => {
+      const gone = indexedDB.deleteDatabase('filler');
+      gone.onsuccess = gone.onerror = () => resolve();
+    })),
+  };
 }
 
 // Texts an earlier page kept in localStorage, set before the game opens.
@@ -93,7 +132,7 @@ test('a profile of a newer format is left as it is, and the game does not play o
 
 test('a storage full before the start is said at once, on every reload, until a save succeeds', async ({ page }) => {
   await page.goto('/favicon.svg');
-  const storage = await fillStorage(page);
+  const storage = await fullStorage(page);
   await openGame(page);
   const saving = page.locator('#saving-message');
   // Said before the player collects anything: a new player's start after a reload is no surprise.
@@ -110,16 +149,35 @@ test('a storage full before the start is said at once, on every reload, until a 
   await button(page, 'press MainMenuManager._SettingButton').click();
   await button(page, 'press MainMenuManager._SoundButton soundOFFButton').click();
   // Room again: the page's next try saves everything since, and says so.
-  await storage.lift();
+  await storage.makeRoom();
   await expect(saving).toContainText('Saving resumed', { timeout: 10_000 });
   await expect(saving).toHaveAttribute('role', 'status');
   const kept = await storedProfile(page);
   expect([kept.CASH, kept.SOUND, kept.FIRSTTIME]).toEqual([200, 0, 1]);
 });
 
+test('a storage that fills during play: saving stopped is said at the first refused commit and kept until one succeeds', async ({ page }) => {
+  await collectFirstTimeReward(page);
+  await expect.poll(async () => (await storedProfile(page))?.CASH).toBe(200);
+  const storage = await fillStorageDuringPlay(page);
+  const saving = page.locator('#saving-message');
+  await button(page, 'press MainMenuManager._EnergyShopButton').click();
+  await button(page, 'press MainMenuManager._BuyEnergyButton').click();
+  await expect(saving).toContainText("Saving stopped: the browser's storage is full. The game plays on");
+  expect(await page.evaluate(() => window.campaignProfile.settled())).toBe(false);
+  expect((await storedProfile(page)).ENERGY).toBe(80);
+  // Frames and tries go by; the message stays until a save succeeds.
+  await page.waitForTimeout(1500);
+  await expect(saving).toContainText('Saving stopped');
+  await storage.makeRoom();
+  await expect(saving).toContainText('Saving resumed', { timeout: 10_000 });
+  const kept = await storedProfile(page);
+  expect([kept.GOLD, kept.ENERGY]).toEqual([5, 130]);
+});
+
 test('an unreadable profile on a full storage is left alone; "Start afresh" keeps it aside once there is room', async ({ page }) => {
   await earlierPageKept(page, { 'campaign.profile': 'not a profile' });
-  const storage = await fillStorage(page);
+  const storage = await fullStorage(page);
   await openGame(page);
   const message = page.locator('#profile-message');
   await expect(message).toContainText('nothing of this game will be saved');
@@ -133,7 +191,7 @@ test('an unreadable profile on a full storage is left alone; "Start afresh" keep
   // Nothing reached IndexedDB, and the earlier page's text is where it was.
   expect(await storedTexts(page)).toEqual({});
   expect(await page.evaluate(() => localStorage.getItem('campaign.profile'))).toBe('not a profile');
-  await storage.lift();
+  await storage.makeRoom();
   await afresh.click();
   await expect(message).toContainText('It was kept under "campaign.profile.unreadable"', { timeout: 20_000 });
   await button(page, 'press MainMenuManager._CollectFirstTimeRewardButton').click({ timeout: 20_000 });
