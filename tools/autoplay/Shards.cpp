@@ -105,13 +105,13 @@ MergedShards mergeShards(const AutoplayOptions& options, const std::vector<Varia
     for (const fs::path& dir : options.mergeFolders) {
         const fs::path shard = dir / kShardFolder;
         if (!fs::is_directory(shard)) {
-            merged.error = runner::quoted(dir.string()) + " holds no shard (no " + kShardFolder + " folder)";
+            merged.error = inspect::quoted(dir.string()) + " holds no shard (no " + kShardFolder + " folder)";
             return merged;
         }
         const std::string m = readFile(shard / "meta.txt");
         if (meta.empty()) meta = m;
         if (m != meta) {
-            merged.error = "the shard in " + runner::quoted(dir.string()) + " was played with other options";
+            merged.error = "the shard in " + inspect::quoted(dir.string()) + " was played with other options";
             return merged;
         }
         std::vector<fs::path> files;
@@ -123,7 +123,7 @@ MergedShards mergeShards(const AutoplayOptions& options, const std::vector<Varia
             if (!task && !compared) continue;
             std::optional<RunResult> run = runFromText(readFile(file));
             if (task && !run) {
-                merged.error = "cannot read " + runner::quoted(file.string());
+                merged.error = "cannot read " + inspect::quoted(file.string());
                 return merged;
             }
             if (task) byTask[std::stoi(name.substr(5))] = *run;

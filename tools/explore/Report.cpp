@@ -162,13 +162,13 @@ std::string mapHtml(const SearchResult& result, const std::string& svg) {
     if (!svg.empty()) page << svg << "\n";
     else page << "<p class=\"no\">Graphviz's dot could not be run, so the map is not drawn; the screens are:</p>\n";
     page << "<h2>Screens</h2>\n<ul>\n";
-    for (const auto& [screen, scene] : result.screens) page << "<li>" << runner::escapeHtml(screen) << "</li>\n";
+    for (const auto& [screen, scene] : result.screens) page << "<li>" << inspect::escapeHtml(screen) << "</li>\n";
     page << "</ul>\n<h2>Handlers not reached</h2>\n<table><tr><th>scene</th><th>handler</th><th>why</th></tr>\n";
     for (const auto& [scene, handlers] : result.handlers)
         for (const std::string& handler : handlers)
             if (!result.reached.contains({scene, handler}))
-                page << "<tr><td>" << runner::escapeHtml(scene) << "</td><td>" << runner::escapeHtml(handler) << "</td><td>"
-                     << runner::escapeHtml(whyUnreached(result, scene, handler)) << "</td></tr>\n";
+                page << "<tr><td>" << inspect::escapeHtml(scene) << "</td><td>" << inspect::escapeHtml(handler) << "</td><td>"
+                     << inspect::escapeHtml(whyUnreached(result, scene, handler)) << "</td></tr>\n";
     page << "</table>\n</body></html>\n";
     return page.str();
 }

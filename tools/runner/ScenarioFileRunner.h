@@ -38,7 +38,7 @@ struct FileOutcome {
 };
 
 struct RunSettings {
-    SceneRegistration registerScenes;
+    script::SceneRegistration registerScenes;
     ProfileOpener openProfile;  // the program gives a temporary profile file, tests one in memory
     std::FILE* logCopy = nullptr;  // --verbose: the log goes here too
 };

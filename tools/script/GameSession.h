@@ -11,7 +11,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace runner {
+namespace script {
 
 using SceneRegistration = std::function<void(platform::Engine&)>;
 
@@ -50,4 +50,4 @@ private:
     Cursors cursors_;
 };
 
-}  // namespace runner
+}  // namespace script
