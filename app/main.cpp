@@ -13,7 +13,7 @@
 #include "app/autoplay/AutoplayCommand.h"
 #include "app/play/PlayCommand.h"
 #include "app/runner/RunCommand.h"
-#include "tools/explore/ExploreCommand.h"
+#include "app/explore/ExploreCommand.h"
 
 namespace {
 
@@ -202,7 +202,10 @@ int runCampaign(int argc, char** argv) {
     CLI::Option* exploreReportOption = exploreCommand->add_option(
         "--report", exploreReport, "write coverage.csv, map.html, paths/*.scn and faults/*.scn into this folder");
     exploreCommand->add_option("-j,--jobs", exploreOptions.jobs, "N searches at once, each in a process of its own")
-        ->check(wholeNumberFrom(1));
+        ->check(wholeNumberFrom(1, explore::mostJobs()));
+    exploreCommand->add_option("--move-seconds", exploreOptions.moveSeconds,
+                               "a move that runs longer than this on the machine's clock is a hang (default 10)")
+        ->check(positiveSeconds());
 
     // CLI11 would only say that the word was not expected, or that a sub-command is required; a
     // player who mistyped the command needs to hear which word and what the commands are.
@@ -271,7 +274,7 @@ int runCampaign(int argc, char** argv) {
     if (exploreCommand->parsed()) {
         if (*exploreMovesOption) exploreOptions.search.moves = exploreMoves;
         if (*exploreReportOption) exploreOptions.reportFolder = exploreReport;
-        return explore::runExplore(exploreOptions, std::cout, std::cerr);
+        return app::runExploreCommand(exploreOptions, std::cout, std::cerr);
     }
     if (*playProfileOption) play.profilePath = playProfile;
     if (*playRecordOption) play.recordPath = playRecord;

@@ -25,6 +25,7 @@
 #include "app/runner/RunReports.h"
 #include "app/runner/TemporaryFolder.h"
 #include "tools/autoplay/Tuning.h"
+#include "tools/explore/ProfileInvariants.h"
 #include "tools/inspect/ValueText.h"
 #include "scenes/Scenes.h"
 
@@ -377,6 +378,7 @@ private:
 RunSettings settingsFor(const RunOptions& options) {
     RunSettings settings;
     settings.registerScenes = scenes::registerScenes;
+    settings.profileRules = explore::gameProfileRules;
     if (options.profilePath) {
         const std::string path = *options.profilePath;
         settings.openProfile = [path] { return openProfileAt(path); };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,6 +31,7 @@ struct RunSettings {
     SceneRegistration registerScenes;
     ProfileOpener openProfile = openTemporaryProfile;
     std::FILE* logCopy = nullptr;  // --verbose: the log goes here too
+    std::function<std::unique_ptr<ProfileRules>()> profileRules;  // what `expect profile rules` checks
 };
 
 // Runs scenario files, each in a fresh run of the game. What `screen`, `profile show` and
