@@ -743,8 +743,8 @@ private:
     std::multimap<std::string, std::string> sceneOf_;  // handler: the scenes that build it
     std::set<HandlerKey> unreached_;
     std::set<std::string> faultKinds_;
-    // A moves budget pays for the shortening in replays: one for every fifty of its moves.
-    std::size_t replaysLeft_ = options_.moves ? static_cast<std::size_t>(*options_.moves / 50) : SIZE_MAX;
+    // A moves budget pays for the shortening in replays: one for every 200 of its moves.
+    std::size_t replaysLeft_ = options_.moves ? static_cast<std::size_t>(*options_.moves / 200) : SIZE_MAX;
     std::map<HandlerKey, std::size_t> triedLength_;  // unreplayed: the shortest path tried
     std::uint32_t current_ = 0;
     std::size_t walkStart_ = 0;                // the moves of the walk that the checkpoint stands for
