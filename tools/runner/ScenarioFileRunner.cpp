@@ -75,6 +75,7 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
     FileOutcome outcome;
     try {
         script::GameSession session(std::move(profile.store), settings_.registerScenes, settings_.logCopy);
+        if (settings_.profileRules) session.setProfileRules(settings_.profileRules());
         FrameTally tally{session, frames};
         script::CommandExecutor executor(session, out_);
         script::forEachScenarioCommand(text, name, [&](const script::Command& command) {
