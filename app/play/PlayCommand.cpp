@@ -33,6 +33,7 @@
 #include "platform/fps/EnemyAttack.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
+#include "tools/explore/ProfileInvariants.h"
 
 namespace app {
 
@@ -154,6 +155,7 @@ int playGame(const PlayOptions& options) {
         std::optional<tuning::TunedCatalogues> tuned;
         if (tuning) tuned.emplace(*tuning);
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
+        session.setProfileRules(explore::gameProfileRules());
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
         session.platform().device.setClock(clockStart);
         // Each session draws differently, as on a phone; the seed goes into a recording, so the

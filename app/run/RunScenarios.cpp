@@ -21,6 +21,7 @@
 #include "tools/tuning/Tuning.h"
 #include "tools/inspect/ValueText.h"
 #include "scenes/Scenes.h"
+#include "tools/explore/ProfileInvariants.h"
 
 namespace app {
 
@@ -78,6 +79,7 @@ int runAll(const RunOptions& options, std::ostream& out) {
 runner::RunSettings settingsFor(const RunOptions& options) {
     runner::RunSettings settings;
     settings.registerScenes = scenes::registerScenes;
+    settings.profileRules = explore::gameProfileRules;
     if (options.profilePath) {
         const std::string path = *options.profilePath;
         settings.openProfile = [path] { return forRun(openProfileAt(path)); };
