@@ -8,7 +8,7 @@ namespace scenes {
 platform::GameObject& addLoadingPanel(platform::Engine& e, platform::GameObject* parent) {
     platform::GameObject& loading = panel(e, "LoadingPanel", parent);
     image(e, "LoadingArtwork", &loading, "loading_artwork");
-    text(e, "LoadingTitle", &loading, "Frontline Campaign");
+    titled(text(e, "LoadingTitle", &loading, "Frontline Campaign"));
     localisedLoadingText(e, &loading);
     loading.addComponent<frontend::LoadingManager>();
     return loading;

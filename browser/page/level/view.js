@@ -4,6 +4,7 @@
 // shot's flash and tracer. The game's axes are left-handed (+z ahead, +x to the right); three's
 // are right-handed, so a point (x, y, z) is drawn at (x, y, -z).
 import * as THREE from '../three/three.module.js';
+import { scopedInHand } from './scoped.js';
 
 const SKIES = {
   'Sky0-Clear': [0x8fc4ea, 0x5b7a3c],
@@ -87,6 +88,23 @@ export class LevelView {
     this.width = 0;
     this.height = 0;
     this.shapes = [];
+  }
+
+  // Lets go of what the view holds on the GPU: the figures' and the weapon's geometries and
+  // materials, and the renderer's context.
+  dispose() {
+    for (const f of this.figures.values()) this.scene.remove(f.group);
+    this.figures.clear();
+    this.scene.traverse((o) => {
+      if (o.geometry) o.geometry.dispose();
+      if (o.material) o.material.dispose();
+    });
+    for (const part of Object.values(this.figureParts)) part.dispose();
+    if (this.renderer) {
+      this.renderer.dispose();
+      this.renderer.forceContextLoss();
+    }
+    this.renderer = null;
   }
 
   resize() {
@@ -197,7 +215,7 @@ export class LevelView {
         this.camera.updateProjectionMatrix();
       }
     }
-    this.weapon.visible = !!(level.player && !level.player.dead && !(level.player.zoomed && level.player.weapon >= 6));
+    this.weapon.visible = !!(level.player && !level.player.dead && !(level.player.zoomed && scopedInHand(level.player)));
     this.placeFigures(level, now);
     const flashing = now < this.flashUntil;
     this.flash.visible = flashing;
