@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ads/AD.h"
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "ads/AdvertisingSystem.h"
 #include "ads/RewardedVideoManager.h"
 #include "locale_audio/LanguageManager.h"

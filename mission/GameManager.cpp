@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "locale_audio/LanguageManager.h"
 #include "locale_audio/MusicController.h"
 #include "mission/LevelArrangement.h"
-#include "mission/StarJudgement.h"
+#include "mission/internal/StarJudgement.h"
 #include "platform/Engine.h"
 #include "platform/ListEntry.h"
 #include "platform/RunStatics.h"
@@ -16,7 +16,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/SceneNames.h"
-#include "profile/WeaponTrials.h"
+#include "profile/internal/WeaponTrials.h"
 
 namespace mission {
 

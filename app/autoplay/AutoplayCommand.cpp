@@ -19,10 +19,11 @@
 #include "tools/autoplay/MissionsCsv.h"
 #include "tools/autoplay/Progress.h"
 #include "tools/autoplay/ReportHtml.h"
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 #include "tools/autoplay/Variants.h"
-#include "app/runner/ProfileOpener.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/ProfileFiles.h"
+#include "app/common/ReplacedFile.h"
+#include "app/common/TemporaryFolder.h"
 #include "tools/inspect/ValueText.h"
 #include "platform/store/SqliteProfileLock.h"
 #include "platform/store/SqliteStore.h"
@@ -48,23 +49,11 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-// The text into a temporary file beside `path`, renamed onto it once all of it is written: a
-// full disk leaves the old file or none, never a cut one. The reason is kept for the message.
+// A report's file written whole or not at all; the reason is kept for the message.
 bool writeFile(const fs::path& path, const std::string& text, std::string* why = nullptr) {
-    const fs::path temporary = path.string() + ".partial";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int problem = fd < 0 ? errno : 0;
-    for (std::size_t done = 0; problem == 0 && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) problem = n < 0 ? errno : ENOSPC;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (fd >= 0 && ::close(fd) != 0 && problem == 0) problem = errno;
-    if (problem == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) problem = errno;
-    if (problem == 0) return true;
-    ::unlink(temporary.c_str());
-    if (why) *why = "cannot write " + runner::quoted(path.string()) + ": " + std::strerror(problem);
+    std::string error;
+    if (app::writeReplaced(path, text, error)) return true;
+    if (why) *why = error;
     return false;
 }
 
@@ -84,22 +73,22 @@ void removeProfileFiles(const fs::path& profile) {
 
 // One run on a profile file of its own in `folder`: a new one, or a copy of --profile; or, for a
 // run that only the report's comparison needs and that starts new, on a profile in memory.
-Played playOne(const AutoplayOptions& options, const Tuning& tuning, std::int32_t index, const fs::path& folder,
+Played playOne(const AutoplayOptions& options, const tuning::Tuning& tuning, std::int32_t index, const fs::path& folder,
                Progress* progress, bool inMemory = false) {
     Played played;
     const fs::path profile = folder / (options.strategy + "-" + tuning.hash() + "-run-" + std::to_string(index) + ".db");
     std::error_code ec;
     if (options.profilePath && !inMemory && !copyProfile(*options.profilePath, profile, false, played.error))
         return played;
-    runner::OpenedProfile opened =
-        inMemory && !options.profilePath ? runner::openMemoryProfile() : runner::openProfileAt(profile);
+    app::OpenedProfile opened =
+        inMemory && !options.profilePath ? app::openMemoryProfile() : app::openProfileAt(profile);
     if (!opened.store) {
         played.error = opened.error;
         return played;
     }
     const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(index - 1);
     try {
-        const TunedCatalogues tuned(tuning);
+        const tuning::TunedCatalogues tuned(tuning);
         CampaignPlayer player(options, seed, std::move(opened.store), tuning);
         RunProgress hooks;
         if (progress) {
@@ -353,7 +342,7 @@ int mergeShards(const AutoplayOptions& options, const std::vector<Variant>& vari
 
 int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
     if (options.printTuning) {
-        out << Tuning::defaults().json();
+        out << tuning::Tuning::defaults().json();
         return 0;
     }
     if (!Strategy::named(options.strategy, true)) {
@@ -410,7 +399,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         return 2;
     }
     std::string error;
-    std::unique_ptr<runner::TemporaryFolder> folder = runner::TemporaryFolder::create(error);
+    std::unique_ptr<app::TemporaryFolder> folder = app::TemporaryFolder::create(error);
     if (!folder) {
         err << "campaign: " << error << '\n';
         return 2;

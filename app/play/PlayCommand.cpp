@@ -18,13 +18,13 @@
 #include <random>
 #include <string>
 
-#include "app/play/LiveCompletion.h"
+#include "tools/prompt/LiveCompletion.h"
 #include "app/play/MachineClock.h"
-#include "app/play/PromptSession.h"
-#include "app/play/StreamLineReader.h"
-#include "app/play/TerminalLineReader.h"
-#include "app/runner/ProfileOpener.h"
-#include "tools/autoplay/Tuning.h"
+#include "tools/prompt/PromptSession.h"
+#include "tools/prompt/StreamLineReader.h"
+#include "tools/prompt/TerminalLineReader.h"
+#include "app/common/ProfileFiles.h"
+#include "tools/tuning/Tuning.h"
 #include "tools/inspect/ValueText.h"
 #include "platform/fps/EnemyAttack.h"
 #include "platform/store/SqliteStore.h"
@@ -98,9 +98,9 @@ LogFile openLog(const fs::path& logPath) {
 // Lines until the end of the input, or until the screen can no longer be shown: a session
 // whose standard output was closed ends as at the end of its input, with the exit commit.
 // What was shown is flushed before each line is read, so no line runs unseen.
-class UntilOutputCloses : public LineReader {
+class UntilOutputCloses : public prompt::LineReader {
 public:
-    UntilOutputCloses(LineReader& lines, std::ostream& out) : lines_(lines), out_(out) {}
+    UntilOutputCloses(prompt::LineReader& lines, std::ostream& out) : lines_(lines), out_(out) {}
     std::optional<std::string> next() override {
         if (!(out_ << std::flush)) return std::nullopt;
         return lines_.next();
@@ -108,7 +108,7 @@ public:
     bool interactive() const override { return lines_.interactive(); }
 
 private:
-    LineReader& lines_;
+    prompt::LineReader& lines_;
     std::ostream& out_;
 };
 
@@ -180,9 +180,9 @@ int playGame(const PlayOptions& options) {
         clockStart = *given;
     }
     // A tuning that cannot be played is refused before the profile is touched.
-    std::optional<autoplay::Tuning> tuning;
+    std::optional<tuning::Tuning> tuning;
     if (options.tuningPath) {
-        autoplay::TuningRead read = autoplay::readPlayableTuning(*options.tuningPath);
+        tuning::TuningRead read = tuning::readPlayableTuning(*options.tuningPath);
         if (!read.tuning) return fail("--tuning: " + read.error);
         tuning = std::move(read.tuning);
     }
@@ -196,7 +196,7 @@ int playGame(const PlayOptions& options) {
         if (!moved.movedTo) return fail(moved.error);
         std::cout << "The old profile is kept as " << moved.movedTo->string() << "; starting a new one.\n";
     }
-    runner::OpenedProfile profile = runner::openProfileAt(*path, ownProfile);
+    app::OpenedProfile profile = app::openProfileAt(*path, ownProfile);
     if (!profile.store) return fail(profile.error + adviceFor(profile.refusal, options.newProfile));
     if (options.commitReportFd && profile.file)
         profile.file->onDurable([fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); });
@@ -215,7 +215,7 @@ int playGame(const PlayOptions& options) {
     bool outputClosed = false;
     {
         // The tuned values hold for the whole session and go back with it.
-        std::optional<autoplay::TunedCatalogues> tuned;
+        std::optional<tuning::TunedCatalogues> tuned;
         if (tuning) tuned.emplace(*tuning);
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
@@ -230,18 +230,18 @@ int playGame(const PlayOptions& options) {
         if (interactive)
             std::cout << "Playing on the profile " << path->string() << " (random seed " << seed
                       << "; --seed " << seed << " draws the same). Type help for the commands, quit to leave.\n";
-        PromptSession prompt(session, std::cout, interactive);
+        prompt::PromptSession prompt(session, std::cout, interactive);
         if (std::string error; options.recordPath && !prompt.startRecording(*options.recordPath, error)) return fail(error);
         prompt.boot();
         if (interactive) {
-            TerminalLineReader reader([&session] { return promptLine(session); }, historyFile(),
+            prompt::TerminalLineReader reader([&session] { return promptLine(session); }, historyFile(),
                                       [&session](std::string_view line) {
-                                          return promptCandidates(session.engine(), line);
+                                          return prompt::promptCandidates(session.engine(), line);
                                       });
             UntilOutputCloses lines(reader, std::cout);
             prompt.run(lines);
         } else {
-            StreamLineReader reader(std::cin);
+            prompt::StreamLineReader reader(std::cin);
             UntilOutputCloses lines(reader, std::cout);
             prompt.run(lines);
         }

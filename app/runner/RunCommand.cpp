@@ -4,8 +4,6 @@
 #include <fnmatch.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,14 +19,14 @@
 #include <memory>
 #include <sstream>
 
-#include "app/runner/ReplacedFile.h"
-#include "app/runner/RunReports.h"
-#include "app/runner/TemporaryFolder.h"
-#include "tools/autoplay/Tuning.h"
+#include "app/common/ChildProcess.h"
+#include "app/common/ProfileFiles.h"
+#include "app/common/ReplacedFile.h"
+#include "tools/runner/RunReports.h"
+#include "app/common/TemporaryFolder.h"
+#include "tools/tuning/Tuning.h"
 #include "tools/inspect/ValueText.h"
 #include "scenes/Scenes.h"
-
-extern char** environ;
 
 namespace runner {
 
@@ -103,7 +101,7 @@ public:
     }
 
     // The closing line, the JUnit report put in place, and the exit status.
-    int close(ReplacedFile* junit) {
+    int close(app::ReplacedFile* junit) {
         int passed = 0, failed = 0, errors = 0;
         for (const FileOutcome& o : outcomes_) {
             if (o.verdict == Verdict::Pass) ++passed;
@@ -136,25 +134,12 @@ private:
 };
 
 // Opened before any file runs, so that a report that cannot be written stops the run first.
-std::unique_ptr<ReplacedFile> openJUnit(const Reporting& reporting, std::string& error) {
+std::unique_ptr<app::ReplacedFile> openJUnit(const Reporting& reporting, std::string& error) {
     if (!reporting.junitPath) return nullptr;
     std::string why;
-    std::unique_ptr<ReplacedFile> file = ReplacedFile::open(*reporting.junitPath, why);
+    std::unique_ptr<app::ReplacedFile> file = app::ReplacedFile::open(*reporting.junitPath, why);
     if (!file) error = "cannot write the JUnit report to " + runner::quoted(*reporting.junitPath) + ": " + why;
     return file;
-}
-
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) {
-            if (stopAsked()) return false;
-            continue;
-        }
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 // Runs the files in up to `jobs` worker processes of this program at once, each taking file
@@ -170,13 +155,8 @@ public:
 
     int run() {
         std::string error;
-        folder_ = TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         if (!folder_) return fail(error);
-        char self[4096];
-        const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-        if (n <= 0) return fail("cannot find this program to run the files in processes of their own");
-        program_.assign(self, static_cast<std::size_t>(n));
-
         done_.assign(files_.size(), std::nullopt);
         const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(options_.jobs), files_.size());
         for (std::size_t w = 0; w < workers; ++w) {
@@ -189,8 +169,8 @@ public:
             std::vector<pollfd> fds;
             std::vector<Worker*> polled;
             for (Worker& w : workers_)
-                if (w.fd >= 0 && w.current) {
-                    fds.push_back({w.fd, POLLIN, 0});
+                if (w.child && w.current) {
+                    fds.push_back({w.child->channel(), POLLIN, 0});
                     polled.push_back(&w);
                 }
             if (fds.empty()) {
@@ -215,8 +195,7 @@ public:
 
 private:
     struct Worker {
-        pid_t pid = -1;
-        int fd = -1;
+        std::unique_ptr<app::ChildProcess> child;
         std::string received;
         std::optional<std::size_t> current;
     };
@@ -224,41 +203,16 @@ private:
     std::string path(std::size_t i) const { return (folder_->path() / (std::to_string(i) + ".out")).string(); }
 
     void startWorker(Worker& w) {
-        int pair[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return;
-        std::vector<std::string> args = {program_, "run", "--worker", folder_->path().string()};
+        std::vector<std::string> args = {"run", "--worker", folder_->path().string()};
         if (options_.verbose) args.push_back("--verbose");
         if (options_.tuningPath) {
             std::error_code ec;
             const fs::path tuning = fs::absolute(*options_.tuningPath, ec);
             args.insert(args.end(), {"--tuning", ec ? *options_.tuningPath : tuning.string()});
         }
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pair[1], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&actions, pair[1], STDOUT_FILENO);
-        // The worker starts with the signals as they were before this run caught them.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&defaults, s);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-        pid_t pid = -1;
-        const int rc = ::posix_spawn(&pid, program_.c_str(), &actions, &attributes, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
-        ::close(pair[1]);
-        if (rc != 0) {
-            ::close(pair[0]);
-            return;
-        }
-        w.pid = pid;
-        w.fd = pair[0];
+        std::string error;
+        w.child = app::ChildProcess::start(args, error);
+        if (!w.child) return;
         w.received.clear();
         assignNext(w);
     }
@@ -277,18 +231,16 @@ private:
         message += '\0';
         message += files_[i];
         message += '\0';
-        if (!writeAll(w.fd, message)) workerEnded(w);
+        if (!w.child->send(message)) workerEnded(w);
     }
 
     void readFrom(Worker& w) {
-        char buffer[4096];
-        const ssize_t n = ::recv(w.fd, buffer, sizeof buffer, 0);
-        if (n < 0 && errno == EINTR) return;
-        if (n <= 0) {
+        const app::ChildProcess::Received got = w.child->receive(w.received);
+        if (got == app::ChildProcess::Received::Interrupted) return;
+        if (got == app::ChildProcess::Received::Ended) {
             workerEnded(w);
             return;
         }
-        w.received.append(buffer, static_cast<std::size_t>(n));
         for (std::size_t end; w.current && (end = w.received.find('\n')) != std::string::npos;) {
             const std::string line = w.received.substr(0, end);
             w.received.erase(0, end + 1);
@@ -318,21 +270,16 @@ private:
         const std::optional<std::size_t> file = w.current;
         const int status = closeWorker(w);
         if (!file) return;
-        if (WIFSIGNALED(status)) done_[*file] = missing(*file, "ended on signal " + std::to_string(WTERMSIG(status)));
-        else done_[*file] = missing(*file, "ended with status " + std::to_string(WEXITSTATUS(status)) + " and no result");
+        done_[*file] = missing(*file, app::endedHow(status) + (WIFSIGNALED(status) ? "" : " and no result"));
         w.current.reset();
         if (next_ < files_.size() && !stopAsked()) startWorker(w);
     }
 
     // Closes the socket (a worker that waits for a file then ends) and waits for the process.
     int closeWorker(Worker& w) {
-        if (w.fd >= 0) ::close(w.fd);
-        w.fd = -1;
-        int status = 0;
-        if (w.pid > 0)
-            while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        w.pid = -1;
+        if (!w.child) return 0;
+        const int status = w.child->wait();
+        w.child.reset();
         return status;
     }
 
@@ -340,7 +287,7 @@ private:
     // folders) and waited for, so that none outlives the run.
     void endWorkers() {
         for (Worker& w : workers_)
-            if (w.pid > 0 && w.current) ::kill(w.pid, SIGTERM);
+            if (w.child && w.current) w.child->signal(SIGTERM);
         for (Worker& w : workers_) closeWorker(w);
     }
 
@@ -367,8 +314,7 @@ private:
     const std::vector<std::string>& files_;
     Results& results_;
     std::ostream& out_;
-    std::unique_ptr<TemporaryFolder> folder_;
-    std::string program_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     std::vector<Worker> workers_;
     std::vector<std::optional<FileOutcome>> done_;
     std::size_t next_ = 0;
@@ -379,7 +325,9 @@ RunSettings settingsFor(const RunOptions& options) {
     settings.registerScenes = scenes::registerScenes;
     if (options.profilePath) {
         const std::string path = *options.profilePath;
-        settings.openProfile = [path] { return openProfileAt(path); };
+        settings.openProfile = [path] { return app::forRun(app::openProfileAt(path)); };
+    } else {
+        settings.openProfile = [] { return app::forRun(app::openTemporaryProfile()); };
     }
     if (options.verbose) settings.logCopy = stderr;
     return settings;
@@ -451,7 +399,7 @@ int runAll(const RunOptions& options, std::ostream& out) {
         return fail("-j runs the files at once, each on a profile of its own: it cannot share --profile");
 
     std::string error;
-    std::unique_ptr<ReplacedFile> junit = openJUnit(reporting, error);
+    std::unique_ptr<app::ReplacedFile> junit = openJUnit(reporting, error);
     if (!error.empty()) return fail(error);
     Results results(reporting, out, std::cerr);
     // What the files print goes where the serial run sends it: stdout, or stderr beside JSON lines.
@@ -498,7 +446,7 @@ bool scenarioFiles(const RunOptions& options, std::vector<std::string>& files, s
 int runScenarios(const std::vector<std::string>& files, const RunSettings& settings, const Reporting& reporting,
                  std::ostream& out, std::ostream& human) {
     std::string error;
-    std::unique_ptr<ReplacedFile> junit = openJUnit(reporting, error);
+    std::unique_ptr<app::ReplacedFile> junit = openJUnit(reporting, error);
     if (!error.empty()) return fail(error);
     // JSON Lines stay readable line by line: what the files print goes to stderr then.
     ScenarioFileRunner runner(settings, reporting.json ? std::cerr : out);
@@ -517,13 +465,13 @@ int runScenarios(const std::vector<std::string>& files, const RunSettings& setti
 int runScenarios(const RunOptions& options, std::ostream& out) {
     // A tuning that cannot be played is refused before any file runs; a good one holds for
     // every file, each of which starts a fresh game with its values.
-    std::optional<autoplay::Tuning> tuning;
+    std::optional<tuning::Tuning> tuning;
     if (options.tuningPath) {
-        autoplay::TuningRead read = autoplay::readPlayableTuning(*options.tuningPath);
+        tuning::TuningRead read = tuning::readPlayableTuning(*options.tuningPath);
         if (!read.tuning) return fail("--tuning: " + read.error);
         tuning = std::move(read.tuning);
     }
-    std::optional<autoplay::TunedCatalogues> tuned;
+    std::optional<tuning::TunedCatalogues> tuned;
     if (tuning) tuned.emplace(*tuning);
     int status = 0;
     {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/ScenarioFileRunner.h"
+#include "tools/runner/ScenarioFileRunner.h"
 
 namespace runner {
 

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/store/SqliteLogReplay.h"
+#include "platform/store/internal/SqliteLogReplay.h"
 #include "platform/store/SqliteStore.h"
-#include "platform/store/SqliteSupport.h"
+#include "platform/store/internal/SqliteSupport.h"
 
 namespace fs = std::filesystem;
 

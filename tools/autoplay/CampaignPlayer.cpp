@@ -74,11 +74,11 @@ fps::Enemy* nextLivingEnemy(platform::Engine& e) {
 }  // namespace
 
 CampaignPlayer::CampaignPlayer(const AutoplayOptions& options, std::uint64_t seed,
-                               std::unique_ptr<platform::KeyValueStore> store, const Tuning& tuning)
+                               std::unique_ptr<platform::KeyValueStore> store, const tuning::Tuning& tuning)
     : options_(options), random_(seed), strategy_(Strategy::named(options.strategy, !options.noVideos)),
       driver_(std::move(store)) {
     if (!strategy_) throw runner::ScenarioError("no strategy named " + options.strategy);
-    const PlayerModel* model = tuning.player(options.player);
+    const tuning::PlayerModel* model = tuning.player(options.player);
     if (!model) throw runner::ScenarioError("no player named " + options.player);
     model_ = *model;
     // Enemies fire back at a player, and the recording says so at its start.

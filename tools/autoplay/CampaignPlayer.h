@@ -10,7 +10,7 @@
 #include "tools/autoplay/GameDriver.h"
 #include "tools/autoplay/RunResult.h"
 #include "tools/autoplay/Strategy.h"
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 
 namespace autoplay {
 
@@ -33,7 +33,7 @@ public:
     // The tuning's catalogues must be in use meanwhile (TunedCatalogues); its player model is the
     // one the options name.
     CampaignPlayer(const AutoplayOptions& options, std::uint64_t seed, std::unique_ptr<platform::KeyValueStore> store,
-                   const Tuning& tuning = Tuning::defaults());
+                   const tuning::Tuning& tuning = tuning::Tuning::defaults());
 
     RunResult play(const RunProgress& progress = {});
     // The moves as a scenario that `campaign run` replays to the same end (after play).
@@ -83,7 +83,7 @@ private:
     std::int64_t firstDeviceSecond_ = 0;
     std::int64_t lastFreeSpin_ = -1;
     std::int32_t videos_ = 0;
-    PlayerModel model_;
+    tuning::PlayerModel model_;
     std::vector<AttemptRow> attempts_;
     std::int32_t missionsThisSession_ = 0;
 };

@@ -14,7 +14,7 @@
 #include "tools/autoplay/CampaignPlayer.h"
 #include "tools/autoplay/MissionsCsv.h"
 #include "app/runner/RunCommand.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/autoplay/AutoplayCommand.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 
 namespace autoplay_test {
 
@@ -35,11 +35,11 @@ inline std::string withoutDateLine(const std::string& html) {
 struct Folder {
     Folder() {
         std::string error;
-        folder = runner::TemporaryFolder::create(error);
+        folder = app::TemporaryFolder::create(error);
         EXPECT_TRUE(folder) << error;
     }
     std::filesystem::path operator/(const std::string& name) const { return folder->path() / name; }
-    std::unique_ptr<runner::TemporaryFolder> folder;
+    std::unique_ptr<app::TemporaryFolder> folder;
 };
 
 // The command's status; what it printed on both streams into `printed` when asked.
