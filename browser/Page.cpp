@@ -19,18 +19,16 @@
 #include "platform/ui/Audio.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Ui.h"
+#include "profile/WeaponCatalogue.h"
 #include "scenes/Scenes.h"
 
 namespace browser {
 
+using fps::livePlayer;
+
 namespace {
 
 std::string dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
-
-fps::Player* livePlayer(platform::Engine& e) {
-    fps::Player* p = fps::Player::instance;
-    return p && !p->destroyed() && &p->engine() == &e ? p : nullptr;
-}
 
 // The part of the living enemy with that id the page names (the other part if it has no such
 // one); none for an id no living enemy has. The id is only compared with the enemies' own,
@@ -131,7 +129,8 @@ std::string Page::levelJson() {
         const platform::Vec3 at = p->gameObject().position;
         level["player"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}, {"hp", p->hitPoints}, {"max", p->maxHitPoints},
                            {"zoomed", p->zoomed}, {"dead", p->isDead}, {"yaw", p->yaw}, {"pitch", p->pitch},
-                           {"weapon", p->currentWeaponNumber()}};
+                           {"weapon", p->currentWeaponNumber()},
+                           {"scoped", profile::WeaponCatalogue::isScoped(p->currentWeaponNumber())}};
         if (platform::Camera* eye = p->aimCamera()) {
             level["camera"] = {{"at", xyz(eye->gameObject().position)},
                                {"forward", xyz(eye->gameObject().forward)},

@@ -54,13 +54,16 @@ campaign_layer(scenes TITLE "the scene builders" WHERE "scenes/"
   PATHS "^scenes/" DEPENDS game)
 # The tools, a library each: what the screen shows and how a tester names it (the page draws
 # it too), the scenario language and its executor, the simulated player and the explorer.
+# One reader of JSON for the tools: bounded in size, depth and echo, the key path in every message.
+campaign_layer(json TITLE "the JSON reader" WHERE "tools/json/"
+  PATHS "^tools/json/" NATIVE_ONLY)
 campaign_layer(inspect TITLE "the inspecting tools" WHERE "tools/inspect/"
   PATHS "^tools/inspect/" DEPENDS platform)
 campaign_layer(script TITLE "the scenario language" WHERE "tools/script/"
   PATHS "^tools/script/" DEPENDS inspect fps headless NATIVE_ONLY)
 # The game's values a designer tunes, played by the simulated player and by `play` and `run`.
 campaign_layer(tuning TITLE "the tuning" WHERE "tools/tuning/"
-  PATHS "^tools/tuning/" DEPENDS game NATIVE_ONLY)
+  PATHS "^tools/tuning/" DEPENDS game json NATIVE_ONLY)
 campaign_layer(autoplay TITLE "the simulated player" WHERE "tools/autoplay/"
   PATHS "^tools/autoplay/" DEPENDS script scenes tuning NATIVE_ONLY)
 # The scenario files run, each in a fresh game, and their reports (text, JSON Lines, JUnit).

@@ -112,8 +112,9 @@ void GameManager::update() {
 }
 
 void GameManager::onEnemyKilled() {
-    // A kill after completion would judge and pay the mission a second time.
-    if (isLevelComplete) return;
+    // A kill after completion would judge and pay the mission a second time; one after the
+    // player's death (a grenade still in the air) would record a win over the failure.
+    if (isLevelComplete || isLevelFail || (player && player->isDead)) return;
     if (static_cast<std::int64_t>(totalEnemies) - enemyKilled == 1) activateBulletTime = true;
     enemyKilled = profile::saturatingAdd(enemyKilled, 1);
     updateText();

@@ -15,8 +15,14 @@ namespace app {
 
 namespace {
 
+std::string& givenProgram() {
+    static std::string program;
+    return program;
+}
+
 // The program as the kernel knows it, so that a child is this build whatever PATH says.
 std::string thisProgram(std::string& error) {
+    if (!givenProgram().empty()) return givenProgram();
     char self[4096];
     const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) {
@@ -27,6 +33,8 @@ std::string thisProgram(std::string& error) {
 }
 
 }  // namespace
+
+void ChildProcess::setProgram(std::string path) { givenProgram() = std::move(path); }
 
 std::unique_ptr<ChildProcess> ChildProcess::start(const std::vector<std::string>& arguments, std::string& error) {
     const std::string program = thisProgram(error);

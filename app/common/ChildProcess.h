@@ -19,6 +19,9 @@ class ChildProcess {
 public:
     // Started with these arguments after the program's name; null and why in `error` when not.
     static std::unique_ptr<ChildProcess> start(const std::vector<std::string>& arguments, std::string& error);
+    // The program children are started as, instead of this one: tests that run a command in
+    // their own process name the built program, so that its children are not the tests.
+    static void setProgram(std::string path);
     // A child still running is killed (SIGKILL) and waited for, so none outlives its parent.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;

@@ -1,5 +1,7 @@
 #include "app/play/PlayCommand.h"
 
+#include <CLI/CLI.hpp>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +25,7 @@
 #include "tools/prompt/PromptSession.h"
 #include "tools/prompt/StreamLineReader.h"
 #include "tools/prompt/TerminalLineReader.h"
+#include "app/common/OptionChecks.h"
 #include "app/common/ProfileFiles.h"
 #include "tools/tuning/Tuning.h"
 #include "tools/inspect/ValueText.h"
@@ -30,7 +33,7 @@
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
 
-namespace play {
+namespace app {
 
 namespace fs = std::filesystem;
 
@@ -148,6 +151,24 @@ std::optional<fs::path> historyFile() {
 
 }  // namespace
 
+CLI::App* PlayCommand::addTo(CLI::App& program) {
+    CLI::App* play = program.add_subcommand("play", "Play at the interactive prompt on your own profile");
+    play->add_option("--profile", options_.profilePath, "play on this profile file instead of your own");
+    play->add_flag("--verbose", options_.verbose, "copy the game's log to stderr instead of campaign.log");
+    play->add_flag("--new-profile", options_.newProfile, "move the profile aside (kept as NAME.damaged-N) and start a new one");
+    play->add_option("--commit-report-fd", options_.commitReportFd,
+                     "write a \"committed frame N\" line to this open file descriptor after each save")
+        ->check(wholeNumberFrom(1, 2147483647));
+    play->add_option("--clock", options_.clock,
+                     "start the device clock at \"YYYY-MM-DD HH:MM:SS\" instead of the machine's time");
+    play->add_option("--seed", options_.seed, "seed the random draws with N (0 to 2147483647) instead of one from the machine")
+        ->check(wholeNumberFrom(0, 2147483647));
+    play->add_option("--tuning", options_.tuningPath,
+                     "play with the game's values from this tuning file (campaign autoplay --print-tuning)");
+    play->add_option("--record", options_.recordPath, "keep the session as a scenario file that campaign run replays");
+    return play;
+}
+
 int playGame(const PlayOptions& options) {
     const bool ownProfile = !options.profilePath;
     std::optional<fs::path> path = options.profilePath ? std::optional<fs::path>(*options.profilePath)
@@ -256,4 +277,4 @@ int playGame(const PlayOptions& options) {
     return status;
 }
 
-}  // namespace play
+}  // namespace app

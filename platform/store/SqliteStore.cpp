@@ -24,6 +24,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/store/SqliteProfileFiles.h"
 #include "platform/store/SqliteProfileInspection.h"
 #include "platform/store/SqliteProfileLock.h"
 #include "platform/store/internal/SqliteStoreTesting.h"
@@ -41,7 +42,6 @@ constexpr int kBusyTimeoutMs = 2000;
 // A failed commit's reason when there was no memory for a longer one (it fits in a string's own room).
 constexpr const char* kOutOfMemory = "out of memory";
 constexpr std::size_t kFinishedRoom = 16;
-constexpr std::array<std::string_view, 3> kSideFileSuffixes{"-wal", "-shm", "-journal"};
 
 std::string formatSchema() {
     return std::string("BEGIN IMMEDIATE;") + kProfileTableSql +

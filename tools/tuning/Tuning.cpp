@@ -3,15 +3,19 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "tools/json/Echo.h"
+#include "tools/json/ReadFile.h"
+#include "tools/json/Reader.h"
 
 namespace tuning {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = json::Value;
 using profile::Currency;
 using profile::Price;
 
@@ -33,10 +37,10 @@ std::string numberText(double v) {
 Leaf integer(std::string path, std::int32_t& field, std::int32_t low, std::int32_t high) {
     return {std::move(path), [&field] { return Json(field); },
             [&field, low, high](const Json& j) -> std::string {
-                if (!j.is_number_integer()) return "expected a whole number, not " + j.dump();
+                if (!j.is_number_integer()) return "expected a whole number, not " + json::echo(j);
                 const auto v = j.get<std::int64_t>();
                 if (v < low || v > high)
-                    return j.dump() + " is outside " + std::to_string(low) + " to " + std::to_string(high);
+                    return json::echo(j) + " is outside " + std::to_string(low) + " to " + std::to_string(high);
                 field = static_cast<std::int32_t>(v);
                 return {};
             }};
@@ -46,9 +50,9 @@ template <class Real>
 Leaf real(std::string path, Real& field, double low, double high) {
     return {std::move(path), [&field] { return Json(static_cast<double>(field)); },
             [&field, low, high](const Json& j) -> std::string {
-                if (!j.is_number()) return "expected a number, not " + j.dump();
+                if (!j.is_number()) return "expected a number, not " + json::echo(j);
                 const double v = j.get<double>();
-                if (!(v >= low && v <= high)) return j.dump() + " is outside " + numberText(low) + " to " + numberText(high);
+                if (!(v >= low && v <= high)) return json::echo(j) + " is outside " + numberText(low) + " to " + numberText(high);
                 field = static_cast<Real>(v);
                 return {};
             }};
@@ -61,14 +65,14 @@ std::string priceText(const Price& p) {
 // "1500 cash" or "120 gold": an amount and the currency it is paid in, as the shop shows it.
 // The error for a wrong one, or "" with `out` set.
 std::string readPrice(const Json& j, Price& out) {
-    const std::string wrong = "expected an amount and cash or gold, such as \"300 cash\", not " + j.dump();
+    const std::string wrong = "expected an amount and cash or gold, such as \"300 cash\", not " + json::echo(j);
     if (!j.is_string()) return wrong;
     std::istringstream in(j.get<std::string>());
     long amount = -1;
     std::string currency, extra;
     if (!(in >> amount) || !(in >> currency) || (in >> extra) || (currency != "cash" && currency != "gold"))
         return wrong;
-    if (amount < 0 || amount > 1000000) return j.dump() + ": the amount is outside 0 to 1000000";
+    if (amount < 0 || amount > 1000000) return json::echo(j) + ": the amount is outside 0 to 1000000";
     out = {static_cast<std::int32_t>(amount), currency == "cash" ? Currency::Cash : Currency::Gold};
     return {};
 }
@@ -184,15 +188,6 @@ std::vector<std::string> splitPath(const std::string& path) {
     return parts;
 }
 
-// Leaves of a JSON document with their dotted paths; an empty object is a leaf of its own.
-void flatten(const Json& j, const std::string& at, std::vector<std::pair<std::string, const Json*>>& out) {
-    if (j.is_object() && !j.empty()) {
-        for (auto it = j.begin(); it != j.end(); ++it) flatten(it.value(), at.empty() ? it.key() : at + "." + it.key(), out);
-        return;
-    }
-    out.emplace_back(at, &j);
-}
-
 // Values that must agree with one another, checked once all are read.
 std::string crossCheck(const Tuning& t) {
     for (const auto& [name, p] : t.players) {
@@ -251,65 +246,50 @@ std::vector<std::string> Tuning::playerNames() const {
     return names;
 }
 
-TuningRead readTuning(const std::string& jsonText, const Tuning& base) {
+namespace {
+
+// Reads a tuning's text key by key as the reader hands them over, so the first wrong key ends the
+// reading: each key is found among the leaves by one hash lookup.
+TuningRead readTuningText(std::string_view jsonText, const std::string& source, const Tuning& base) {
     TuningRead read;
-    Json doc;
-    try {
-        doc = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
-        read.error = std::string("not JSON: ") + e.what();
-        return read;
-    }
-    if (!doc.is_object()) {
-        read.error = "expected an object of tuning keys at the top";
-        return read;
-    }
     Tuning t = base;
     std::vector<Leaf> leaves = leavesOf(t);
-    std::vector<std::pair<std::string, const Json*>> given;
-    flatten(doc, "", given);
-    for (const auto& [path, value] : given) {
-        if (path.empty()) continue;  // {}
-        const Leaf* leaf = nullptr;
-        bool isPrefix = false;
-        for (const Leaf& l : leaves) {
-            if (l.path == path) leaf = &l;
-            else if (l.path.rfind(path + ".", 0) == 0) isPrefix = true;
-        }
-        if (!leaf) {
-            read.error = path + (isPrefix ? ": expected an object of keys" : ": no such key");
-            return read;
-        }
-        if (std::string why = leaf->set(*value); !why.empty()) {
-            read.error = path + ": " + why;
-            return read;
-        }
+    std::unordered_map<std::string, const Leaf*> byPath;
+    std::unordered_set<std::string> prefixes;
+    for (const Leaf& l : leaves) {
+        byPath.emplace(l.path, &l);
+        for (auto dot = l.path.find('.'); dot != std::string::npos; dot = l.path.find('.', dot + 1))
+            prefixes.insert(l.path.substr(0, dot));
     }
+    read.error = json::visit(jsonText, source, [&](const std::string& path, const Json& value) -> std::string {
+        if (path.empty()) return value.is_object() ? "" : "expected an object of tuning keys at the top";
+        const auto leaf = byPath.find(path);
+        if (leaf == byPath.end()) return prefixes.count(path) ? "expected an object of keys" : "no such key";
+        return leaf->second->set(value);
+    });
+    if (!read.error.empty()) return read;
     if (std::string why = crossCheck(t); !why.empty()) {
-        read.error = why;
+        read.error = (source.empty() ? "" : source + ": ") + why;
         return read;
     }
     read.tuning = std::move(t);
     return read;
 }
 
+}  // namespace
+
+TuningRead readTuning(const std::string& jsonText, const Tuning& base) { return readTuningText(jsonText, "", base); }
+
 TuningRead readTuningFile(const std::filesystem::path& path, const Tuning& base) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "cannot read the tuning file \"" + path.string() + "\""};
-    std::ostringstream text;
-    text << in.rdbuf();
-    TuningRead read = readTuning(text.str(), base);
-    if (!read.error.empty()) read.error = path.string() + ": " + read.error;
-    return read;
+    const json::FileText file = json::readFile(path);
+    if (!file.text) return {std::nullopt, "the tuning file " + file.error};
+    return readTuningText(*file.text, path.string(), base);
 }
 
 std::string setTuningKey(Tuning& tuning, const std::string& path, const std::string& jsonValue) {
-    Json value;
-    try {
-        value = Json::parse(jsonValue);
-    } catch (const Json::parse_error&) {
-        value = jsonValue;  // a bare word, such as 300 cash, is a text
-    }
+    json::Document parsed = json::parse(jsonValue, "");
+    // A bare word, such as 300 cash, is a text.
+    const Json value = parsed.value ? std::move(*parsed.value) : Json(jsonValue);
     Tuning t = tuning;
     for (const Leaf& leaf : leavesOf(t)) {
         if (leaf.path != path) continue;

@@ -5,7 +5,6 @@
 import { LevelView, webglAvailable } from './view.js';
 import { LevelControls } from './controls.js';
 import { sideOf } from './bearings.js';
-import { scopedInHand } from './scoped.js';
 
 const $ = (id) => document.getElementById(id);
 const WEAPON_RANGE = 50;
@@ -97,7 +96,7 @@ export class Level {
     const levelEl = $('level');
     classFor(levelEl, 'dead', !!(p && p.dead));
     classFor(levelEl, 'slow', level.timeScale > 0 && level.timeScale < 1);
-    classFor(levelEl, 'scoped', !!(p && p.zoomed && scopedInHand(p)));
+    classFor(levelEl, 'scoped', !!(p && p.zoomed && p.scoped));
     const clock = $('level-clock');
     if (level.clock) {
       const left = Math.max(0, Math.ceil(level.clock.remaining));

@@ -4,7 +4,6 @@
 // shot's flash and tracer. The game's axes are left-handed (+z ahead, +x to the right); three's
 // are right-handed, so a point (x, y, z) is drawn at (x, y, -z).
 import * as THREE from '../three/three.module.js';
-import { scopedInHand } from './scoped.js';
 
 const SKIES = {
   'Sky0-Clear': [0x8fc4ea, 0x5b7a3c],
@@ -215,7 +214,7 @@ export class LevelView {
         this.camera.updateProjectionMatrix();
       }
     }
-    this.weapon.visible = !!(level.player && !level.player.dead && !(level.player.zoomed && scopedInHand(level.player)));
+    this.weapon.visible = !!(level.player && !level.player.dead && !(level.player.zoomed && level.player.scoped));
     this.placeFigures(level, now);
     const flashing = now < this.flashUntil;
     this.flash.visible = flashing;

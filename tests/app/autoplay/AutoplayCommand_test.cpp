@@ -13,7 +13,7 @@
 #include "tests/app/autoplay/AutoplayFixture.h"
 #include "tools/autoplay/CampaignPlayer.h"
 #include "tools/autoplay/MissionsCsv.h"
-#include "app/runner/RunCommand.h"
+#include "app/run/RunScenarios.h"
 #include "app/common/TemporaryFolder.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
@@ -118,10 +118,10 @@ TEST(AutoplayRun, ARecordingReplaysToTheSameEndWithCampaignRun) {
     // Attacks on from the start; the end state is checked by the recording's own expectations.
     EXPECT_NE(recording.find("\nfps attacks on\n"), std::string::npos);
     EXPECT_NE(recording.find("expect profile LEVEL-5 1"), std::string::npos);
-    runner::RunOptions run;
+    app::RunOptions run;
     run.files = {(f / "run.scn").string()};
     std::ostringstream out;
-    EXPECT_EQ(runner::runScenarios(run, out), 0) << out.str();
+    EXPECT_EQ(app::runScenarios(run, out), 0) << out.str();
 }
 
 TEST(AutoplayRun, AStuckRunEndsWithStatusOneAndSaysWhy) {

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "app/autoplay/AutoplayCommand.h"
+#include "app/common/ChildProcess.h"
 #include "app/common/TemporaryFolder.h"
+#include "tools/autoplay/Shards.h"
 
 namespace autoplay_test {
 
@@ -42,10 +44,12 @@ struct Folder {
     std::unique_ptr<app::TemporaryFolder> folder;
 };
 
-// The command's status; what it printed on both streams into `printed` when asked.
+// The command's status; what it printed on both streams into `printed` when asked. The runs of
+// -j are processes of the built program.
 inline int autoplayInto(const autoplay::AutoplayOptions& options, std::string* printed = nullptr) {
+    app::ChildProcess::setProgram(CAMPAIGN_PROGRAM);
     std::ostringstream out, err;
-    const int status = autoplay::runAutoplay(options, out, err);
+    const int status = app::runAutoplay(options, out, err);
     if (printed) *printed = out.str() + err.str();
     return status;
 }

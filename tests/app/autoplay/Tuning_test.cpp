@@ -251,14 +251,18 @@ TEST(Shards, MergedShardsEqualOneMachinesRunApartFromTheDate) {
     AutoplayOptions one = shortRun(f, "one");
     one.runs = 3;
     one.player = "average";
+    one.missionsPerDay = 2;
+    one.sessionsPerDay = 2;
     autoplayInto(one);
+    // The merge is given neither the player nor the pacing: the shards say how they were played.
     AutoplayOptions merge = shortRun(f, "merged");
     merge.runs = 3;
-    merge.player = "average";
     for (std::int32_t i = 1; i <= 2; ++i) {
         AutoplayOptions shard = shortRun(f, "shard" + std::to_string(i));
         shard.runs = 3;
         shard.player = "average";
+        shard.missionsPerDay = 2;
+        shard.sessionsPerDay = 2;
         shard.shard = i;
         shard.shards = 2;
         shard.jobs = i;  // with and without -j

@@ -6,7 +6,7 @@
 
 #include "app/common/ProfileFiles.h"
 #include "tools/runner/RunnerFixture.h"
-#include "app/runner/RunCommand.h"
+#include "app/run/RunScenarios.h"
 #include "app/common/TemporaryFolder.h"
 
 namespace runner_test {
@@ -28,7 +28,7 @@ protected:
 
     int run(const std::vector<std::string>& files, runner::RunSettings settings = testSettings()) {
         out_.str("");
-        return runner::runScenarios(files, settings, out_);
+        return app::runScenarios(files, settings, out_);
     }
 
     std::vector<std::string> lines() const {

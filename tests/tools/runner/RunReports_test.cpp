@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "tools/runner/RunnerFixture.h"
-#include "app/runner/RunCommand.h"
+#include "app/run/RunScenarios.h"
 #include "tools/runner/RunReports.h"
 #include "app/common/TemporaryFolder.h"
 
@@ -104,7 +104,7 @@ protected:
 
     int run(const runner::Reporting& reporting) {
         out_.str("");
-        return runner::runScenarios({pass_, fail_, error_, missing_}, testSettings(), reporting, out_);
+        return app::runScenarios({pass_, fail_, error_, missing_}, testSettings(), reporting, out_);
     }
 
     std::unique_ptr<app::TemporaryFolder> folder_;
@@ -117,7 +117,7 @@ TEST_F(RunReports, JsonLinesGiveEachFilesOutcomeThenASummaryAndNothingElse) {
     reporting.json = true;
     std::ostringstream human;
     out_.str("");
-    EXPECT_EQ(runner::runScenarios({pass_, fail_, error_, missing_}, testSettings(), reporting, out_, human), 2);
+    EXPECT_EQ(app::runScenarios({pass_, fail_, error_, missing_}, testSettings(), reporting, out_, human), 2);
     // Every line of the output is a JSON object: a reader such as jq takes all of it.
     std::istringstream lines(out_.str());
     std::vector<nlohmann::json> objects;
@@ -205,24 +205,24 @@ TEST_F(RunReports, AReportThatCannotBeWrittenStopsTheRunBeforeAnyFile) {
 }
 
 TEST_F(RunReports, AFilterRunsTheFilesWhosePathHoldsItAndOneMatchingNothingIsAnError) {
-    runner::RunOptions options;
+    app::RunOptions options;
     options.files = {file("keep-a.scn", "profile set A 1\nexpect profile A 1\n"),
                      file("drop-b.scn", "expect profile A 1\n")};
     options.filters = {"keep"};
-    EXPECT_EQ(runner::runScenarios(options, out_), 0);
+    EXPECT_EQ(app::runScenarios(options, out_), 0);
     EXPECT_EQ(out_.str(), "PASS " + options.files[0] + "\n1 passed, 0 failed\n");
     options.filters = {"nothing-like-it"};
     out_.str("");
-    EXPECT_EQ(runner::runScenarios(options, out_), 2);
+    EXPECT_EQ(app::runScenarios(options, out_), 2);
     EXPECT_EQ(out_.str(), "");
 }
 
 TEST_F(RunReports, FilesAtOnceCannotShareAProfile) {
-    runner::RunOptions options;
+    app::RunOptions options;
     options.files = {pass_};
     options.jobs = 2;
     options.profilePath = (folder_->path() / "p.db").string();
-    EXPECT_EQ(runner::runScenarios(options, out_), 2);
+    EXPECT_EQ(app::runScenarios(options, out_), 2);
     EXPECT_EQ(out_.str(), "");
 }
 

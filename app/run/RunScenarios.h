@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/runner/RunResults.h"
 #include "tools/runner/ScenarioFileRunner.h"
 
-namespace runner {
+namespace app {
 
 struct RunOptions {
     std::vector<std::string> files;          // files, and folders whose .scn files run in sorted order
@@ -18,8 +19,7 @@ struct RunOptions {
     std::optional<std::string> junitPath;    // --junit FILE: a JUnit XML report
     std::optional<std::string> suiteName;    // --suite-name: the JUnit suite's name
     int jobs = 1;                            // -j N: files run in N processes at once
-    // --filter PATTERN (any of them) and --exclude PATTERN (none of them): a pattern with * ? or
-    // [ is a glob over the path or any of its trailing parts (spin/*.scn); else text the path holds.
+    // --filter PATTERN (any of them) and --exclude PATTERN (none of them), as runner::selectFiles takes them.
     std::vector<std::string> filters;
     std::vector<std::string> excludes;
     // --tuning FILE: every file runs with the game's values from this tuning file.
@@ -34,22 +34,14 @@ struct RunOptions {
 // SIGHUP and SIGPIPE stop the run at the next frame; the workers end, the temporary folders
 // and reports under way are removed, and the program ends by that signal.
 int runScenarios(const RunOptions& options, std::ostream& out);
-// The same with the runner's settings given (scenes, profiles), for tests.
-int runScenarios(const std::vector<std::string>& files, const RunSettings& settings, std::ostream& out);
-
-// How the outcomes are shown and reported, whoever ran the files.
-struct Reporting {
-    bool json = false;
-    bool verbose = false;
-    std::optional<std::string> junitPath;
-    std::optional<std::string> suiteName;
-};
+// The files run in this process with the runner's settings given (scenes, profiles), for tests.
 // With --json only JSON lines go to `out`; the closing line then goes to `human` as well.
-int runScenarios(const std::vector<std::string>& files, const RunSettings& settings, const Reporting& reporting,
-                 std::ostream& out, std::ostream& human = std::cerr);
+int runScenarios(const std::vector<std::string>& files, const runner::RunSettings& settings,
+                 const runner::Reporting& reporting, std::ostream& out, std::ostream& human = std::cerr);
+int runScenarios(const std::vector<std::string>& files, const runner::RunSettings& settings, std::ostream& out);
 
-// The files a run takes from its arguments, filtered; false and the reason when that is none
-// or a folder holds no scenario.
-bool scenarioFiles(const RunOptions& options, std::vector<std::string>& files, std::string& error);
+// The settings a run of the program gives its files: the game's scenes, a temporary profile
+// file each or --profile, the log copied with --verbose.
+runner::RunSettings settingsFor(const RunOptions& options);
 
-}  // namespace runner
+}  // namespace app
