@@ -9,11 +9,7 @@ namespace scenes {
 platform::GameObject& addLoadingPanel(platform::Engine& e, platform::GameObject* parent) {
     platform::GameObject& loading = panel(e, "LoadingPanel", parent);
     image(e, "LoadingArtwork", &loading, "loading_artwork");
-<<<<<<< HEAD
-    titled(text(e, "LoadingTitle", &loading, "Frontline Campaign"));
-=======
-    localisedText(e, "LoadingTitle", &loading, "Frontline Campaign", "前线战役");
->>>>>>> main
+    titled(localisedText(e, "LoadingTitle", &loading, "Frontline Campaign", "前线战役"));
     localisedLoadingText(e, &loading);
     loading.addComponent<frontend::LoadingManager>();
     return loading;

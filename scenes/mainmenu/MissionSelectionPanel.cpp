@@ -88,14 +88,12 @@ void fillMissionSelectionPanel(platform::Engine& e, platform::GameObject& panel,
     localisedButton(e, "BuyHealthKitButton", &panel, c, "_BuyHealthKitButton", "Buy Health Kit: " + kitPrice.english,
                     "购买医疗包:" + kitPrice.chinese);
 
-<<<<<<< HEAD
-    platform::markRole(localisedButton(e, "StartButton", &panel, c, "_StartButton", "Start: 5 Energy", "开始:5 能量").gameObject(),
-                       platform::ScreenRole::Action);
-=======
     // What a start takes, as the run's economy has it ("Start: 5 Energy" with the game's values).
     const std::string takes = std::to_string(profile::EconomyCatalogue::values().energyPerMission);
-    localisedButton(e, "StartButton", &panel, c, "_StartButton", "Start: " + takes + " Energy", "开始:" + takes + " 能量");
->>>>>>> main
+    platform::markRole(localisedButton(e, "StartButton", &panel, c, "_StartButton", "Start: " + takes + " Energy",
+                                       "开始:" + takes + " 能量")
+                           .gameObject(),
+                       platform::ScreenRole::Action);
     localisedButton(e, "BackToLevelSelectionButton", &panel, c, "_BackToLevelSelection", "Back", "返回");
 
     c.energyAnim = &object(e, "EnergyAnim", &panel, false);
