@@ -65,7 +65,8 @@ Page::Page() {
     scenes::registerScenes(platform_.engine());
     // A player on the page is fired at, as at the prompt.
     fps::setEnemyAttacks(true);
-    platform_.engine().startApp();
+    // A profile the store refuses (a newer game's) is not played on: the page says why.
+    if (!platform_.store().refused()) platform_.engine().startApp();
 }
 
 int Page::advance(double realSeconds) { return platform_.advance(realSeconds); }
@@ -104,6 +105,7 @@ std::string Page::press(const std::string& path) {
         // Asked before the press, which may change what the reason reads.
         std::string refusal = whyPressChangesNothing(*button);
         button->click();
+        platform_.commitNow();
         return dump({{"pressed", true}, {"refusal", std::move(refusal)}});
     }
     return dump({{"pressed", false}, {"refusal", ""}});

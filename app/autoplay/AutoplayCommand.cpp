@@ -84,6 +84,10 @@ std::string refusal(const AutoplayOptions& options, const autoplay::Variants& va
     }
     if (options.shards < 1 || options.shard < 1 || options.shard > options.shards)
         return "--shard takes I/N with 1 <= I <= N";
+    // A new profile opens only the first mission: a later start would end every run in an error.
+    if (!options.profilePath && options.mergeFolders.empty() && options.firstMission > 1)
+        return "mission " + std::to_string(options.firstMission) +
+               " is locked on a new profile: --missions must start at 1, or --profile give one that opened it";
     // The runs take the seeds from --seed upward; past the top they would wrap round to seeds
     // already played.
     if (options.runs > 1 && options.seed > UINT64_MAX - static_cast<std::uint64_t>(options.runs - 1))
@@ -111,15 +115,31 @@ std::string outputProblem(const AutoplayOptions& options) {
     return {};
 }
 
-// The closing lines: each stuck run with its reason, then the runs finished, their days and videos.
+// A run that an error ended before the player could say how it went: still a run, with its reason.
+RunResult errorRun(const AutoplayOptions& options, const std::string& tuningHash, std::int32_t index, std::string why) {
+    RunResult r;
+    r.run = index;
+    r.seed = options.seed + static_cast<std::uint64_t>(index - 1);
+    r.strategy = options.strategy;
+    r.player = options.player;
+    r.tuning = tuningHash;
+    r.stuckMission = options.firstMission;
+    r.error = std::move(why);
+    return r;
+}
+
+// The closing lines: each stuck run with its reason (an error's went to the error stream), then
+// the runs finished, the errors, their days and videos.
 void printSummary(const std::vector<RunResult>& runs, const AutoplayOptions& options, std::ostream& out) {
-    std::int32_t finished = 0;
+    std::int32_t finished = 0, errors = 0;
     for (const RunResult& r : runs) {
         if (r.finished) ++finished;
+        else if (r.end() == RunResult::End::Error) ++errors;
         else out << "run " << r.run << " (seed " << r.seed << ") got stuck at mission " << r.stuckMission << ": " << r.stuck << '\n';
     }
     out << "autoplay: " << finished << " of " << runs.size() << (runs.size() == 1 ? " run" : " runs") << " finished missions "
         << options.firstMission << "-" << options.lastMission << " with the " << options.strategy << " strategy";
+    if (errors) out << ", " << errors << (errors == 1 ? " error" : " errors");
     if (!runs.empty()) {
         std::vector<std::int32_t> days;
         std::int64_t videos = 0;
@@ -180,8 +200,13 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     std::vector<RunResult> runs;
     std::vector<std::pair<std::size_t, RunResult>> runsByTask;
     for (std::size_t i = 0; i < played.size(); ++i) {
-        if (!played[i].error.empty()) status = fail(err, played[i].error);
-        if (!played[i].result) continue;
+        // Every run is counted: one that an error ended is a run with its reason, never a gap.
+        Played& p = played[i];
+        const autoplay::Task& t = everyTask[taskNumbers[i] - 1];
+        if (!p.result) p.result = errorRun(options, variants.list[t.variant].tuning.hash(), t.index, p.error);
+        else if (!p.result->error.empty() && p.error.empty())
+            p.error = "run " + std::to_string(t.index) + " (seed " + std::to_string(p.result->seed) + "): " + p.result->error;
+        if (!p.error.empty()) status = fail(err, p.error);
         runs.push_back(*played[i].result);
         runsByTask.emplace_back(taskNumbers[i], *played[i].result);
     }
@@ -197,7 +222,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
                 other.strategy = name;
                 other.recordPath.reset();
                 Played p = playOne(other, variants.list.front().tuning, 1, folder->path(), nullptr, true);
-                if (!p.result) continue;
+                if (!p.result || !p.result->error.empty()) continue;
                 p.result->run = 0;
                 compared.push_back(*p.result);
                 others.push_back(*p.result);
@@ -241,7 +266,7 @@ CLI::App* AutoplayCommand::addTo(CLI::App& program) {
     c->add_flag("--no-videos", o.noVideos, "a player who never watches a video");
     c->add_option("--runs", o.runs, "runs, with seeds from --seed upward (default 1)")->check(wholeNumberFrom(1));
     c->add_option("-j,--jobs", o.jobs, "play N runs at once, each in a process of its own")->check(wholeNumberFrom(1));
-    c->add_option("--report", o.reportFolder, "write report.html, missions.csv and summary.csv into this folder");
+    c->add_option("--report", o.reportFolder, "write report.html, runs.csv, missions.csv, summary.csv and attempts.csv into this folder");
     c->add_option("--record", o.recordPath, "keep the (first) run as a scenario that campaign run replays");
     c->add_option("--profile", o.profilePath, "start each run from its own copy of this profile instead of a new one");
     c->add_flag("--quiet", o.quiet, "print only the summary");
@@ -258,7 +283,6 @@ CLI::App* AutoplayCommand::addTo(CLI::App& program) {
     c->add_option("--shard", shard_, "play the I-th of N shares of the runs into --report, for --merge");
     c->add_option("--merge", o.mergeFolders, "make one --report from these shards' report folders");
     // How -j's processes are started; not for people.
-    c->add_option("--worker-task", worker_.task)->group("");
     c->add_option("--worker-folder", worker_.folder)->group("");
     c->add_option("--worker-profile", worker_.profile)->group("");
     return c;
@@ -273,7 +297,7 @@ int AutoplayCommand::run() {
         if (!(in >> options_.shard >> slash >> options_.shards) || slash != '/' || (in >> extra))
             return fail(std::cerr, "--shard takes I/N, not \"" + *shard_ + "\"");
     }
-    if (worker_.task) return playAsWorker(options_, autoplay::variantsOf(options_).list, worker_);
+    if (worker_.folder) return playAsWorker(options_, autoplay::variantsOf(options_).list, worker_);
     return runAutoplay(options_, std::cout, std::cerr);
 }
 

@@ -1,6 +1,5 @@
 #include "app/autoplay/PlayedRuns.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include "platform/store/SqliteProfileFiles.h"
 #include "tools/autoplay/CampaignPlayer.h"
 #include "tools/autoplay/MissionsCsv.h"
+#include "tools/runner/WorkerPool.h"
 
 namespace app {
 
@@ -19,31 +19,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A child's run back to its parent: the result, the error and the recording, each its length
-// on a line and its bytes.
+// A child's run back to its parent: the result, the error and the recording, each framed.
 std::string framed(const Played& p) {
-    std::string text;
-    for (const std::string& part : {p.result ? autoplay::runToText(*p.result) : std::string(), p.error, p.recording})
-        text += std::to_string(part.size()) + "\n" + part;
-    return text;
+    return runner::framed(p.result ? autoplay::runToText(*p.result) : std::string()) + runner::framed(p.error) +
+           runner::framed(p.recording);
 }
 
-bool unframed(const std::string& text, Played& p) {
-    std::string parts[3];
-    std::size_t at = 0;
-    for (std::string& part : parts) {
-        const std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) return false;
-        const std::string length = text.substr(at, end - at);
-        if (length.empty() || length.size() > 12 || length.find_first_not_of("0123456789") != std::string::npos) return false;
-        const std::size_t size = std::stoul(length);
-        if (end + 1 + size > text.size()) return false;
-        part = text.substr(end + 1, size);
-        at = end + 1 + size;
-    }
-    if (!parts[0].empty()) p.result = autoplay::runFromText(parts[0]);
-    p.error = parts[1];
-    p.recording = parts[2];
+bool unframed(std::string text, Played& p) {
+    bool malformed = false;
+    std::optional<std::string> result = runner::unframe(text, malformed), error = runner::unframe(text, malformed),
+                               recording = runner::unframe(text, malformed);
+    if (!recording) return false;
+    if (!result->empty()) p.result = autoplay::runFromText(*result);
+    p.error = *error;
+    p.recording = *recording;
     return true;
 }
 
@@ -86,62 +75,42 @@ Played playOne(const autoplay::AutoplayOptions& options, const tuning::Tuning& t
 std::vector<Played> playInProcesses(const autoplay::AutoplayOptions& options, const std::vector<std::string>& arguments,
                                     const std::vector<std::size_t>& taskNumbers, const fs::path& folder,
                                     autoplay::Progress& progress) {
-    struct Running {
-        std::unique_ptr<ChildProcess> child;
-        std::size_t slot;
-        std::string received;
-    };
-    const std::int32_t total = static_cast<std::int32_t>(taskNumbers.size());
+    std::vector<std::string> args = arguments;
+    args.insert(args.end(), {"--worker-folder", folder.string()});
+    if (options.profilePath) args.insert(args.end(), {"--worker-profile", options.profilePath->string()});
+    runner::WorkerPool pool([&](std::string& why) { return ChildProcess::start(args, why); },
+                            static_cast<std::size_t>(options.jobs));
     std::vector<Played> played(taskNumbers.size());
-    std::vector<Running> running;
-    std::size_t next = 0;
     std::int32_t done = 0;
-    while (next < taskNumbers.size() || !running.empty()) {
-        while (next < taskNumbers.size() && static_cast<std::int32_t>(running.size()) < options.jobs) {
-            std::vector<std::string> args = arguments;
-            args.insert(args.end(), {"--worker-task", std::to_string(taskNumbers[next]), "--worker-folder", folder.string()});
-            if (options.profilePath) args.insert(args.end(), {"--worker-profile", options.profilePath->string()});
-            std::string error;
-            if (std::unique_ptr<ChildProcess> child = ChildProcess::start(args, error))
-                running.push_back({std::move(child), next, {}});
-            else
-                played[next].error = "cannot start a process for run " + std::to_string(next + 1) + ": " + error;
-            ++next;
-        }
-        if (running.empty()) continue;
-        std::vector<pollfd> fds;
-        for (const Running& r : running) fds.push_back({r.child->channel(), POLLIN, 0});
-        if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) break;
-        for (std::size_t k = fds.size(); k-- > 0;) {
-            if (fds[k].revents == 0) continue;
-            Running& r = running[k];
-            if (r.child->receive(r.received) != ChildProcess::Received::Ended) continue;
-            const int status = r.child->wait();
-            Played& p = played[r.slot];
-            if (!unframed(r.received, p) || (!p.result && p.error.empty()))
-                p.error = "run " + std::to_string(r.slot + 1) + " " + endedHow(status);
+    pool.run(
+        taskNumbers.size(), [&](std::size_t i) { return std::to_string(taskNumbers[i]); },
+        [&](std::size_t i, runner::TaskOutcome outcome) {
+            Played& p = played[i];
+            if (!outcome.answer || !unframed(*outcome.answer, p) || (!p.result && p.error.empty()))
+                p.error = "run " + std::to_string(i + 1) + " " + (outcome.answer ? "gave no readable result" : outcome.failure);
             ++done;
-            if (p.result) progress.runDone(*p.result, done, total);
-            running.erase(running.begin() + static_cast<std::ptrdiff_t>(k));
-        }
-    }
+            if (p.result) progress.runDone(*p.result, done, static_cast<std::int32_t>(taskNumbers.size()));
+        },
+        [] { return false; });
     return played;
 }
 
 int playAsWorker(autoplay::AutoplayOptions options, const std::vector<autoplay::Variant>& variants,
                  const WorkerTask& worker) {
     const std::vector<autoplay::Task> tasks = autoplay::tasksOf(options, variants.size());
-    if (!worker.folder || *worker.task < 1 || *worker.task > tasks.size()) return 2;
     options.profilePath = worker.profile;
-    const autoplay::Task& t = tasks[*worker.task - 1];
-    const std::string text = framed(playOne(options, variants[t.variant].tuning, t.index, *worker.folder, nullptr));
-    for (std::size_t at = 0; at < text.size();) {
-        const ssize_t n = ::write(STDOUT_FILENO, text.data() + at, text.size() - at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return 2;
-        at += static_cast<std::size_t>(n);
-    }
-    return 0;
+    const bool served = runner::serveTasks(STDIN_FILENO, STDOUT_FILENO, [&](const std::string& number) {
+        Played p;
+        const std::size_t task = number.find_first_not_of("0123456789") == std::string::npos && !number.empty() &&
+                                         number.size() < 10 ? std::stoul(number) : 0;
+        if (task < 1 || task > tasks.size()) {
+            p.error = "no run numbered " + number;
+            return framed(p);
+        }
+        const autoplay::Task& t = tasks[task - 1];
+        return framed(playOne(options, variants[t.variant].tuning, t.index, *worker.folder, nullptr));
+    }, [] { return false; });
+    return served ? 0 : 2;
 }
 
 }  // namespace app

@@ -28,20 +28,21 @@ Played playOne(const autoplay::AutoplayOptions& options, const tuning::Tuning& t
                const std::filesystem::path& folder, autoplay::Progress* progress, bool inMemory = false);
 
 // The tasks numbered `taskNumbers` (from 1, of autoplay::tasksOf), each in a process of this
-// program at most -j at once: `arguments` started it, and each child is started with them and
-// the task's number; the runs come back in their order whatever order they end in.
+// program at most -j at once, each playing task after task: `arguments` started this program,
+// and each child is started with them; the runs come back in their order whatever order they
+// end in.
 std::vector<Played> playInProcesses(const autoplay::AutoplayOptions& options, const std::vector<std::string>& arguments,
                                     const std::vector<std::size_t>& taskNumbers, const std::filesystem::path& folder,
                                     autoplay::Progress& progress);
 
-// Hidden options that make the child: --worker-task N, --worker-folder DIR and the one copy of
-// --profile as --worker-profile FILE.
+// Hidden options that make a child of playInProcesses: --worker-folder DIR, where its runs keep
+// their profiles, and the one copy of --profile as --worker-profile FILE.
 struct WorkerTask {
-    std::optional<std::size_t> task;
     std::optional<std::filesystem::path> folder;
     std::optional<std::filesystem::path> profile;
 };
-// A child of playInProcesses: plays its task and writes it back on its standard output.
+// A child of playInProcesses: plays task after task (their numbers on its standard input) and
+// writes each back on its standard output.
 int playAsWorker(autoplay::AutoplayOptions options, const std::vector<autoplay::Variant>& variants,
                  const WorkerTask& worker);
 

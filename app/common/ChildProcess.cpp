@@ -91,19 +91,19 @@ bool ChildProcess::send(std::string_view data) {
     return true;
 }
 
-ChildProcess::Received ChildProcess::receive(std::string& into) {
-    if (fd_ < 0) return Received::Ended;
+bool ChildProcess::receive(std::string& into) {
+    if (fd_ < 0) return false;
     char buffer[4096];
     const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-    if (n < 0 && errno == EINTR) return Received::Interrupted;
-    if (n <= 0) return Received::Ended;
+    if (n < 0 && errno == EINTR) return true;
+    if (n <= 0) return false;
     into.append(buffer, static_cast<std::size_t>(n));
-    return Received::Data;
+    return true;
 }
 
 std::string ChildProcess::receiveAll() {
     std::string text;
-    while (receive(text) != Received::Ended) {
+    while (receive(text)) {
     }
     return text;
 }
@@ -117,7 +117,7 @@ void ChildProcess::signal(int signal) {
     if (pid_ > 0) ::kill(pid_, signal);
 }
 
-int ChildProcess::wait() {
+std::string ChildProcess::wait() {
     closeChannel();
     if (pid_ > 0) {
         int status = 0;
@@ -126,7 +126,7 @@ int ChildProcess::wait() {
         status_ = status;
         pid_ = -1;
     }
-    return status_;
+    return WIFEXITED(status_) && WEXITSTATUS(status_) == 0 ? std::string() : endedHow(status_);
 }
 
 std::string endedHow(int status) {

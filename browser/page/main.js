@@ -2,10 +2,12 @@
 // (WebAssembly, campaign.js), then draws the screen model (screen.js) and, in a mission, the
 // level in first person under the HUD (level/level.js, loaded with three.js when the first
 // level starts). The game reaches the page through window.campaignPage, which also holds the
-// hooks the tests read: enemiesOnCanvas(), level(), screen(), soundsStarted(), gameSounds().
+// hooks the tests read: enemiesOnCanvas(), level(), screen(), soundsStarted(), gameSounds(). The
+// profile's storage (profile/profile.js) holds the profile before the game starts on it.
+import './profile/profile.js';
 import { translatePage } from './i18n.js';
 import { ScreenView } from './screen.js';
-import { notice, VideoDialog, profileMessage } from './notices.js';
+import { notice, VideoDialog } from './notices.js';
 import { Keys } from './keys.js';
 import { LevelSound } from './sound.js';
 
@@ -30,7 +32,6 @@ const video = new VideoDialog((watched) => { if (game) game.answerVideo(watched 
 window.campaignPage = {
   notice,
   askVideo: (method, reward) => video.ask(method, reward),
-  profileMessage,
   // For tests and tools: the enemies where the view draws them, in the canvas's CSS pixels.
   enemiesOnCanvas: () => (levelView ? levelView.enemiesOnCanvas() : []),
   // The sounds the page started and those the game played and heard, by clip.
@@ -110,6 +111,7 @@ function play(sounds, weapon) {
 }
 
 function frame(now) {
+  if (window.campaignProfile && window.campaignProfile.stopped) return;  // another tab took the game over
   const seconds = lastTime === null ? 0 : (now - lastTime) / 1000;
   lastTime = now;
   game.advance(seconds);
@@ -133,11 +135,15 @@ window.Module = {
       stick: Module.cwrap('campaign_stick', null, ['number', 'number']),
       turnTo: Module.cwrap('campaign_turn_to', 'number', ['number', 'number']),
     };
-    game.start();
-    $('splash').remove();
-    document.body.dataset.ready = 'true';
-    render();
-    requestAnimationFrame(frame);
+    // The profile is read (and this tab holds it) before the game starts on it.
+    const profile = window.campaignProfile ? window.campaignProfile.ready : Promise.resolve();
+    profile.then(() => {
+      game.start();
+      $('splash').remove();
+      document.body.dataset.ready = 'true';
+      render();
+      requestAnimationFrame(frame);
+    });
   },
 };
 

@@ -1,5 +1,5 @@
-// What the game asks of the page besides its screen: short notices, the question whether to
-// watch a video, and a message about the profile. The game calls these through
+// What the game asks of the page besides its screen: short notices and the question whether to
+// watch a video. The game calls these through
 // window.campaignPage (platform/web/BrowserCalls.cpp).
 import { t } from './i18n.js';
 
@@ -44,10 +44,4 @@ export class VideoDialog {
     this.dialog.dataset.method = method;
     if (!this.dialog.open) this.dialog.showModal();
   }
-}
-
-export function profileMessage(text) {
-  const box = $('profile-message');
-  box.textContent = text;
-  box.hidden = false;
 }

@@ -45,6 +45,8 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
     RunResult result;
     result.strategy = strategy_->name();
     std::int32_t mission = options_.firstMission;
+    MissionRow row;
+    bool begun = false;  // the row of `mission` is open
     try {
         driver_.make(moves::answerVideos(!options_.noVideos));
         routes_.boot();
@@ -53,12 +55,14 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
             if (driver_.profile().getInt(std::string(keys::kLevelPrefix) + std::to_string(mission)) != 1 && mission > 1)
                 throw runner::ScenarioError("mission " + std::to_string(mission) +
                                             " is locked on this profile: --missions must start at an unlocked one");
-            MissionRow row;
+            row = MissionRow{};
             book_.open(row, mission);
+            begun = true;
             pacing_.endSessionIfDone();  // the coming back belongs to the next mission's ledger
             openStarsForPage(mission, row, progress);
             playMission(mission, row, progress, false);
             book_.close(row, pacing_.day());
+            begun = false;
             result.missions.push_back(row);
             if (progress.missionDone) progress.missionDone(row);
             pacing_.missionPlayed();
@@ -67,8 +71,17 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
     } catch (const Stuck& stuck) {
         result.stuck = stuck.why;
         result.stuckMission = mission;
+    } catch (const std::exception& fault) {
+        // A fault of the game or of a move ends the run too, as an error: it is counted, never lost.
+        result.error = fault.what();
+        result.stuckMission = mission;
     }
-    // A fault of the game or of a move is not a stuck run: it leaves play as an exception.
+    // What the mission it stopped at cost is the run's too: its row, marked not completed.
+    if (begun) {
+        book_.close(row, pacing_.day());
+        row.completed = false;
+        result.unfinished.push_back(row);
+    }
     book_.finish(result);
     result.days = pacing_.day();
     result.player = options_.player;

@@ -209,23 +209,27 @@ void MenuRoutes::closeDamagePrompt() { driver_.make(moves::press(handler::kClose
 
 void MenuRoutes::useHealthKit() { driver_.make(moves::press(handler::kHealthKit)); }
 
-void MenuRoutes::leaveWonLevel() {
-    driver_.idleUntil([&] { return driver_.listed(handler::kNext); }, 10);
-    driver_.make(moves::press(handler::kNext));
-    waitForMenu();
-}
-
-void MenuRoutes::awaitFailPanel() {
-    for (int tries = 0; tries < 3 && !driver_.listed(handler::kRestart); ++tries) {
+// A damage prompt that comes up after the last kill freezes play, and with it the delay before
+// the end panel: it is closed, as a player closes it, until the panel's button shows.
+void MenuRoutes::awaitEndPanel(std::string_view button) {
+    for (int tries = 0; tries < 3 && !driver_.listed(button); ++tries) {
         if (mission::GameManager* g = liveGame(); g && shown(g->tig)) closeDamagePrompt();
         driver_.idleUntil(
             [&] {
                 mission::GameManager* g = liveGame();
-                return driver_.listed(handler::kRestart) || (g && shown(g->tig));
+                return driver_.listed(button) || (g && shown(g->tig));
             },
             10);
     }
 }
+
+void MenuRoutes::leaveWonLevel() {
+    awaitEndPanel(handler::kNext);
+    driver_.make(moves::press(handler::kNext));
+    waitForMenu();
+}
+
+void MenuRoutes::awaitFailPanel() { awaitEndPanel(handler::kRestart); }
 
 void MenuRoutes::restartLevel() {
     mission::GameManager* before = liveGame();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "profile/WeaponCatalogue.h"
 #include "tools/autoplay/GameDriver.h"
@@ -54,6 +55,7 @@ private:
     GameDriver& driver_;
 
     void showSlot(const profile::WeaponInfo& weapon);
+    void awaitEndPanel(std::string_view button);
 };
 
 }  // namespace autoplay

@@ -264,12 +264,20 @@ std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions&
          (options.days ? ", at most " + std::to_string(*options.days) + " days" : std::string()) +
          (options.profilePath ? ", from a copy of a given profile" : ", from a new profile") + ".</p>\n";
     h += "<p><b>" + std::to_string(headline.finished) + " of " + std::to_string(runs.size()) + "</b> finished";
+    if (headline.errors) h += ", <b>" + std::to_string(headline.errors) + (headline.errors == 1 ? " error" : " errors") + "</b>";
     if (!days.empty()) h += "; days to finish " + spreadText(spreadOf(days), 0);
     h += "; videos watched " + spreadText(spreadOf(headline.videos), 0) + ".</p>\n";
     for (const RunResult* r : runs)
-        if (!r->finished)
+        if (r->end() == RunResult::End::Error)
+            h += "<p>Run " + std::to_string(r->run) + " (seed " + std::to_string(r->seed) + ") stopped by an error at mission " +
+                 std::to_string(r->stuckMission) + ": " + escapeHtml(r->error) + ".</p>\n";
+        else if (!r->finished)
             h += "<p>Run " + std::to_string(r->run) + " (seed " + std::to_string(r->seed) + ") got stuck at mission " +
                  std::to_string(r->stuckMission) + ": " + escapeHtml(r->stuck) + ".</p>\n";
+    if (!runs.empty() && headline.errors == static_cast<std::int32_t>(runs.size())) {
+        h += "<p>Every run ended in an error: there is nothing to chart.</p>\n" + tuningsHtml(variants) + "</body>\n</html>\n";
+        return h;
+    }
 
     if (variants.size() > 1) {
         h += variantsHtml(runs, options, variants);

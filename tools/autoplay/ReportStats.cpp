@@ -145,6 +145,7 @@ Headline headlineOf(const std::vector<const RunResult*>& runs) {
     Headline h;
     for (const RunResult* r : runs) {
         h.finished += r->finished ? 1 : 0;
+        h.errors += r->end() == RunResult::End::Error ? 1 : 0;
         if (r->finished) h.days.push_back(r->days);
         h.videos.push_back(r->videos);
     }

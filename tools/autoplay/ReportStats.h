@@ -76,7 +76,7 @@ Points reachedShares(const std::vector<const RunResult*>& runs, const std::strin
 
 // The headline over all runs: those that finished, the days of those, the videos of all.
 struct Headline {
-    std::int32_t finished = 0;
+    std::int32_t finished = 0, errors = 0;
     std::vector<double> days, videos;
 };
 Headline headlineOf(const std::vector<const RunResult*>& runs);

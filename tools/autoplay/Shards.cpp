@@ -78,7 +78,8 @@ std::vector<std::size_t> shardTaskNumbers(const AutoplayOptions& options, std::s
 
 ReportFiles reportFiles(const std::vector<RunResult>& runs, const std::vector<RunResult>& compared,
                         const AutoplayOptions& options, const std::vector<Variant>& variants) {
-    return {{"missions.csv", MissionsCsv::write(runs)},
+    return {{"runs.csv", runsCsv(runs)},
+            {"missions.csv", MissionsCsv::write(runs)},
             {"summary.csv", summaryCsv(runs)},
             {"attempts.csv", attemptsCsv(runs)},
             {"report.html", reportHtml(compared, options, variants)}};

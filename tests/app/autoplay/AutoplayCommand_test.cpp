@@ -103,7 +103,9 @@ TEST(AutoplayRun, TheSameSeedAndOptionsGiveTheSameReportByteForByteButTheDate) {
     const std::string summary = readFile(f / "a/summary.csv");
     EXPECT_EQ(summary, readFile(f / "b/summary.csv"));
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 31);
-    EXPECT_EQ(summary.rfind("mission,runs,attempts_median,attempts_min,attempts_max,stars_median", 0), 0u) << summary;
+    EXPECT_EQ(summary.rfind("mission,runs,playing,completed,stopped_here,attempts_median,attempts_min,attempts_max,stars_median", 0),
+              0u)
+        << summary;
 }
 
 TEST(AutoplayRun, ARecordingReplaysToTheSameEndWithCampaignRun) {
@@ -142,13 +144,17 @@ TEST(AutoplayRun, WrongOptionsAreAnErrorBeforeAnythingIsPlayed) {
     missing.profilePath = "/nonexistent/profile.db";
     EXPECT_EQ(autoplayInto(missing), 2);
     // A new profile has only mission 1 unlocked.
+    // ... refused before any run plays, and no report is written for it.
+    Folder f;
     AutoplayOptions locked;
     locked.quiet = true;
     locked.firstMission = 5;
     locked.lastMission = 6;
+    locked.reportFolder = f / "report";
     std::string printed;
     EXPECT_EQ(autoplayInto(locked, &printed), 2);
-    EXPECT_NE(printed.find("mission 5 is locked on this profile"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("mission 5 is locked on a new profile"), std::string::npos) << printed;
+    EXPECT_FALSE(std::filesystem::exists(f / "report"));
     for (const char* text : {"0-3", "4-2", "1-31", "x", "3-", "2-5x"}) {
         AutoplayOptions o;
         EXPECT_FALSE(autoplay::parseMissions(text, o)) << text;
