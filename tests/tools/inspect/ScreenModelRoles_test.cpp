@@ -18,6 +18,13 @@
 // is (a pressable button, a shown picture). The prompt's screen does not change with the marks.
 namespace {
 
+class Goer : public platform::Component {
+    CAMPAIGN_COMPONENT(Goer)
+public:
+    void go() {}
+    static void bindMembers(platform::Binder<Goer>& b) { b.method("_Go", &Goer::go); }
+};
+
 struct Fixture {
     platform::HeadlessPlatform run{std::make_unique<platform::MemoryStore>()};
 
@@ -26,10 +33,9 @@ struct Fixture {
         e.registerScene("S", [marked](platform::Engine& eng) {
             platform::GameObject& panel = eng.createObject("Panel");
             platform::GameObject& title = eng.createObject("Heading", &panel);
-            auto& heading = title.addComponent<platform::Text>();
-            heading.text = "Shop";
+            title.addComponent<platform::Text>().text = "Shop";
             platform::GameObject& go = eng.createObject("Go", &panel);
-            go.addComponent<platform::Button>().bind(heading, "unused");
+            go.addComponent<platform::Button>().bind(go.addComponent<Goer>(), "_Go");
             go.addComponent<platform::Text>().text = "Go";
             platform::GameObject& star = eng.createObject("Star", &panel);
             star.addComponent<platform::Image>().sprite = "star";
