@@ -323,18 +323,18 @@ std::string mapHtml(const SearchResult& result, const std::string& svg) {
         page << "<p class=\"no\">Graphviz's dot could not be run, so the map is not drawn; the screens are:</p>\n";
     }
     page << "<h2>Screens</h2>\n<ul>\n";
-    for (const auto& [screen, scene] : result.screens) page << "<li>" << runner::escapeHtml(screen) << "</li>\n";
+    for (const auto& [screen, scene] : result.screens) page << "<li>" << inspect::escapeHtml(screen) << "</li>\n";
     page << "</ul>\n<h2>Handlers not reached</h2>\n<table><tr><th>scene</th><th>handler</th><th>why</th></tr>\n";
     for (const auto& [scene, handlers] : result.handlers)
         for (const std::string& handler : handlers) {
             if (result.reached.contains({scene, handler})) continue;
-            page << "<tr><td>" << runner::escapeHtml(scene) << "</td><td>" << runner::escapeHtml(handler) << "</td><td>"
-                 << runner::escapeHtml(whyUnreached(result, scene, handler));
+            page << "<tr><td>" << inspect::escapeHtml(scene) << "</td><td>" << inspect::escapeHtml(handler) << "</td><td>"
+                 << inspect::escapeHtml(whyUnreached(result, scene, handler));
             // Where it was shown, a path that reaches that screen.
             if (const auto shown = result.shown.find({scene, handler}); shown != result.shown.end())
                 for (const auto& [key, screen] : result.shown)
                     if (screen == shown->second && files.contains(key)) {
-                        page << " (<a href=\"" << runner::escapeHtml(files.at(key)) << "\">a path to that screen</a>)";
+                        page << " (<a href=\"" << inspect::escapeHtml(files.at(key)) << "\">a path to that screen</a>)";
                         break;
                     }
             page << "</td></tr>\n";
@@ -342,8 +342,8 @@ std::string mapHtml(const SearchResult& result, const std::string& svg) {
     page << "</table>\n<h2>Handlers reached that only refused</h2>\n<table><tr><th>scene</th><th>handler</th><th>path</th></tr>\n";
     for (const auto& [key, path] : result.reached)
         if (!result.effective.contains(key))
-            page << "<tr><td>" << runner::escapeHtml(key.first) << "</td><td>" << runner::escapeHtml(key.second)
-                 << "</td><td><a href=\"" << runner::escapeHtml(files.at(key)) << "\">" << path.size() << " moves</a></td></tr>\n";
+            page << "<tr><td>" << inspect::escapeHtml(key.first) << "</td><td>" << inspect::escapeHtml(key.second)
+                 << "</td><td><a href=\"" << inspect::escapeHtml(files.at(key)) << "\">" << path.size() << " moves</a></td></tr>\n";
     page << "</table>\n</body></html>\n";
     return page.str();
 }

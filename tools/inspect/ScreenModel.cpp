@@ -7,7 +7,7 @@
 #include "platform/ui/ScreenRole.h"
 #include "platform/ui/Ui.h"
 
-namespace runner {
+namespace inspect {
 
 namespace {
 
@@ -94,4 +94,4 @@ ScreenModel ScreenModel::of(const platform::Engine& engine, Showing showing) {
     return model;
 }
 
-}  // namespace runner
+}  // namespace inspect
