@@ -54,15 +54,15 @@ struct Fixture {
     }
 };
 
-const runner::ScreenLine& lineAt(const runner::ScreenModel& m, const std::string& path) {
-    for (const runner::ScreenLine& l : m.lines)
+const inspect::ScreenLine& lineAt(const inspect::ScreenModel& m, const std::string& path) {
+    for (const inspect::ScreenLine& l : m.lines)
         if (l.path == path) return l;
     throw std::runtime_error("no line " + path);
 }
 
 std::string printed(const platform::Engine& e) {
     std::ostringstream out;
-    runner::ScreenPrinter(e).print(out);
+    inspect::ScreenPrinter(e).print(out);
     return out.str();
 }
 
@@ -84,9 +84,9 @@ TEST(ScreenModelRoles, MarksOverrideWhatTheObjectIs) {
     Fixture plain, marked;
     plain.build(false);
     marked.build(true);
-    const auto pictures = runner::ScreenModel::Showing::AlsoPictures;
-    const runner::ScreenModel before = runner::ScreenModel::of(plain.run.engine(), pictures);
-    const runner::ScreenModel after = runner::ScreenModel::of(marked.run.engine(), pictures);
+    const auto pictures = inspect::ScreenModel::Showing::AlsoPictures;
+    const inspect::ScreenModel before = inspect::ScreenModel::of(plain.run.engine(), pictures);
+    const inspect::ScreenModel after = inspect::ScreenModel::of(marked.run.engine(), pictures);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(lineAt(before, c.path).role, c.unmarked);
