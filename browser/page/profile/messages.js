@@ -2,7 +2,8 @@
 // profile kept aside, saving stopped and resumed, a newer game's profile left alone) and the
 // dialogs of a profile held by another tab. Alerts for what the player must know, a status for
 // good news; every button 44 CSS pixels or more.
-const chinese = window.campaignI18n ? window.campaignI18n.chinese : /^zh/i.test(navigator.language || '');
+import { chinese } from '../i18n.js';
+
 const words = {
   'kept-aside': ['The saved profile could not be read. It was kept under "{detail}" and a new profile was started.',
     '无法读取已保存的存档。它已另存为“{detail}”，并开始了新的存档。'],
