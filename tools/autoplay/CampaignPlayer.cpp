@@ -14,13 +14,13 @@ namespace {
 
 const tuning::PlayerModel& modelNamed(const tuning::Tuning& tuning, const std::string& name) {
     const auto* model = tuning.player(name);
-    if (!model) throw runner::ScenarioError("no player named " + name);
+    if (!model) throw inspect::ScenarioError("no player named " + name);
     return *model;
 }
 
 std::unique_ptr<Strategy> strategyNamed(const AutoplayOptions& options) {
     std::unique_ptr<Strategy> strategy = Strategy::named(options.strategy, !options.noVideos);
-    if (!strategy) throw runner::ScenarioError("no strategy named " + options.strategy);
+    if (!strategy) throw inspect::ScenarioError("no strategy named " + options.strategy);
     return strategy;
 }
 
@@ -60,7 +60,7 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
         for (; mission <= options_.lastMission; ++mission) {
             // Each mission played unlocks the next, so only the first asked for can be locked.
             if (driver_.profile().getInt(std::string(keys::kLevelPrefix) + std::to_string(mission)) != 1 && mission > 1)
-                throw runner::ScenarioError("mission " + std::to_string(mission) +
+                throw inspect::ScenarioError("mission " + std::to_string(mission) +
                                             " is locked on this profile: --missions must start at an unlocked one");
             if (!begun) {
                 row = MissionRow{};
