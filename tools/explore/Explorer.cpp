@@ -255,11 +255,12 @@ bool replays(const SearchOptions& options, const std::vector<std::string>& boot,
 // profile and settings are as they were before it (the language switched there and back, a
 // shop opened and shut) is cut, the last move kept. What the game keeps out of sight may still
 // differ, so the caller checks the result.
-Path withoutLoops(const SearchOptions& options, const std::vector<std::string>& boot, const Path& path) {
+// `texts`: whether what the texts say (timers among them) must be the same too.
+Path withoutLoops(const SearchOptions& options, const std::vector<std::string>& boot, const Path& path, bool texts) {
     if (path.size() < 3) return path;
     Walker walker(options, boot);
     if (!walker.fresh().empty()) return path;
-    auto seen = [&] { return fingerprintOf(walker.settings().key(), walker.game().fingerprint()); };
+    auto seen = [&] { return fingerprintOf(walker.settings().key(), walker.game().fingerprint(texts)); };
     std::vector<std::size_t> kept;                     // indices into path
     std::vector<std::uint64_t> after{seen()};          // after[k]: the game after kept[0..k)
     std::unordered_map<std::uint64_t, std::size_t> at{{after[0], 0}};
@@ -471,8 +472,9 @@ private:
                 bfs.push_back(moves_[at->second.second]);
                 if (replays(options_, boot_, bfs)) path = std::move(bfs);
             }
-            if (path.size() > 2) {
-                Path cut = withoutLoops(options_, boot_, path);
+            for (bool texts : {false, true}) {
+                if (path.size() <= 2) break;
+                Path cut = withoutLoops(options_, boot_, path, texts);
                 if (cut.size() < path.size() && replays(options_, boot_, cut)) path = std::move(cut);
             }
             if (path.size() < before) changed.insert(key);
@@ -756,8 +758,16 @@ private:
         const std::size_t shortest = std::min(known.size(), walk.size());
         if (const auto tried = triedLength_.find(key); tried != triedLength_.end() && shortest >= tried->second) return false;
         triedLength_[key] = shortest;
-        std::vector<const Path*> candidates{&known, &walk};
-        if (walk.size() < known.size()) std::swap(candidates[0], candidates[1]);
+        // The shorter first, its loops cut (a long walk is mostly wandering); then as it was.
+        const Path& first = walk.size() < known.size() ? walk : known;
+        std::vector<const Path*> candidates{&first, &(&first == &walk ? known : walk)};
+        Path loose, strict;
+        if (first.size() > 8) {
+            strict = withoutLoops(options_, boot_, first, true);
+            if (strict.size() < first.size()) candidates.insert(candidates.begin(), &strict);
+            loose = withoutLoops(options_, boot_, first, false);
+            if (loose.size() < strict.size()) candidates.insert(candidates.begin(), &loose);
+        }
         for (const Path* path : candidates)
             if (replays(options_, boot_, *path)) {
                 result_.reached.emplace(key, *path);
