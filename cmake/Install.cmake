@@ -84,7 +84,11 @@ endforeach()
 add_dependencies(campaign_shared ${CAMPAIGN_EXPORTED_LIBRARIES})
 target_link_libraries(campaign_shared PRIVATE -Wl,--whole-archive ${whole_archives} -Wl,--no-whole-archive
                                               SQLite::SQLite3 Threads::Threads)
-target_link_options(campaign_shared PRIVATE -Wl,--no-undefined)
+# Every symbol resolved inside the library, except under the sanitizers, whose run-time only the
+# executable that loads the library brings.
+if(NOT CAMPAIGN_SANITIZE)
+  target_link_options(campaign_shared PRIVATE -Wl,--no-undefined)
+endif()
 set_target_properties(campaign_shared PROPERTIES OUTPUT_NAME campaign EXPORT_NAME campaign
                       VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
                       LINK_DEPENDS "${whole_archives}")
@@ -146,7 +150,7 @@ endforeach()
 # The README beside the docs/ folder it links to, so its links hold where it is installed.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
 install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
-install(DIRECTORY examples/consumer DESTINATION ${CAMPAIGN_DEV_DOCDIR}/examples COMPONENT development)
+install(DIRECTORY examples/consumer examples/smallest DESTINATION ${CAMPAIGN_DEV_DOCDIR}/examples COMPONENT development)
 
 # The .debs: `cpack -G DEB` in the build folder writes campaign_<version>_<arch>.deb (the
 # program), libcampaign1_<version>_<arch>.deb (the shared library), libcampaign-dev_<version>_<arch>.deb
