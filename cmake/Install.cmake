@@ -88,7 +88,8 @@ endforeach()
 add_dependencies(campaign_shared ${CAMPAIGN_EXPORTED_LIBRARIES})
 target_link_libraries(campaign_shared PRIVATE -Wl,--whole-archive ${whole_archives} -Wl,--no-whole-archive
                                               SQLite::SQLite3 Threads::Threads)
-# Every symbol it needs is in it or in what it links (a sanitizer's run-time comes with the program).
+# Every symbol resolved inside the library, except under the sanitizers, whose run-time only the
+# executable that loads the library brings.
 if(NOT CAMPAIGN_SANITIZE)
   target_link_options(campaign_shared PRIVATE -Wl,--no-undefined)
 endif()
