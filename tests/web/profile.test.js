@@ -23,12 +23,16 @@ async function fullStorage(page) {
 }
 
 // The storage filled up for real while the game plays (the browser takes a quota set later only
-// for connections opened later): a quota of 2 MB, so that filling takes moments, not the disk,
-// then data that does not compress written beside the game's until the browser refuses even
-// small writes; room is made again by removing that data.
+// for connections opened later): a quota 2 MB above the use, so that filling takes moments, not
+// the disk, then data that does not compress written beside the game's until the browser refuses
+// even small writes; room is made again by removing that data.
 async function fillStorageDuringPlay(page) {
   const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(page.url()).origin, quotaSize: 2_000_000 });
+  const origin = new URL(page.url()).origin;
+  // The site's own files, which its service worker keeps, count too: 2 MB above what it uses.
+  await page.evaluate(() => (navigator.serviceWorker ? navigator.serviceWorker.ready : null));
+  const { usage } = await cdp.send('Storage.getUsageAndQuota', { origin });
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: usage + 2_000_000 });
   await page.evaluate(async () => {
     const db = await new Promise((resolve, reject) => {
       const open = indexedDB.open('filler');
