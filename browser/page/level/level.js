@@ -143,6 +143,9 @@ window.campaignLevel = {
   attach, frame,
   enemiesOnCanvas: () => shapes.map((s) => ({ ...s })),
   gameSounds: () => ({ ...gameSounds }),
+  world: () => (view ? { ...view.world.stats(), tracers: view.tracers } : null),
+  viewPixels: (step) => (view ? view.readPixels(step) : null),
+  lookBy: (yaw, pitch) => (game ? game.look(yaw, pitch) : 0),
   soundsStarted: () => (sound ? { total: sound.started, byClip: { ...sound.startedByClip }, running: !!sound.ctx } : null),
 };
 window.dispatchEvent(new Event('campaign-level-ready'));
