@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "ads/AD.h"
-#include "ads/ChannelInfoReader.h"
-#include "ads/IconAdPosition.h"
+#include "ads/internal/ChannelInfoReader.h"
+#include "ads/internal/IconAdPosition.h"
 #include "locale_audio/LanguageManager.h"
 #include "platform/Engine.h"
 #include "platform/RunStatics.h"

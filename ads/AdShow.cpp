@@ -1,4 +1,4 @@
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 
 #include "ads/AD.h"
 #include "ads/AdvertisingSystem.h"

@@ -1,6 +1,6 @@
 #include "ads/AdShowNotBtnView.h"
 
-#include "ads/IconAdPosition.h"
+#include "ads/internal/IconAdPosition.h"
 #include "platform/Engine.h"
 #include "platform/ui/Camera.h"
 

@@ -1,7 +1,7 @@
 #include "ads/AdShowView.h"
 
 #include "ads/AD.h"
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "ads/AdvertisingSystem.h"
 #include "locale_audio/LanguageManager.h"
 #include "platform/Engine.h"

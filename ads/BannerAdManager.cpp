@@ -1,6 +1,6 @@
 #include "ads/BannerAdManager.h"
 
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "platform/Engine.h"
 #include "platform/RunStatics.h"
 

@@ -1,4 +1,4 @@
-#include "ads/ChannelInfoReader.h"
+#include "ads/internal/ChannelInfoReader.h"
 
 #include <array>
 #include <cstddef>

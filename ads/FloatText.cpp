@@ -1,4 +1,4 @@
-#include "ads/FloatText.h"
+#include "ads/internal/FloatText.h"
 
 #include <algorithm>
 #include <array>

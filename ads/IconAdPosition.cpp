@@ -1,8 +1,8 @@
-#include "ads/IconAdPosition.h"
+#include "ads/internal/IconAdPosition.h"
 
 #include "ads/AD.h"
 #include "ads/AdvertisingSystem.h"
-#include "ads/FloatText.h"
+#include "ads/internal/FloatText.h"
 #include "platform/Engine.h"
 #include "platform/ui/Camera.h"
 

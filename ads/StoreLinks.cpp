@@ -1,6 +1,6 @@
 #include "ads/StoreLinks.h"
 
-#include "ads/UrlEncoding.h"
+#include "ads/internal/UrlEncoding.h"
 
 namespace ads {
 

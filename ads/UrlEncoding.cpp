@@ -1,4 +1,4 @@
-#include "ads/UrlEncoding.h"
+#include "ads/internal/UrlEncoding.h"
 
 namespace ads {
 

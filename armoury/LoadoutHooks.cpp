@@ -1,4 +1,4 @@
-#include "armoury/LoadoutHooks.h"
+#include "armoury/internal/LoadoutHooks.h"
 
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -9,7 +9,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/WeaponCatalogue.h"
-#include "profile/WeaponTrials.h"
+#include "profile/internal/WeaponTrials.h"
 
 namespace armoury {
 

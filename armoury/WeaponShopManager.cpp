@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "frontend/MainMenuManager.h"
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "frontend/MainMenuManager.h"
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"

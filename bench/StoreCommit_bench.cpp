@@ -21,6 +21,7 @@
 
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/internal/SqliteStoreTesting.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void BM_FrameWritingAPurchase(benchmark::State& state) {
         run.writeAPurchase(++n);
         run.engine().runFrame();
     }
-    state.counters["queued_frames_at_end"] = static_cast<double>(run.store().queuedFrames());
+    state.counters["queued_frames_at_end"] = static_cast<double>(platform::SqliteStore::Testing::queuedFrames(run.store()));
     const std::size_t before = run.store().transactionsCommitted();
     run.store().commit();
     state.counters["frames/transaction"] =
@@ -198,7 +199,7 @@ void BM_FramesAt60Hz(benchmark::State& state) {
         std::this_thread::sleep_until(next);
         const auto start = Clock::now();
         if (writing) {
-            mostQueued = std::max(mostQueued, run.store().queuedFrames());
+            mostQueued = std::max(mostQueued, platform::SqliteStore::Testing::queuedFrames(run.store()));
             run.writeAPurchase(++n);
         }
         run.engine().runFrame();

@@ -21,9 +21,12 @@
 #include "platform/ui/Audio.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Ui.h"
+#include "profile/WeaponCatalogue.h"
 #include "scenes/Scenes.h"
 
 namespace browser {
+
+using fps::livePlayer;
 
 namespace {
 
@@ -31,11 +34,6 @@ namespace {
 constexpr float kShotDistance = 8;
 
 std::string dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
-
-fps::Player* livePlayer(platform::Engine& e) {
-    fps::Player* p = fps::Player::instance;
-    return p && !p->destroyed() && &p->engine() == &e ? p : nullptr;
-}
 
 // The part of the living enemy with that id the page names (the other part if it has no such
 // one); none for an id no living enemy has. The id is only compared with the enemies' own,
@@ -72,7 +70,8 @@ Page::Page() {
     scenes::registerScenes(platform_.engine());
     // A player on the page is fired at, as at the prompt.
     fps::setEnemyAttacks(true);
-    platform_.engine().startApp();
+    // A profile the store refuses (a newer game's) is not played on: the page says why.
+    if (!platform_.store().refused()) platform_.engine().startApp();
 }
 
 int Page::advance(double realSeconds) { return platform_.advance(realSeconds); }
@@ -109,6 +108,7 @@ std::string Page::press(const std::string& path) {
         // Asked before the press, which may change what the reason reads.
         std::string refusal = whyPressChangesNothing(*button);
         button->click();
+        platform_.commitNow();
         return dump({{"pressed", true}, {"refusal", std::move(refusal)}});
     }
     return dump({{"pressed", false}, {"refusal", ""}});
@@ -134,7 +134,8 @@ std::string Page::levelJson() {
         const platform::Vec3 at = p->gameObject().position;
         level["player"] = {{"x", at.x}, {"y", at.y}, {"z", at.z}, {"hp", p->hitPoints}, {"max", p->maxHitPoints},
                            {"zoomed", p->zoomed}, {"dead", p->isDead}, {"yaw", p->yaw}, {"pitch", p->pitch},
-                           {"weapon", p->currentWeaponNumber()}};
+                           {"weapon", p->currentWeaponNumber()},
+                           {"scoped", profile::WeaponCatalogue::isScoped(p->currentWeaponNumber())}};
         if (const fps::Weapon* g = p->inventory ? p->inventory->grenade.get() : nullptr)
             level["grenade"] = {{"thrown", g->shotsFired}, {"burst", xyz(g->lastBurst)}, {"radius", g->blastRadius},
                                  {"range", g->range}};

@@ -101,6 +101,16 @@ EMSCRIPTEN_KEEPALIVE void campaign_answer_video(int watched) {
     if (!gPage) return;
     guarded([&] {
         gPage->platform().host().answerVideo(watched != 0);
+        gPage->platform().commitNow();
+        return 0;
+    }, 0);
+}
+
+// Commits what was written since the last frame (the page calls it as the tab is hidden or left).
+EMSCRIPTEN_KEEPALIVE void campaign_flush() {
+    if (!gPage) return;
+    guarded([] {
+        gPage->platform().commitNow();
         return 0;
     }, 0);
 }

@@ -5,7 +5,9 @@
 # A file may include headers of its own layer and of the layers its library links; a foundation
 # folder of the game (profile/, locale_audio/) includes no other game folder. Every broken rule is
 # one line naming the file, the header and the rule; the script fails when there is any.
-# Only quoted includes are read: <...> ones are the system's and the packages'.
+# Only quoted includes are read: <...> ones are the system's and the packages'. A header under a
+# folder named internal/ is private to its layer: another layer's file including it is one line,
+# and so is a public header of its own layer including it.
 #
 # And no folders (a folder being the directory a file sits in) include each other in a cycle,
 # inside a layer as much as between layers: a cycle is one line naming its folders in order and,
@@ -157,9 +159,12 @@ foreach(file IN LISTS files)
         break()
       endif()
     endforeach()
+    # A folder's internal/ folder is part of it: the two include each other by design.
     get_filename_component(header_dir "${header}" DIRECTORY)
-    if(header_dir AND NOT header_dir STREQUAL dir)
-      note_edge("${dir}" "${header_dir}" "${file} includes ${header}")
+    string(REGEX REPLACE "/internal$" "" header_dir "${header_dir}")
+    string(REGEX REPLACE "/internal$" "" own_dir "${dir}")
+    if(header_dir AND NOT header_dir STREQUAL own_dir)
+      note_edge("${own_dir}" "${header_dir}" "${file} includes ${header}")
     endif()
     campaign_layer_of("${header}" included)
     if(NOT included)
@@ -176,6 +181,28 @@ foreach(file IN LISTS files)
       describe_reach(${layer} allowed)
       list(APPEND broken "${file} includes ${header}, a header of ${CAMPAIGN_LAYER_${included}_TITLE}, ${why}: ${CAMPAIGN_LAYER_${layer}_TITLE} may include only ${allowed}")
       continue()
+    endif()
+    # A header under an internal/ folder is its library's own: the library's files include it,
+    # and its tests (a test's path less "tests/" falls in the same layer), no one else. A test
+    # folder that mirrors no library (tests/reliability/) tests the whole and sees every library's.
+    if(header MATCHES "(^|/)internal/")
+      set(owner ${layer})
+      if(file MATCHES "^tests/")
+        string(REGEX REPLACE "^tests/" "" mirrored "${file}")
+        campaign_layer_of("${mirrored}" owner)
+        if(NOT owner)
+          set(owner ${included})
+        endif()
+      endif()
+      if(NOT owner STREQUAL included)
+        list(APPEND broken "${file} includes ${header}, an internal header of ${CAMPAIGN_LAYER_${included}_TITLE}: only its own files (${CAMPAIGN_LAYER_${included}_WHERE}) and their tests may include it")
+        continue()
+      endif()
+      # A public header is installed; the internal one it includes would not be.
+      if(file MATCHES "\\.h$" AND NOT file MATCHES "(^|/)internal/" AND NOT file MATCHES "^tests/")
+        list(APPEND broken "${file} includes ${header}, an internal header, from a public one: installed, it would miss it (move the include to a source file or an internal header)")
+        continue()
+      endif()
     endif()
     top_folder("${file}" own_folder)
     top_folder("${header}" folder)

@@ -17,6 +17,8 @@ foreach(folder IN LISTS CAMPAIGN_LAYERED_FOLDERS)
   endif()
 endforeach()
 file(GLOB_RECURSE CAMPAIGN_HEADERS CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${header_patterns})
+# A header under an internal/ folder is its library's own (cmake/Layers.cmake): never installed.
+list(FILTER CAMPAIGN_HEADERS EXCLUDE REGEX "(^|/)internal/")
 foreach(header IN LISTS CAMPAIGN_HEADERS)
   campaign_layer_of(${header} layer)
   campaign_layer_built(${layer} built)
@@ -117,8 +119,8 @@ checks scenario files for testers and CI with JUnit and JSON reports
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libcampaign-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-# The static libraries: the SQLite store's needs SQLite at link and its header includes
-# sqlite3.h; no installed header or library needs the JSON reader (header-only, kept inside).
+# The static libraries: the SQLite store's needs SQLite at link (no installed header includes
+# sqlite3.h); no installed header or library needs the JSON reader (header-only, kept inside).
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libsqlite3-dev, cmake (>= 3.25)")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
     "libraries, headers and CMake package of the campaign game logic

@@ -7,7 +7,10 @@
 #                  [CHECK_ONLY] [NATIVE_ONLY | WEB_ONLY])
 #
 # PATHS match a file's path from the top of the tree; a file belongs to the first layer one of
-# whose paths it matches. CHECK_ONLY marks a group of files whose includes are checked but which
+# whose paths it matches. A header in a folder named internal/ belongs to its layer like the rest
+# but is private to it: not installed (cmake/Install.cmake), and included only by the layer's own
+# files and its tests (cmake/CheckLayers.cmake); a layer's paths must claim its internal/ folders.
+# CHECK_ONLY marks a group of files whose includes are checked but which
 # are no library of their own (tests; their executables link what the group depends on).
 # NATIVE_ONLY and WEB_ONLY mark a layer built only natively or only for the browser (the web
 # preset); its includes are checked either way.
@@ -33,10 +36,11 @@ endfunction()
 
 campaign_layer(platform TITLE "the platform runtime"
   WHERE "platform/, platform/ui/, platform/store/MemoryStore, platform/store/StoredValues"
-  PATHS "^platform/[^/]+$" "^platform/ui/" "^platform/store/MemoryStore\\." "^platform/store/StoredValues\\.")
+  PATHS "^platform/(internal/)?[^/]+$" "^platform/ui/" "^platform/store/(internal/)?MemoryStore\\."
+        "^platform/store/(internal/)?StoredValues\\.")
 # Native builds only: a binding without SQLite (a browser's) stores the profile its own way.
 campaign_layer(sqlite_store TITLE "the SQLite profile store" WHERE "platform/store/Sqlite*"
-  PATHS "^platform/store/Sqlite" DEPENDS platform NATIVE_ONLY)
+  PATHS "^platform/store/(internal/)?Sqlite" DEPENDS platform NATIVE_ONLY)
 campaign_layer(headless TITLE "the headless platform" WHERE "platform/headless/"
   PATHS "^platform/headless/" DEPENDS platform)
 # The browser's binding: its store keeps the profile in the page's storage.
@@ -50,16 +54,28 @@ campaign_layer(scenes TITLE "the scene builders" WHERE "scenes/"
   PATHS "^scenes/" DEPENDS game)
 # The tools, a library each: what the screen shows and how a tester names it (the page draws
 # it too), the scenario language and its executor, the simulated player and the explorer.
+# One reader of JSON for the tools: bounded in size, depth and echo, the key path in every message.
+campaign_layer(json TITLE "the JSON reader" WHERE "tools/json/"
+  PATHS "^tools/json/" NATIVE_ONLY)
 campaign_layer(inspect TITLE "the inspecting tools" WHERE "tools/inspect/"
   PATHS "^tools/inspect/" DEPENDS platform)
 campaign_layer(script TITLE "the scenario language" WHERE "tools/script/"
   PATHS "^tools/script/" DEPENDS inspect fps headless NATIVE_ONLY)
+# The game's values a designer tunes, played by the simulated player and by `play` and `run`.
+campaign_layer(tuning TITLE "the tuning" WHERE "tools/tuning/"
+  PATHS "^tools/tuning/" DEPENDS game json NATIVE_ONLY)
 campaign_layer(autoplay TITLE "the simulated player" WHERE "tools/autoplay/"
-  PATHS "^tools/autoplay/" DEPENDS script scenes NATIVE_ONLY)
+  PATHS "^tools/autoplay/" DEPENDS script scenes tuning NATIVE_ONLY)
+# The scenario files run, each in a fresh game, and their reports (text, JSON Lines, JUnit).
+campaign_layer(runner TITLE "the scenario file runner" WHERE "tools/runner/"
+  PATHS "^tools/runner/" DEPENDS script NATIVE_ONLY)
+# The interactive prompt: a session of commands over the game, its line readers and completion.
+campaign_layer(prompt TITLE "the prompt" WHERE "tools/prompt/"
+  PATHS "^tools/prompt/" DEPENDS script scenes NATIVE_ONLY)
 campaign_layer(explore TITLE "the explorer" WHERE "tools/explore/"
   PATHS "^tools/explore/" DEPENDS script scenes NATIVE_ONLY)
 campaign_layer(app TITLE "the program" WHERE "app/"
-  PATHS "^app/" DEPENDS autoplay explore sqlite_store NATIVE_ONLY)
+  PATHS "^app/" DEPENDS autoplay explore prompt runner tuning sqlite_store NATIVE_ONLY)
 # The page: the game on the browser's binding, drawn from the prompt's screen model.
 campaign_layer(browser TITLE "the browser page" WHERE "browser/"
   PATHS "^browser/" DEPENDS inspect scenes headless web WEB_ONLY)

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "frontend/MainMenuManager.h"
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"

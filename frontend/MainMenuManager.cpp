@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ads/AD.h"
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "ads/AdvertisingSystem.h"
 #include "ads/RewardedVideoManager.h"
 #include "locale_audio/LanguageManager.h"
@@ -30,18 +30,19 @@ struct FreeRewardTerms {
     std::string videoTag;
     std::string_view key;
     std::int32_t profile::EconomyValues::*amount;  // read from the run's economy when paid
-    std::string paidEnglish;
-    std::string paidChinese;
+    // The alert of a paid reward: the words around the amount paid, in each language.
+    std::string paidEnglishBefore, paidEnglishAfter;
+    std::string paidChineseBefore, paidChineseAfter;
 };
 
 const FreeRewardTerms& termsOf(MainMenuManager::FreeReward r) {
     static const std::array<FreeRewardTerms, 3> terms{{
-        {"Cash", keys::kCash, &profile::EconomyValues::freeVideoCash, "congratulations! Successfully obtain the cash+50 award",
-         "恭喜!成功获得 钞票+50 奖励"},
-        {"Gold", keys::kGold, &profile::EconomyValues::freeVideoGold, "congratulations! Successfully obtain the gold+10 award",
-         "恭喜!成功获得 黄金+10 奖励"},
-        {"Energy", keys::kEnergy, &profile::EconomyValues::freeVideoEnergy, "congratulations! Reward for successfully filling energy+10",
-         "恭喜!成功填充 能量+10 奖励"},
+        {"Cash", keys::kCash, &profile::EconomyValues::freeVideoCash, "congratulations! Successfully obtain the cash+",
+         " award", "恭喜!成功获得 钞票+", " 奖励"},
+        {"Gold", keys::kGold, &profile::EconomyValues::freeVideoGold, "congratulations! Successfully obtain the gold+",
+         " award", "恭喜!成功获得 黄金+", " 奖励"},
+        {"Energy", keys::kEnergy, &profile::EconomyValues::freeVideoEnergy,
+         "congratulations! Reward for successfully filling energy+", "", "恭喜!成功填充 能量+", " 奖励"},
     }};
     return terms[static_cast<std::size_t>(r)];
 }
@@ -261,8 +262,12 @@ void MainMenuManager::freeRewardVideoEnded(FreeReward reward, bool watched) {
         else
             profile::addInt(platform::Engine::current().store(), terms.key, economy().*terms.amount);
     }
-    const std::string message = watched ? LanguageManager::pick(terms.paidChinese, terms.paidEnglish)
-                                        : LanguageManager::pick(kVideoNotWatchedChinese, kVideoNotWatchedEnglish);
+    // The amount the economy pays, tuned or not (the game's own values give the game's own texts).
+    const std::string paid = std::to_string(economy().*terms.amount);
+    const std::string message =
+        watched ? LanguageManager::pick(terms.paidChineseBefore + paid + terms.paidChineseAfter,
+                                        terms.paidEnglishBefore + paid + terms.paidEnglishAfter)
+                : LanguageManager::pick(kVideoNotWatchedChinese, kVideoNotWatchedEnglish);
     ads::AdvertisingSystem::control(ads::AD::Alert, message);
 }
 

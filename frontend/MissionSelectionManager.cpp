@@ -1,7 +1,7 @@
 #include "frontend/MissionSelectionManager.h"
 
 #include "ads/AD.h"
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "ads/AdvertisingSystem.h"
 #include "frontend/MainMenuManager.h"
 #include "locale_audio/LanguageManager.h"
@@ -11,7 +11,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/WeaponCatalogue.h"
-#include "profile/WeaponTrials.h"
+#include "profile/internal/WeaponTrials.h"
 
 namespace frontend {
 

@@ -1,6 +1,6 @@
 #include "frontend/Preloader.h"
 
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "platform/Engine.h"
 #include "profile/SceneNames.h"
 

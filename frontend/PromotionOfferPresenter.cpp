@@ -3,7 +3,7 @@
 #include "frontend/MissionSelectionManager.h"
 #include "platform/Engine.h"
 #include "profile/ProfileKeys.h"
-#include "profile/WeaponTrials.h"
+#include "profile/internal/WeaponTrials.h"
 
 namespace frontend {
 

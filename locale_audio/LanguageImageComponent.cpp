@@ -1,4 +1,4 @@
-#include "locale_audio/LanguageImageComponent.h"
+#include "locale_audio/internal/LanguageImageComponent.h"
 
 #include "platform/GameObject.h"
 

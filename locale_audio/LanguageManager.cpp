@@ -1,8 +1,8 @@
 #include "locale_audio/LanguageManager.h"
 
-#include "locale_audio/LanguageImageComponent.h"
+#include "locale_audio/internal/LanguageImageComponent.h"
 #include "locale_audio/LanguageTextComponent.h"
-#include "locale_audio/LanguageTextMeshComponent.h"
+#include "locale_audio/internal/LanguageTextMeshComponent.h"
 #include "platform/Engine.h"
 #include "platform/RunStatics.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "locale_audio/LanguageManager.h"
-#include "locale_audio/LocalisedText.h"
+#include "locale_audio/internal/LocalisedText.h"
 #include "platform/GameObject.h"
 
 namespace locale_audio {

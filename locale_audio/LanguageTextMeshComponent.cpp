@@ -1,7 +1,7 @@
-#include "locale_audio/LanguageTextMeshComponent.h"
+#include "locale_audio/internal/LanguageTextMeshComponent.h"
 
 #include "locale_audio/LanguageManager.h"
-#include "locale_audio/LocalisedText.h"
+#include "locale_audio/internal/LocalisedText.h"
 #include "platform/GameObject.h"
 
 namespace locale_audio {

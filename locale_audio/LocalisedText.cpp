@@ -1,4 +1,4 @@
-#include "locale_audio/LocalisedText.h"
+#include "locale_audio/internal/LocalisedText.h"
 
 namespace locale_audio {
 

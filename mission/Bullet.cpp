@@ -1,4 +1,4 @@
-#include "mission/Bullet.h"
+#include "mission/internal/Bullet.h"
 
 #include "platform/Engine.h"
 #include "platform/Physics.h"

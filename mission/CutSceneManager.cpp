@@ -1,4 +1,4 @@
-#include "mission/CutSceneManager.h"
+#include "mission/internal/CutSceneManager.h"
 
 #include "platform/GameObject.h"
 #include "profile/Profile.h"

@@ -1,4 +1,4 @@
-#include "mission/EdgeClimbTriggerActivate.h"
+#include "mission/internal/EdgeClimbTriggerActivate.h"
 
 #include "platform/Physics.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "locale_audio/LanguageManager.h"
 #include "locale_audio/MusicController.h"
 #include "mission/LevelArrangement.h"
-#include "mission/StarJudgement.h"
+#include "mission/internal/StarJudgement.h"
 #include "platform/Engine.h"
 #include "platform/ListEntry.h"
 #include "platform/RunStatics.h"
@@ -16,7 +16,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileKeys.h"
 #include "profile/SceneNames.h"
-#include "profile/WeaponTrials.h"
+#include "profile/internal/WeaponTrials.h"
 
 namespace mission {
 
@@ -112,8 +112,9 @@ void GameManager::update() {
 }
 
 void GameManager::onEnemyKilled() {
-    // A kill after completion would judge and pay the mission a second time.
-    if (isLevelComplete) return;
+    // A kill after completion would judge and pay the mission a second time; one after the
+    // player's death (a grenade still in the air) would record a win over the failure.
+    if (isLevelComplete || isLevelFail || (player && player->isDead)) return;
     if (static_cast<std::int64_t>(totalEnemies) - enemyKilled == 1) activateBulletTime = true;
     enemyKilled = profile::saturatingAdd(enemyKilled, 1);
     updateText();

@@ -1,4 +1,4 @@
-#include "mission/GamePlayController.h"
+#include "mission/internal/GamePlayController.h"
 
 #include "platform/GameObject.h"
 

@@ -1,6 +1,6 @@
 #include "mission/LevelHooks.h"
 
-#include "armoury/LoadoutHooks.h"
+#include "armoury/internal/LoadoutHooks.h"
 #include "locale_audio/LanguageManager.h"
 #include "locale_audio/MusicController.h"
 #include "mission/EnemyAttackTable.h"

@@ -1,4 +1,4 @@
-#include "mission/Rotate.h"
+#include "mission/internal/Rotate.h"
 
 #include "platform/GameObject.h"
 

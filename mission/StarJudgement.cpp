@@ -1,4 +1,4 @@
-#include "mission/StarJudgement.h"
+#include "mission/internal/StarJudgement.h"
 
 namespace mission {
 

@@ -1,4 +1,4 @@
-#include "mission/TargetFrame.h"
+#include "mission/internal/TargetFrame.h"
 
 #include "platform/Engine.h"
 

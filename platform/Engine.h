@@ -183,11 +183,6 @@ public:
     void stopRoutinesOf(const GameObject& object);  // its components' and its descendants'
     std::size_t runningRoutines() const;
 
-    // Internal hooks used by GameObject.
-    void componentAdded(Component& c);
-    bool building() const { return buildDepth_ > 0; }
-    void wake(GameObject& object);
-
     static constexpr double kFixedStep = 0.02;
     // The longest real time one frame may stand for: no phone shows a frame for longer, and
     // it bounds the work a scenario's `frame-step` can ask of one frame.
@@ -199,6 +194,13 @@ public:
     static constexpr int kMaxFixedStepsPerFrame = static_cast<int>(kMaxFrameStep / kFixedStep) + 1;
 
 private:
+    // A game object tells its engine of each component added to it and wakes through it, except
+    // while a scene is being built (the build wakes everything once it returns).
+    friend class GameObject;
+    void componentAdded(Component& c);
+    bool building() const { return buildDepth_ > 0; }
+    void wake(GameObject& object);
+
     struct RoutineEntry {
         Routine::Handle handle;
         Component* owner = nullptr;

@@ -13,16 +13,16 @@ constexpr Price cash(std::int32_t amount) { return {amount, Currency::Cash}; }
 constexpr Price gold(std::int32_t amount) { return {amount, Currency::Gold}; }
 
 constexpr std::array<WeaponInfo, 10> kWeapons{{
-    {"MP5", 1, Slot::Primary, 1, 0, std::nullopt, kAssaultFirstRun, {30, 40, 80, 100, 120}, {50, 60, 65, 70, 80}},
-    {"AK47", 2, Slot::Primary, 2, 1, cash(1500), kAssaultFirstRun, {50, 80, 100, 150, 180}, {60, 70, 80, 90, 100}},
-    {"M4", 3, Slot::Primary, 3, 2, gold(120), kAssaultFirstRun, {120, 150, 180, 200, 220}, {65, 75, 90, 100, 110}},
-    {"C46", 4, Slot::Primary, 4, 3, cash(3000), kAssaultFirstRun, {150, 180, 200, 230, 250}, {75, 85, 95, 110, 120}},
-    {"MK16", 5, Slot::Primary, 5, 4, gold(180), kAssaultFirstRun, {200, 210, 240, 260, 300}, {100, 110, 130, 140, 150}},
-    {"AS50", 6, Slot::Secondary, 1, 5, std::nullopt, kSniperFirstRun, {80, 100, 120, 130, 150}, {200, 250, 300, 320, 350}},
-    {"S32A", 7, Slot::Secondary, 2, 6, cash(2500), kSniperFirstRun, {100, 120, 150, 180, 200}, {200, 250, 300, 350, 400}},
-    {"KSR29", 8, Slot::Secondary, 3, 7, gold(150), kSniperFirstRun, {130, 150, 200, 250, 300}, {200, 250, 300, 400, 500}},
-    {"DragonOv", 9, Slot::Secondary, 4, 8, cash(4000), kSniperFirstRun, {250, 300, 350, 400, 450}, {350, 400, 450, 500, 600}},
-    {"MSR", 10, Slot::Secondary, 5, 9, gold(220), kSniperFirstRun, {200, 300, 400, 500, 600}, {450, 500, 600, 750, 800}},
+    {"MP5", 1, Slot::Primary, 1, 0, std::nullopt, kAssaultFirstRun, {30, 40, 80, 100, 120}, {50, 60, 65, 70, 80}, false},
+    {"AK47", 2, Slot::Primary, 2, 1, cash(1500), kAssaultFirstRun, {50, 80, 100, 150, 180}, {60, 70, 80, 90, 100}, false},
+    {"M4", 3, Slot::Primary, 3, 2, gold(120), kAssaultFirstRun, {120, 150, 180, 200, 220}, {65, 75, 90, 100, 110}, false},
+    {"C46", 4, Slot::Primary, 4, 3, cash(3000), kAssaultFirstRun, {150, 180, 200, 230, 250}, {75, 85, 95, 110, 120}, false},
+    {"MK16", 5, Slot::Primary, 5, 4, gold(180), kAssaultFirstRun, {200, 210, 240, 260, 300}, {100, 110, 130, 140, 150}, false},
+    {"AS50", 6, Slot::Secondary, 1, 5, std::nullopt, kSniperFirstRun, {80, 100, 120, 130, 150}, {200, 250, 300, 320, 350}, true},
+    {"S32A", 7, Slot::Secondary, 2, 6, cash(2500), kSniperFirstRun, {100, 120, 150, 180, 200}, {200, 250, 300, 350, 400}, true},
+    {"KSR29", 8, Slot::Secondary, 3, 7, gold(150), kSniperFirstRun, {130, 150, 200, 250, 300}, {200, 250, 300, 400, 500}, true},
+    {"DragonOv", 9, Slot::Secondary, 4, 8, cash(4000), kSniperFirstRun, {250, 300, 350, 400, 450}, {350, 400, 450, 500, 600}, true},
+    {"MSR", 10, Slot::Secondary, 5, 9, gold(220), kSniperFirstRun, {200, 300, 400, 500, 600}, {450, 500, 600, 750, 800}, true},
 }};
 
 constexpr std::array<UpgradePriceRow, 5> kUpgradePrices{{
@@ -89,6 +89,11 @@ std::optional<Slot> WeaponCatalogue::slotOfNumber(std::int32_t number) {
     auto weapon = byNumber(number);
     if (!weapon) return std::nullopt;
     return weapon->slot;
+}
+
+bool WeaponCatalogue::isScoped(std::int32_t number) {
+    const auto weapon = byNumber(number);
+    return weapon && weapon->scoped;
 }
 
 std::string_view WeaponCatalogue::trackSuffix(Track track) {

@@ -40,6 +40,7 @@ struct WeaponInfo {
     TrackLevels firstRunLevels;
     std::array<std::int32_t, 5> damageByLevel;  // levels 1 to 5
     std::array<std::int32_t, 5> rangeByLevel;   // levels 1 to 5
+    bool scoped = false;  // looked through a scope when zoomed (the HUD's scope picture, the page's sights)
 };
 
 // What a weapon does in a mission before the upgrade levels replace its damage, magazine and
@@ -115,6 +116,8 @@ public:
     static std::optional<WeaponInfo> byName(std::string_view name);
     static std::optional<WeaponInfo> byNumber(std::int32_t number);
     static std::optional<Slot> slotOfNumber(std::int32_t number);
+    // False for a number that is no weapon.
+    static bool isScoped(std::int32_t number);
 
     static std::string_view trackSuffix(Track track);
     static std::int32_t trackMaximum(Track track);  // 5, or 1 for burst

@@ -1,5 +1,5 @@
 #include "frontend/Preloader.h"
-#include "scenes/LoadingText.h"
+#include "scenes/internal/LoadingText.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 

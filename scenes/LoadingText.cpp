@@ -1,4 +1,4 @@
-#include "scenes/LoadingText.h"
+#include "scenes/internal/LoadingText.h"
 
 #include "locale_audio/LanguageTextComponent.h"
 #include "scenes/SceneKit.h"

@@ -1,4 +1,4 @@
-#include "scenes/LocalisedLabels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 #include "locale_audio/LanguageTextComponent.h"
 #include "profile/ProfileKeys.h"

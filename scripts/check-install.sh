@@ -62,12 +62,19 @@ check_files() {
     fail "$what ships more than the program in bin/: $(grep '^bin/' "$list" | grep -vxF bin/campaign | tr '\n' ' ')"
   fi
   if grep -q 'libcampaign_app\.' "$list"; then fail "$what ships the program's own layer"; fi
+  # A library's internal/ headers are its own (cmake/Layers.cmake): none is shipped.
+  if grep -q '/internal/' "$list"; then fail "$what ships internal headers: $(grep '/internal/' "$list" | head -3 | tr '\n' ' ')"; fi
 }
 
 echo "check-install: cmake --install build --prefix $prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
 (cd "$prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/prefix.list"
 check_files "the installed prefix" "$work/prefix.list"
+
+# SQLite is the store library's own business: no installed header reaches sqlite3.h.
+if grep -rlE '#[[:space:]]*include[[:space:]]*<sqlite3\.h>' "$prefix/include" | grep -q .; then
+  fail "installed headers include sqlite3.h: $(grep -rlE '#[[:space:]]*include[[:space:]]*<sqlite3\.h>' "$prefix/include" | head -3)"
+fi
 
 got=$("$prefix/bin/campaign" --version)
 [ "$got" = "campaign $version" ] || fail "the installed campaign --version prints \"$got\", not \"campaign $version\""

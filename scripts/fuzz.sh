@@ -8,7 +8,7 @@
 # --seconds N   fuzzing time per target (default 30; 0 runs the corpus only, as --corpus-only)
 # --jobs J      fuzzing processes per target (default 1)
 # TARGET        fuzz_host_messages, fuzz_stored_values, fuzz_timestamp, fuzz_scenario_parser,
-#               fuzz_profile_file (default: all)
+#               fuzz_profile_file, fuzz_json_reader (default: all)
 #
 # New inputs go to build-asan/corpus/<target>/ and crashes to build-asan/findings/<target>/;
 # the checked-in corpus is only read. A crash worth keeping becomes a file in fuzz/corpus/<target>/
@@ -30,17 +30,18 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(fuzz_host_messages fuzz_stored_values fuzz_timestamp fuzz_scenario_parser fuzz_profile_file)
+  targets=(fuzz_host_messages fuzz_stored_values fuzz_timestamp fuzz_scenario_parser fuzz_profile_file fuzz_json_reader)
 fi
 
 ./scripts/setup.sh
 cmake --preset asan >/dev/null
 cmake --build --preset fuzz
 
-# The longest input each target takes: profile files are whole pages, the rest are lines.
+# The longest input each target takes: profile files are whole pages, tunings whole files, the
+# rest are lines.
 max_len() {
   case "$1" in
-    fuzz_profile_file) echo 65536 ;;
+    fuzz_profile_file|fuzz_json_reader) echo 65536 ;;
     fuzz_timestamp) echo 64 ;;
     *) echo 8192 ;;
   esac

@@ -1,71 +1,43 @@
 #include "app/autoplay/AutoplayCommand.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
+#include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <fstream>
-#include <map>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
-#include "tools/autoplay/CampaignPlayer.h"
-#include "tools/autoplay/MissionsCsv.h"
-#include "tools/autoplay/Progress.h"
-#include "tools/autoplay/ReportHtml.h"
-#include "tools/autoplay/Tuning.h"
-#include "tools/autoplay/Variants.h"
-#include "app/runner/ProfileOpener.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/OptionChecks.h"
+#include "app/common/ReplacedFile.h"
+#include "app/common/TemporaryFolder.h"
+#include "platform/store/SqliteProfileFiles.h"
+#include "tools/autoplay/Shards.h"
+#include "tools/autoplay/Strategy.h"
 #include "tools/inspect/ValueText.h"
-#include "platform/store/SqliteProfileLock.h"
-#include "platform/store/SqliteStore.h"
 
-namespace autoplay {
+namespace app {
 
 namespace fs = std::filesystem;
+using autoplay::AutoplayOptions;
+using autoplay::RunResult;
 
 namespace {
 
-struct Played {
-    std::optional<RunResult> result;
-    std::string error;
-    std::string recording;
-};
-
-bool copyProfile(const fs::path& from, const fs::path& to, bool lock, std::string& error);
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+int fail(std::ostream& err, const std::string& message) {
+    err << "campaign: " << message << '\n';
+    return 2;
 }
 
-// The text into a temporary file beside `path`, renamed onto it once all of it is written: a
-// full disk leaves the old file or none, never a cut one. The reason is kept for the message.
-bool writeFile(const fs::path& path, const std::string& text, std::string* why = nullptr) {
-    const fs::path temporary = path.string() + ".partial";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int problem = fd < 0 ? errno : 0;
-    for (std::size_t done = 0; problem == 0 && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) problem = n < 0 ? errno : ENOSPC;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (fd >= 0 && ::close(fd) != 0 && problem == 0) problem = errno;
-    if (problem == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) problem = errno;
-    if (problem == 0) return true;
-    ::unlink(temporary.c_str());
-    if (why) *why = "cannot write " + runner::quoted(path.string()) + ": " + std::strerror(problem);
-    return false;
+// Each file whole or not at all, the first that could not be written named in `why`.
+bool writeAll(const fs::path& folder, const autoplay::ReportFiles& files, std::string& why) {
+    for (const auto& [name, text] : files)
+        if (!writeReplaced(folder / name, text, why)) return false;
+    return true;
 }
 
 // Written where it is named, as a file or not (a recording may go to /dev/stdout).
@@ -73,193 +45,6 @@ bool writeInPlace(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     return static_cast<bool>(out.flush());
-}
-
-// A run's profile and what SQLite kept beside it, once the run is over: disk use stays that
-// of the runs in play, however many there are.
-void removeProfileFiles(const fs::path& profile) {
-    std::error_code ec;
-    for (const char* side : {"", "-wal", "-shm", "-journal"}) fs::remove(profile.string() + side, ec);
-}
-
-// One run on a profile file of its own in `folder`: a new one, or a copy of --profile; or, for a
-// run that only the report's comparison needs and that starts new, on a profile in memory.
-Played playOne(const AutoplayOptions& options, const Tuning& tuning, std::int32_t index, const fs::path& folder,
-               Progress* progress, bool inMemory = false) {
-    Played played;
-    const fs::path profile = folder / (options.strategy + "-" + tuning.hash() + "-run-" + std::to_string(index) + ".db");
-    std::error_code ec;
-    if (options.profilePath && !inMemory && !copyProfile(*options.profilePath, profile, false, played.error))
-        return played;
-    runner::OpenedProfile opened =
-        inMemory && !options.profilePath ? runner::openMemoryProfile() : runner::openProfileAt(profile);
-    if (!opened.store) {
-        played.error = opened.error;
-        return played;
-    }
-    const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(index - 1);
-    try {
-        const TunedCatalogues tuned(tuning);
-        CampaignPlayer player(options, seed, std::move(opened.store), tuning);
-        RunProgress hooks;
-        if (progress) {
-            hooks.attempt = [&](std::int32_t m, std::int32_t a, std::int32_t d) { progress->attempt(index, m, a, d); };
-            hooks.missionDone = [&](const MissionRow& row) { progress->missionDone(index, row); };
-        }
-        RunResult result = player.play(hooks);
-        result.run = index;
-        result.seed = seed;
-        result.tuning = tuning.hash();
-        if (options.recordPath && index == 1) played.recording = player.recording();
-        played.result = std::move(result);
-    } catch (const std::exception& e) {
-        played.error = std::string("run ") + std::to_string(index) + " (seed " + std::to_string(seed) + "): " + e.what();
-    }
-    if (!inMemory || options.profilePath) removeProfileFiles(profile);
-    return played;
-}
-
-// The runs of -j: each in a process of its own, at most `jobs` at once, handing its run back
-// through a file; the runs come back in their own order whatever order they end in.
-struct Task {
-    std::size_t variant;
-    std::int32_t index;
-};
-
-std::vector<Played> playInProcesses(const AutoplayOptions& options, const std::vector<Variant>& variants,
-                                    const std::vector<Task>& tasks, const fs::path& folder, Progress& progress) {
-    const std::int32_t total = static_cast<std::int32_t>(tasks.size());
-    std::vector<Played> played(tasks.size());
-    std::vector<std::pair<pid_t, std::int32_t>> running;
-    std::int32_t next = 1, done = 0;
-    auto reap = [&] {
-        int status = 0;
-        const pid_t child = ::wait(&status);
-        if (child < 0) return false;
-        for (std::size_t i = 0; i < running.size(); ++i) {
-            if (running[i].first != child) continue;
-            const std::int32_t index = running[i].second;
-            running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
-            Played& p = played[static_cast<std::size_t>(index - 1)];
-            const fs::path base = folder / ("task-" + std::to_string(index));
-            p.result = runFromText(readFile(base.string() + ".result"));
-            p.error = readFile(base.string() + ".error");
-            p.recording = readFile(base.string() + ".scn");
-            std::error_code ec;
-            for (const char* kind : {".result", ".error", ".scn"}) fs::remove(base.string() + kind, ec);
-            if (!p.result && p.error.empty())
-                p.error = "run " + std::to_string(index) + " ended with status " + std::to_string(status);
-            ++done;
-            if (p.result) progress.runDone(*p.result, done, total);
-            break;
-        }
-        return true;
-    };
-    while (next <= total || !running.empty()) {
-        while (next <= total && static_cast<std::int32_t>(running.size()) < options.jobs) {
-            std::cout.flush();
-            std::cerr.flush();
-            const pid_t child = ::fork();
-            if (child == 0) {
-                const Task& t = tasks[static_cast<std::size_t>(next - 1)];
-                Played p = playOne(options, variants[t.variant].tuning, t.index, folder, nullptr);
-                const fs::path base = folder / ("task-" + std::to_string(next));
-                if (p.result) writeFile(base.string() + ".result", runToText(*p.result));
-                if (!p.error.empty()) writeFile(base.string() + ".error", p.error);
-                if (!p.recording.empty()) writeFile(base.string() + ".scn", p.recording);
-                std::exit(0);
-            }
-            if (child < 0) {
-                played[static_cast<std::size_t>(next - 1)].error = "cannot start a process for run " + std::to_string(next);
-            } else {
-                running.emplace_back(child, next);
-            }
-            ++next;
-        }
-        if (!running.empty() && !reap()) break;
-    }
-    return played;
-}
-
-// The given profile as it stands, into `to`: the file with its write-ahead log, which holds
-// what a game that was killed had committed last. With `lock` the file is locked meanwhile, as
-// a game locks it, so that a campaign playing it cannot be caught half-way through a save.
-bool copyProfile(const fs::path& from, const fs::path& to, bool lock, std::string& error) {
-    platform::sqlite::FileDescriptor file(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) {
-        error = "cannot open the profile " + runner::quoted(from.string());
-        return false;
-    }
-    std::string why;
-    switch (lock ? platform::sqlite::lockExclusively(file, why) : platform::sqlite::LockOutcome::Locked) {
-        case platform::sqlite::LockOutcome::Locked: break;
-        case platform::sqlite::LockOutcome::HeldElsewhere:
-            error = "the profile " + runner::quoted(from.string()) + " is open in another campaign";
-            return false;
-        case platform::sqlite::LockOutcome::Failed:
-            error = "cannot lock the profile " + runner::quoted(from.string()) + ": " + why;
-            return false;
-    }
-    std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    for (const char* side : {"-wal", "-journal"}) {
-        const fs::path beside = from.string() + side;
-        if (!ec && fs::exists(beside))
-            fs::copy_file(beside, to.string() + side, fs::copy_options::overwrite_existing, ec);
-    }
-    if (ec) error = "cannot copy the profile " + runner::quoted(from.string()) + ": " + ec.message();
-    return !ec;
-}
-
-}  // namespace
-
-bool parseMissions(const std::string& text, AutoplayOptions& options) {
-    std::int32_t a = 0, b = 0;
-    char dash = 0, extra = 0;
-    std::istringstream in(text);
-    if (!(in >> a)) return false;
-    if (in >> dash) {
-        if (dash != '-' || !(in >> b) || (in >> extra)) return false;
-    } else {
-        b = a;
-    }
-    if (a < 1 || b > 30 || a > b) return false;
-    options.firstMission = a;
-    options.lastMission = b;
-    return true;
-}
-
-namespace {
-
-// The folder a shard keeps its runs in, inside its --report folder, for --merge to gather.
-constexpr const char* kShardFolder = "shard";
-
-// What must agree between the shards of one set of runs: the options and the tunings.
-std::string shardMeta(const AutoplayOptions& o, const std::vector<Variant>& variants) {
-    std::string text = "strategy=" + o.strategy + "\nmissions=" + std::to_string(o.firstMission) + "-" +
-                       std::to_string(o.lastMission) + "\nseed=" + std::to_string(o.seed) + "\nruns=" +
-                       std::to_string(o.runs) + "\nno_videos=" + (o.noVideos ? "1" : "0") + "\ndays=" +
-                       (o.days ? std::to_string(*o.days) : "") + "\nprofile=" + (o.profilePath ? "1" : "0") +
-                       "\nplayer=" + o.player + "\nmissions_per_day=" +
-                       (o.missionsPerDay ? std::to_string(*o.missionsPerDay) : "") +
-                       "\nsessions_per_day=" + std::to_string(o.sessionsPerDay) + "\nshards=" + std::to_string(o.shards) + "\n";
-    for (const Variant& v : variants) text += "variant=" + v.label + "\n";
-    return text;
-}
-
-std::vector<Task> tasksOf(const AutoplayOptions& options, std::size_t variants) {
-    std::vector<Task> tasks;
-    for (std::size_t v = 0; v < variants; ++v)
-        for (std::int32_t i = 1; i <= options.runs; ++i) tasks.push_back({v, i});
-    return tasks;
-}
-
-bool writeReport(const fs::path& folder, const std::vector<RunResult>& runs, const std::vector<RunResult>& compared,
-                 const AutoplayOptions& options, const std::vector<Variant>& variants, std::string& why) {
-    return writeFile(folder / "missions.csv", MissionsCsv::write(runs), &why) &&
-           writeFile(folder / "summary.csv", summaryCsv(runs), &why) &&
-           writeFile(folder / "attempts.csv", attemptsCsv(runs), &why) &&
-           writeFile(folder / "report.html", reportHtml(compared, options, variants), &why);
 }
 
 // Whether a file can be made in the report folder, tried before any run plays: a folder that
@@ -273,248 +58,88 @@ std::string reportFolderProblem(const fs::path& folder) {
     return {};
 }
 
-// One report from the shards' folders: their runs in the order one machine plays them.
-int mergeShards(const AutoplayOptions& options, const std::vector<Variant>& variants, std::ostream& out,
-                std::ostream& err) {
-    if (!options.reportFolder) {
-        err << "campaign: --merge needs --report OUT\n";
-        return 2;
-    }
-    std::string meta;
-    std::map<std::int32_t, RunResult> byTask;
-    std::vector<RunResult> compared;
-    for (const fs::path& dir : options.mergeFolders) {
-        const fs::path shard = dir / kShardFolder;
-        if (!fs::is_directory(shard)) {
-            err << "campaign: " << runner::quoted(dir.string()) << " holds no shard (no " << kShardFolder << " folder)\n";
-            return 2;
-        }
-        const std::string m = readFile(shard / "meta.txt");
-        if (meta.empty()) meta = m;
-        if (m != meta) {
-            err << "campaign: the shard in " << runner::quoted(dir.string()) << " was played with other options\n";
-            return 2;
-        }
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(shard)) files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            const std::string name = file.filename().string();
-            std::optional<RunResult> run;
-            if (name.rfind("task-", 0) == 0 || name.rfind("compared-", 0) == 0) run = runFromText(readFile(file));
-            if (name.rfind("task-", 0) == 0) {
-                if (!run) {
-                    err << "campaign: cannot read " << runner::quoted(file.string()) << '\n';
-                    return 2;
-                }
-                byTask[std::stoi(name.substr(5))] = *run;
-            } else if (name.rfind("compared-", 0) == 0 && run) {
-                compared.push_back(*run);
-            }
-        }
-    }
-    AutoplayOptions o = options;
-    for (std::istringstream in(meta); std::getline(in, meta);) {
-        const std::size_t eq = meta.find('=');
-        const std::string key = meta.substr(0, eq), value = meta.substr(eq + 1);
-        if (key == "strategy") o.strategy = value;
-        else if (key == "missions") parseMissions(value, o);
-        else if (key == "seed") o.seed = std::stoull(value);
-        else if (key == "runs") o.runs = std::stoi(value);
-        else if (key == "no_videos") o.noVideos = value == "1";
-        else if (key == "days" && !value.empty()) o.days = std::stoi(value);
-        else if (key == "profile" && value == "1") o.profilePath = "given";
-    }
-    const std::size_t total = static_cast<std::size_t>(o.runs) * variants.size();
-    if (byTask.size() != total) {
-        err << "campaign: the shards hold " << byTask.size() << " of the " << total << " runs\n";
-        return 2;
-    }
-    std::vector<RunResult> runs;
-    for (const auto& [task, run] : byTask) runs.push_back(run);
-    std::vector<RunResult> all = runs;
-    std::sort(compared.begin(), compared.end(), [](const RunResult& a, const RunResult& b) {
-        const auto& n = Strategy::names();
-        return std::find(n.begin(), n.end(), a.strategy) < std::find(n.begin(), n.end(), b.strategy);
-    });
-    all.insert(all.end(), compared.begin(), compared.end());
+int merge(const AutoplayOptions& options, const std::vector<autoplay::Variant>& variants, std::ostream& out,
+          std::ostream& err) {
+    if (!options.reportFolder) return fail(err, "--merge needs --report OUT");
+    const autoplay::MergedShards merged = autoplay::mergeShards(options, variants);
+    if (!merged.error.empty()) return fail(err, merged.error);
     std::error_code ec;
     fs::create_directories(*options.reportFolder, ec);
-    if (std::string why; !writeReport(*options.reportFolder, runs, all, o, variants, why)) {
-        err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << ": " << why
-            << '\n';
-        return 2;
-    }
-    out << "autoplay: merged " << runs.size() << " runs from " << options.mergeFolders.size() << " shards\n";
+    const autoplay::ReportFiles files = autoplay::reportFiles(merged.runs, merged.compared, merged.options, variants);
+    if (std::string why; !writeAll(*options.reportFolder, files, why))
+        return fail(err, "cannot write the report in " + runner::quoted(options.reportFolder->string()) + ": " + why);
+    out << "autoplay: merged " << merged.runs.size() << " runs from " << options.mergeFolders.size() << " shards\n";
     return 0;
 }
 
-}  // namespace
-
-int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.printTuning) {
-        out << Tuning::defaults().json();
-        return 0;
-    }
-    if (!Strategy::named(options.strategy, true)) {
-        err << "campaign: no strategy named " << runner::quoted(options.strategy) << " (none, cheapest, best-weapon or balanced)\n";
-        return 2;
-    }
-    const Variants variants = variantsOf(options);
-    if (!variants.error.empty()) {
-        err << "campaign: " << variants.error << '\n';
-        return 2;
-    }
+// What a set of options cannot play, said before any run: "" when it can.
+std::string refusal(const AutoplayOptions& options, const autoplay::Variants& variants) {
+    if (!autoplay::Strategy::named(options.strategy, true))
+        return "no strategy named " + runner::quoted(options.strategy) + " (none, cheapest, best-weapon or balanced)";
+    if (!variants.error.empty()) return variants.error;
     if (!variants.list.front().tuning.player(options.player)) {
         std::string names;
         for (const std::string& n : variants.list.front().tuning.playerNames()) names += (names.empty() ? "" : ", ") + n;
-        err << "campaign: no player named " << runner::quoted(options.player) << " (" << names << ")\n";
-        return 2;
+        return "no player named " + runner::quoted(options.player) + " (" + names + ")";
     }
-    if (options.shards < 1 || options.shard < 1 || options.shard > options.shards) {
-        err << "campaign: --shard takes I/N with 1 <= I <= N\n";
-        return 2;
-    }
+    if (options.shards < 1 || options.shard < 1 || options.shard > options.shards)
+        return "--shard takes I/N with 1 <= I <= N";
+    // A new profile opens only the first mission: a later start would end every run in an error.
+    if (!options.profilePath && options.mergeFolders.empty() && options.firstMission > 1)
+        return "mission " + std::to_string(options.firstMission) +
+               " is locked on a new profile: --missions must start at 1, or --profile give one that opened it";
     // The runs take the seeds from --seed upward; past the top they would wrap round to seeds
     // already played.
-    if (options.runs > 1 && options.seed > UINT64_MAX - static_cast<std::uint64_t>(options.runs - 1)) {
-        err << "campaign: --runs " << options.runs << " from --seed " << options.seed
-            << " would take seeds past 18446744073709551615\n";
-        return 2;
-    }
-    if (!options.mergeFolders.empty()) return mergeShards(options, variants.list, out, err);
-    if (options.profilePath && !fs::is_regular_file(*options.profilePath)) {
-        err << "campaign: no profile file " << runner::quoted(options.profilePath->string()) << '\n';
-        return 2;
-    }
+    if (options.runs > 1 && options.seed > UINT64_MAX - static_cast<std::uint64_t>(options.runs - 1))
+        return "--runs " + std::to_string(options.runs) + " from --seed " + std::to_string(options.seed) +
+               " would take seeds past 18446744073709551615";
+    return {};
+}
+
+// The report folder made and tried, the recording's file opened: "" when both can be written.
+std::string outputProblem(const AutoplayOptions& options) {
     const bool sharded = options.shards > 1;
-    if (sharded && !options.reportFolder) {
-        err << "campaign: --shard needs --report DIR, where the shard keeps its runs for --merge\n";
-        return 2;
-    }
+    if (options.profilePath && !fs::is_regular_file(*options.profilePath))
+        return "no profile file " + runner::quoted(options.profilePath->string());
+    if (sharded && !options.reportFolder) return "--shard needs --report DIR, where the shard keeps its runs for --merge";
     if (options.reportFolder) {
         std::error_code ec;
-        fs::create_directories(*options.reportFolder / (sharded ? kShardFolder : ""), ec);
-        if (!fs::is_directory(*options.reportFolder)) {
-            err << "campaign: cannot make the report folder " << runner::quoted(options.reportFolder->string()) << '\n';
-            return 2;
-        }
-        if (const std::string problem = reportFolderProblem(*options.reportFolder); !problem.empty()) {
-            err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << ": "
-                << problem << '\n';
-            return 2;
-        }
+        fs::create_directories(*options.reportFolder / (sharded ? autoplay::kShardFolder : ""), ec);
+        if (!fs::is_directory(*options.reportFolder))
+            return "cannot make the report folder " + runner::quoted(options.reportFolder->string());
+        if (const std::string problem = reportFolderProblem(*options.reportFolder); !problem.empty())
+            return "cannot write the report in " + runner::quoted(options.reportFolder->string()) + ": " + problem;
     }
-    if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc)) {
-        err << "campaign: cannot write the recording to " << runner::quoted(options.recordPath->string()) << '\n';
-        return 2;
-    }
-    std::string error;
-    std::unique_ptr<runner::TemporaryFolder> folder = runner::TemporaryFolder::create(error);
-    if (!folder) {
-        err << "campaign: " << error << '\n';
-        return 2;
-    }
-    // The runs start from one copy taken now, each from its own copy of it: the runs of -j
-    // neither wait for one another's lock nor see the profile change under them.
-    AutoplayOptions runOptions = options;
-    if (options.profilePath) {
-        runOptions.profilePath = folder->path() / "given.db";
-        if (!copyProfile(*options.profilePath, *runOptions.profilePath, true, error)) {
-            err << "campaign: " << error << '\n';
-            return 2;
-        }
-    }
-    const Progress::Mode mode = options.quiet               ? Progress::Mode::Quiet
-                                : isatty(STDOUT_FILENO) == 1 ? Progress::Mode::Bar
-                                                             : Progress::Mode::Lines;
-    Progress progress(out, mode, options.firstMission, options.lastMission);
+    if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc))
+        return "cannot write the recording to " + runner::quoted(options.recordPath->string());
+    return {};
+}
 
-    // A shard plays every shards-th run of the whole set, so that the shards share the slow
-    // late missions and the stuck runs alike.
-    const std::vector<Task> everyTask = tasksOf(options, variants.list.size());
-    std::vector<Task> tasks;
-    std::vector<std::size_t> taskNumbers;
-    for (std::size_t t = 0; t < everyTask.size(); ++t)
-        if (static_cast<std::int32_t>(t % static_cast<std::size_t>(options.shards)) == options.shard - 1) {
-            tasks.push_back(everyTask[t]);
-            taskNumbers.push_back(t + 1);
-        }
-    const std::int32_t total = static_cast<std::int32_t>(tasks.size());
-    std::vector<Played> played;
-    if (options.jobs <= 1) {
-        for (std::int32_t i = 1; i <= total; ++i) {
-            const Task& t = tasks[static_cast<std::size_t>(i - 1)];
-            played.push_back(playOne(runOptions, variants.list[t.variant].tuning, t.index, folder->path(),
-                                     total == 1 ? &progress : nullptr));
-            if (total > 1 && played.back().result) progress.runDone(*played.back().result, i, total);
-        }
-    } else {
-        played = playInProcesses(runOptions, variants.list, tasks, folder->path(), progress);
-    }
-    progress.finish();
+// A run that an error ended before the player could say how it went: still a run, with its reason.
+RunResult errorRun(const AutoplayOptions& options, const std::string& tuningHash, std::int32_t index, std::string why) {
+    RunResult r;
+    r.run = index;
+    r.seed = options.seed + static_cast<std::uint64_t>(index - 1);
+    r.strategy = options.strategy;
+    r.player = options.player;
+    r.tuning = tuningHash;
+    r.stuckMission = options.firstMission;
+    r.error = std::move(why);
+    return r;
+}
 
-    int status = 0;
-    std::vector<RunResult> runs;
-    for (const Played& p : played) {
-        if (!p.error.empty()) {
-            err << "campaign: " << p.error << '\n';
-            status = 2;
-        }
-        if (p.result) runs.push_back(*p.result);
-    }
-    if (options.recordPath && !played.empty() && !writeInPlace(*options.recordPath, played.front().recording)) {
-        err << "campaign: cannot write the recording to " << runner::quoted(options.recordPath->string()) << '\n';
-        status = 2;
-    }
-    if (options.reportFolder) {
-        // The strategies chart compares all four: those not asked for play once, on the first seed.
-        std::vector<RunResult> compared = runs, others;
-        if (options.shard == 1)
-            for (const std::string& name : Strategy::names()) {
-                if (name == options.strategy) continue;
-                AutoplayOptions other = runOptions;
-                other.strategy = name;
-                other.recordPath.reset();
-                Played p = playOne(other, variants.list.front().tuning, 1, folder->path(), nullptr, true);
-                if (!p.result) continue;
-                p.result->run = 0;
-                compared.push_back(*p.result);
-                others.push_back(*p.result);
-            }
-        bool written = true;
-        std::string why;
-        if (sharded) {
-            const fs::path shard = *options.reportFolder / kShardFolder;
-            written = writeFile(shard / "meta.txt", shardMeta(options, variants.list), &why);
-            for (std::size_t i = 0; i < played.size(); ++i)
-                if (played[i].result) {
-                    char name[32];
-                    std::snprintf(name, sizeof name, "task-%06zu.txt", taskNumbers[i]);
-                    written = written && writeFile(shard / name, runToText(*played[i].result), &why);
-                }
-            for (const RunResult& r : others)
-                written = written && writeFile(shard / ("compared-" + r.strategy + ".txt"), runToText(r), &why);
-        } else {
-            written = writeReport(*options.reportFolder, runs, compared, options, variants.list, why);
-        }
-        if (!written) {
-            err << "campaign: cannot write the report in " << runner::quoted(options.reportFolder->string()) << ": "
-                << why << '\n';
-            status = 2;
-        }
-    }
-    std::int32_t finished = 0;
+// The closing lines: each stuck run with its reason (an error's went to the error stream), then
+// the runs finished, the errors, their days and videos.
+void printSummary(const std::vector<RunResult>& runs, const AutoplayOptions& options, std::ostream& out) {
+    std::int32_t finished = 0, errors = 0;
     for (const RunResult& r : runs) {
-        if (r.finished) {
-            ++finished;
-            continue;
-        }
-        out << "run " << r.run << " (seed " << r.seed << ") got stuck at mission " << r.stuckMission << ": " << r.stuck << '\n';
-        if (status == 0) status = 1;
+        if (r.finished) ++finished;
+        else if (r.end() == RunResult::End::Error) ++errors;
+        else out << "run " << r.run << " (seed " << r.seed << ") got stuck at mission " << r.stuckMission << ": " << r.stuck << '\n';
     }
     out << "autoplay: " << finished << " of " << runs.size() << (runs.size() == 1 ? " run" : " runs") << " finished missions "
         << options.firstMission << "-" << options.lastMission << " with the " << options.strategy << " strategy";
+    if (errors) out << ", " << errors << (errors == 1 ? " error" : " errors");
     if (!runs.empty()) {
         std::vector<std::int32_t> days;
         std::int64_t videos = 0;
@@ -523,11 +148,157 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
             videos += r.videos;
         }
         std::sort(days.begin(), days.end());
-        out << "; days " << days.front() << "-" << days.back() << ", median " << days[days.size() / 2] << "; videos "
-            << videos;
+        out << "; days " << days.front() << "-" << days.back() << ", median " << days[days.size() / 2] << "; videos " << videos;
     }
     out << '\n';
+}
+
+}  // namespace
+
+int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.printTuning) {
+        out << tuning::Tuning::defaults().json();
+        return 0;
+    }
+    const autoplay::Variants variants = autoplay::variantsOf(options);
+    if (const std::string why = refusal(options, variants); !why.empty()) return fail(err, why);
+    if (!options.mergeFolders.empty()) return merge(options, variants.list, out, err);
+    if (const std::string why = outputProblem(options); !why.empty()) return fail(err, why);
+    std::string error;
+    std::unique_ptr<TemporaryFolder> folder = TemporaryFolder::create(error, "campaign-autoplay");
+    if (!folder) return fail(err, error);
+    // The runs start from one copy taken now, each from its own copy of it: the runs of -j
+    // neither wait for one another's lock nor see the profile change under them.
+    AutoplayOptions runOptions = options;
+    if (options.profilePath) {
+        runOptions.profilePath = folder->path() / "given.db";
+        if (!platform::sqlite::copyProfile(*options.profilePath, *runOptions.profilePath, true, error))
+            return fail(err, error);
+    }
+    const autoplay::Progress::Mode mode = options.quiet                ? autoplay::Progress::Mode::Quiet
+                                          : isatty(STDOUT_FILENO) == 1 ? autoplay::Progress::Mode::Bar
+                                                                       : autoplay::Progress::Mode::Lines;
+    autoplay::Progress progress(out, mode, options.firstMission, options.lastMission);
+
+    const std::vector<autoplay::Task> everyTask = autoplay::tasksOf(options, variants.list.size());
+    const std::vector<std::size_t> taskNumbers = autoplay::shardTaskNumbers(options, everyTask.size());
+    const std::int32_t total = static_cast<std::int32_t>(taskNumbers.size());
+    std::vector<Played> played;
+    if (options.jobs <= 1) {
+        for (std::int32_t i = 1; i <= total; ++i) {
+            const autoplay::Task& t = everyTask[taskNumbers[static_cast<std::size_t>(i - 1)] - 1];
+            played.push_back(playOne(runOptions, variants.list[t.variant].tuning, t.index, folder->path(),
+                                     total == 1 ? &progress : nullptr));
+            if (total > 1 && played.back().result) progress.runDone(*played.back().result, i, total);
+        }
+    } else {
+        played = playInProcesses(runOptions, argumentsOf(options), taskNumbers, folder->path(), progress);
+    }
+    progress.finish();
+
+    int status = 0;
+    std::vector<RunResult> runs;
+    std::vector<std::pair<std::size_t, RunResult>> runsByTask;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        // Every run is counted: one that an error ended is a run with its reason, never a gap.
+        Played& p = played[i];
+        const autoplay::Task& t = everyTask[taskNumbers[i] - 1];
+        if (!p.result) p.result = errorRun(options, variants.list[t.variant].tuning.hash(), t.index, p.error);
+        else if (!p.result->error.empty() && p.error.empty())
+            p.error = "run " + std::to_string(t.index) + " (seed " + std::to_string(p.result->seed) + "): " + p.result->error;
+        if (!p.error.empty()) status = fail(err, p.error);
+        runs.push_back(*played[i].result);
+        runsByTask.emplace_back(taskNumbers[i], *played[i].result);
+    }
+    if (options.recordPath && !played.empty() && !writeInPlace(*options.recordPath, played.front().recording))
+        status = fail(err, "cannot write the recording to " + runner::quoted(options.recordPath->string()));
+    if (options.reportFolder) {
+        // The strategies chart compares all four: those not asked for play once, on the first seed.
+        std::vector<RunResult> compared = runs, others;
+        if (options.shard == 1)
+            for (const std::string& name : autoplay::Strategy::names()) {
+                if (name == options.strategy) continue;
+                AutoplayOptions other = runOptions;
+                other.strategy = name;
+                other.recordPath.reset();
+                Played p = playOne(other, variants.list.front().tuning, 1, folder->path(), nullptr, true);
+                if (!p.result || !p.result->error.empty()) continue;
+                p.result->run = 0;
+                compared.push_back(*p.result);
+                others.push_back(*p.result);
+            }
+        const bool sharded = options.shards > 1;
+        const autoplay::ReportFiles files = sharded ? autoplay::shardFiles(options, variants.list, runsByTask, others)
+                                                    : autoplay::reportFiles(runs, compared, options, variants.list);
+        const fs::path into = sharded ? *options.reportFolder / autoplay::kShardFolder : *options.reportFolder;
+        if (std::string why; !writeAll(into, files, why))
+            status = fail(err, "cannot write the report in " + runner::quoted(options.reportFolder->string()) + ": " + why);
+    }
+    printSummary(runs, options, out);
+    if (status == 0 && std::any_of(runs.begin(), runs.end(), [](const RunResult& r) { return !r.finished; })) status = 1;
     return status;
 }
 
-}  // namespace autoplay
+std::vector<std::string> argumentsOf(const AutoplayOptions& o) {
+    std::vector<std::string> args = {"autoplay", "--strategy", o.strategy, "--missions",
+                                     std::to_string(o.firstMission) + "-" + std::to_string(o.lastMission),
+                                     "--seed", std::to_string(o.seed), "--runs", std::to_string(o.runs),
+                                     "--player", o.player, "--sessions-per-day", std::to_string(o.sessionsPerDay)};
+    if (o.days) args.insert(args.end(), {"--days", std::to_string(*o.days)});
+    if (o.noVideos) args.push_back("--no-videos");
+    if (o.missionsPerDay) args.insert(args.end(), {"--missions-per-day", std::to_string(*o.missionsPerDay)});
+    if (o.tuningPath) args.insert(args.end(), {"--tuning", fs::absolute(*o.tuningPath).string()});
+    if (o.comparePath) args.insert(args.end(), {"--compare", fs::absolute(*o.comparePath).string()});
+    if (o.sweep) args.insert(args.end(), {"--sweep", *o.sweep});
+    if (o.recordPath) args.insert(args.end(), {"--record", fs::absolute(*o.recordPath).string()});
+    return args;
+}
+
+CLI::App* AutoplayCommand::addTo(CLI::App& program) {
+    AutoplayOptions& o = options_;
+    CLI::App* c = program.add_subcommand(
+        "autoplay", "A simulated player plays the campaign from a new profile; exit 0 when it finished, 1 when it got "
+                    "stuck, 2 on an error");
+    c->add_option("--strategy", o.strategy, "how it spends: none, cheapest, best-weapon or balanced")->default_str("balanced");
+    c->add_option("--missions", missions_, "the missions to play, A-B (default 1-30)");
+    c->add_option("--days", o.days, "stop as stuck once this many days are played")->check(wholeNumberFrom(1));
+    c->add_option("--seed", o.seed, "the seed of the player's choices (default 1)")->check(seedNumber());
+    c->add_flag("--no-videos", o.noVideos, "a player who never watches a video");
+    c->add_option("--runs", o.runs, "runs, with seeds from --seed upward (default 1)")->check(wholeNumberFrom(1));
+    c->add_option("-j,--jobs", o.jobs, "play N runs at once, each in a process of its own")->check(wholeNumberFrom(1));
+    c->add_option("--report", o.reportFolder, "write report.html, runs.csv, missions.csv, summary.csv and attempts.csv into this folder");
+    c->add_option("--record", o.recordPath, "keep the (first) run as a scenario that campaign run replays");
+    c->add_option("--profile", o.profilePath, "start each run from its own copy of this profile instead of a new one");
+    c->add_flag("--quiet", o.quiet, "print only the summary");
+    c->add_flag("--print-tuning", o.printTuning, "write every tunable value with its default, as JSON, and stop");
+    c->add_option("--tuning", o.tuningPath, "play with the values of this tuning file (any subset of keys)");
+    c->add_option("--player", o.player, "the player model: marksman, novice, average or expert")->default_str("marksman");
+    c->add_option("--missions-per-day", o.missionsPerDay, "play this many missions a day, then come back the next")
+        ->check(wholeNumberFrom(1));
+    c->add_option("--sessions-per-day", o.sessionsPerDay, "... over this many starts of the app (default 1)")
+        ->check(wholeNumberFrom(1));
+    c->add_option("--compare", o.comparePath,
+                  "play the tuning (or the defaults) and this tuning file on the same seeds, side by side");
+    c->add_option("--sweep", o.sweep, "play each value of a tuning key: KEY=V1,V2,... or KEY=FROM:TO:STEP");
+    c->add_option("--shard", shard_, "play the I-th of N shares of the runs into --report, for --merge");
+    c->add_option("--merge", o.mergeFolders, "make one --report from these shards' report folders");
+    // How -j's processes are started; not for people.
+    c->add_option("--worker-folder", worker_.folder)->group("");
+    c->add_option("--worker-profile", worker_.profile)->group("");
+    return c;
+}
+
+int AutoplayCommand::run() {
+    if (missions_ && !autoplay::parseMissions(*missions_, options_))
+        return fail(std::cerr, "--missions takes A-B with 1 <= A <= B <= 30, not \"" + *missions_ + "\"");
+    if (shard_) {
+        char slash = 0, extra = 0;
+        std::istringstream in(*shard_);
+        if (!(in >> options_.shard >> slash >> options_.shards) || slash != '/' || (in >> extra))
+            return fail(std::cerr, "--shard takes I/N, not \"" + *shard_ + "\"");
+    }
+    if (worker_.folder) return playAsWorker(options_, autoplay::variantsOf(options_).list, worker_);
+    return runAutoplay(options_, std::cout, std::cerr);
+}
+
+}  // namespace app

@@ -5,7 +5,7 @@
 #include "tools/script/DeviceCommands.h"
 #include "tools/script/ClockTimeParser.h"
 
-namespace play {
+namespace app {
 
 platform::LocalDateTime machineLocalTime(int* machineOffsetMinutes) {
     const std::time_t now = std::time(nullptr);
@@ -40,4 +40,4 @@ std::optional<platform::LocalDateTime> parseClockOption(std::string_view text, i
     return t;
 }
 
-}  // namespace play
+}  // namespace app

@@ -1,5 +1,7 @@
 #include "app/play/PlayCommand.h"
 
+#include <CLI/CLI.hpp>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,19 +20,20 @@
 #include <random>
 #include <string>
 
-#include "app/play/LiveCompletion.h"
+#include "tools/prompt/LiveCompletion.h"
 #include "app/play/MachineClock.h"
-#include "app/play/PromptSession.h"
-#include "app/play/StreamLineReader.h"
-#include "app/play/TerminalLineReader.h"
-#include "app/runner/ProfileOpener.h"
-#include "tools/autoplay/Tuning.h"
+#include "tools/prompt/PromptSession.h"
+#include "tools/prompt/StreamLineReader.h"
+#include "tools/prompt/TerminalLineReader.h"
+#include "app/common/OptionChecks.h"
+#include "app/common/ProfileFiles.h"
+#include "tools/tuning/Tuning.h"
 #include "tools/inspect/ValueText.h"
 #include "platform/fps/EnemyAttack.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
 
-namespace play {
+namespace app {
 
 namespace fs = std::filesystem;
 
@@ -98,9 +101,9 @@ LogFile openLog(const fs::path& logPath) {
 // Lines until the end of the input, or until the screen can no longer be shown: a session
 // whose standard output was closed ends as at the end of its input, with the exit commit.
 // What was shown is flushed before each line is read, so no line runs unseen.
-class UntilOutputCloses : public LineReader {
+class UntilOutputCloses : public prompt::LineReader {
 public:
-    UntilOutputCloses(LineReader& lines, std::ostream& out) : lines_(lines), out_(out) {}
+    UntilOutputCloses(prompt::LineReader& lines, std::ostream& out) : lines_(lines), out_(out) {}
     std::optional<std::string> next() override {
         if (!(out_ << std::flush)) return std::nullopt;
         return lines_.next();
@@ -108,7 +111,7 @@ public:
     bool interactive() const override { return lines_.interactive(); }
 
 private:
-    LineReader& lines_;
+    prompt::LineReader& lines_;
     std::ostream& out_;
 };
 
@@ -148,6 +151,24 @@ std::optional<fs::path> historyFile() {
 
 }  // namespace
 
+CLI::App* PlayCommand::addTo(CLI::App& program) {
+    CLI::App* play = program.add_subcommand("play", "Play at the interactive prompt on your own profile");
+    play->add_option("--profile", options_.profilePath, "play on this profile file instead of your own");
+    play->add_flag("--verbose", options_.verbose, "copy the game's log to stderr instead of campaign.log");
+    play->add_flag("--new-profile", options_.newProfile, "move the profile aside (kept as NAME.damaged-N) and start a new one");
+    play->add_option("--commit-report-fd", options_.commitReportFd,
+                     "write a \"committed frame N\" line to this open file descriptor after each save")
+        ->check(wholeNumberFrom(1, 2147483647));
+    play->add_option("--clock", options_.clock,
+                     "start the device clock at \"YYYY-MM-DD HH:MM:SS\" instead of the machine's time");
+    play->add_option("--seed", options_.seed, "seed the random draws with N (0 to 2147483647) instead of one from the machine")
+        ->check(wholeNumberFrom(0, 2147483647));
+    play->add_option("--tuning", options_.tuningPath,
+                     "play with the game's values from this tuning file (campaign autoplay --print-tuning)");
+    play->add_option("--record", options_.recordPath, "keep the session as a scenario file that campaign run replays");
+    return play;
+}
+
 int playGame(const PlayOptions& options) {
     const bool ownProfile = !options.profilePath;
     std::optional<fs::path> path = options.profilePath ? std::optional<fs::path>(*options.profilePath)
@@ -180,9 +201,9 @@ int playGame(const PlayOptions& options) {
         clockStart = *given;
     }
     // A tuning that cannot be played is refused before the profile is touched.
-    std::optional<autoplay::Tuning> tuning;
+    std::optional<tuning::Tuning> tuning;
     if (options.tuningPath) {
-        autoplay::TuningRead read = autoplay::readPlayableTuning(*options.tuningPath);
+        tuning::TuningRead read = tuning::readPlayableTuning(*options.tuningPath);
         if (!read.tuning) return fail("--tuning: " + read.error);
         tuning = std::move(read.tuning);
     }
@@ -196,7 +217,7 @@ int playGame(const PlayOptions& options) {
         if (!moved.movedTo) return fail(moved.error);
         std::cout << "The old profile is kept as " << moved.movedTo->string() << "; starting a new one.\n";
     }
-    runner::OpenedProfile profile = runner::openProfileAt(*path, ownProfile);
+    app::OpenedProfile profile = app::openProfileAt(*path, ownProfile);
     if (!profile.store) return fail(profile.error + adviceFor(profile.refusal, options.newProfile));
     if (options.commitReportFd && profile.file)
         profile.file->onDurable([fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); });
@@ -215,7 +236,7 @@ int playGame(const PlayOptions& options) {
     bool outputClosed = false;
     {
         // The tuned values hold for the whole session and go back with it.
-        std::optional<autoplay::TunedCatalogues> tuned;
+        std::optional<tuning::TunedCatalogues> tuned;
         if (tuning) tuned.emplace(*tuning);
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
@@ -230,18 +251,18 @@ int playGame(const PlayOptions& options) {
         if (interactive)
             std::cout << "Playing on the profile " << path->string() << " (random seed " << seed
                       << "; --seed " << seed << " draws the same). Type help for the commands, quit to leave.\n";
-        PromptSession prompt(session, std::cout, interactive);
+        prompt::PromptSession prompt(session, std::cout, interactive);
         if (std::string error; options.recordPath && !prompt.startRecording(*options.recordPath, error)) return fail(error);
         prompt.boot();
         if (interactive) {
-            TerminalLineReader reader([&session] { return promptLine(session); }, historyFile(),
+            prompt::TerminalLineReader reader([&session] { return promptLine(session); }, historyFile(),
                                       [&session](std::string_view line) {
-                                          return promptCandidates(session.engine(), line);
+                                          return prompt::promptCandidates(session.engine(), line);
                                       });
             UntilOutputCloses lines(reader, std::cout);
             prompt.run(lines);
         } else {
-            StreamLineReader reader(std::cin);
+            prompt::StreamLineReader reader(std::cin);
             UntilOutputCloses lines(reader, std::cout);
             prompt.run(lines);
         }
@@ -256,4 +277,4 @@ int playGame(const PlayOptions& options) {
     return status;
 }
 
-}  // namespace play
+}  // namespace app

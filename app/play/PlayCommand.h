@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
-namespace play {
+#include "app/common/Command.h"
+
+namespace app {
 
 struct PlayOptions {
     std::optional<std::string> profilePath;  // else the player's own profile in the data folder
@@ -21,4 +23,14 @@ struct PlayOptions {
 // exit status: 2 when the profile cannot be used (it is left as it was).
 int playGame(const PlayOptions& options);
 
-}  // namespace play
+// `campaign play`: its options, then playGame.
+class PlayCommand : public Command {
+public:
+    CLI::App* addTo(CLI::App& program) override;
+    int run() override { return playGame(options_); }
+
+private:
+    PlayOptions options_;
+};
+
+}  // namespace app

@@ -53,14 +53,8 @@
     if (!dialog.open) dialog.showModal();
   }
 
-  function profileMessage(text) {
-    const box = $('profile-message');
-    box.textContent = text;
-    box.hidden = false;
-  }
-
   window.campaignPage = {
-    notice, askVideo, profileMessage,
+    notice, askVideo,
     // For tests and tools: the enemies where the view draws them, in the canvas's CSS pixels.
     enemiesOnCanvas: () => (window.campaignLevel ? window.campaignLevel.enemiesOnCanvas() : []),
     screen: () => screen,
@@ -397,6 +391,7 @@
   }
 
   function frame(now) {
+    if (window.campaignProfile && window.campaignProfile.stopped) return;  // another tab took the game over
     const seconds = lastTime === null ? 0 : (now - lastTime) / 1000;
     lastTime = now;
     game.advance(seconds);
@@ -419,11 +414,15 @@
         stick: Module.cwrap('campaign_stick', null, ['number', 'number']),
         turnTo: Module.cwrap('campaign_turn_to', 'number', ['number', 'number']),
       };
-      game.start();
-      $('splash').remove();
-      document.body.dataset.ready = 'true';
-      render();
-      requestAnimationFrame(frame);
+      // The profile is read (and this tab holds it) before the game starts on it.
+      const profile = window.campaignProfile ? window.campaignProfile.ready : Promise.resolve();
+      profile.then(() => {
+        game.start();
+        $('splash').remove();
+        document.body.dataset.ready = 'true';
+        render();
+        requestAnimationFrame(frame);
+      });
     },
   };
 })();

@@ -10,12 +10,6 @@ namespace fps {
 
 namespace {
 
-Enemy* nextLivingEnemy(platform::Engine& e) {
-    for (Enemy* enemy : e.findObjectsOfType<Enemy>(false))
-        if (!enemy->isDead()) return enemy;
-    return nullptr;
-}
-
 BodyPart& nextLivingPart(platform::Engine& e, BodyPartKind kind) {
     Enemy* enemy = nextLivingEnemy(e);
     BodyPart* part = enemy ? enemy->part(kind == BodyPartKind::Head) : nullptr;
@@ -23,9 +17,9 @@ BodyPart& nextLivingPart(platform::Engine& e, BodyPartKind kind) {
     return *part;
 }
 
-Player& livePlayer(platform::Engine& e) {
-    Player* p = Player::instance;
-    if (!p || p->destroyed() || &p->engine() != &e) throw NoPlayer{};
+Player& requirePlayer(platform::Engine& e) {
+    Player* p = livePlayer(e);
+    if (!p) throw NoPlayer{};
     return *p;
 }
 
@@ -44,6 +38,17 @@ Weapon* weaponNamed(Player& p, std::string_view name) {
 
 }  // namespace
 
+Player* livePlayer(platform::Engine& e) {
+    Player* p = Player::instance;
+    return p && !p->destroyed() && &p->engine() == &e ? p : nullptr;
+}
+
+Enemy* nextLivingEnemy(platform::Engine& e) {
+    for (Enemy* enemy : e.findObjectsOfType<Enemy>(false))
+        if (!enemy->isDead()) return enemy;
+    return nullptr;
+}
+
 bool hasLivingEnemy(platform::Engine& e) { return nextLivingEnemy(e) != nullptr; }
 
 void killNext(platform::Engine& e, BodyPartKind part, float distance, bool explosion) {
@@ -56,17 +61,17 @@ void shootNext(platform::Engine& e, BodyPartKind part, float damage, float dista
     target.takeHit(hitFrom(target, damage, distance, explosion));
 }
 
-void hurtPlayer(platform::Engine& e, float amount) { livePlayer(e).applyDamage(amount); }
+void hurtPlayer(platform::Engine& e, float amount) { requirePlayer(e).applyDamage(amount); }
 
-void setZoom(platform::Engine& e, bool zoomed) { livePlayer(e).setZoom(zoomed); }
+void setZoom(platform::Engine& e, bool zoomed) { requirePlayer(e).setZoom(zoomed); }
 
 bool selectWeapon(platform::Engine& e, int weaponNumber) {
-    Player& p = livePlayer(e);
+    Player& p = requirePlayer(e);
     return p.inventory && p.inventory->select(weaponNumber);
 }
 
 void aimAt(platform::Engine& e, std::optional<BodyPartKind> part, float distance) {
-    Player& p = livePlayer(e);
+    Player& p = requirePlayer(e);
     if (!part) {
         p.aimAtNothing();
         return;
@@ -74,16 +79,17 @@ void aimAt(platform::Engine& e, std::optional<BodyPartKind> part, float distance
     p.aimAt(nextLivingPart(e, *part).gameObject().position, distance);
 }
 
-void look(platform::Engine& e, float yawDegrees, float pitchDegrees) { livePlayer(e).turn(yawDegrees, pitchDegrees); }
+void look(platform::Engine& e, float yawDegrees, float pitchDegrees) { requirePlayer(e).turn(yawDegrees, pitchDegrees); }
 
 void walk(platform::Engine& e, float right, float forward, float distance) {
-    livePlayer(e).walk(right, forward, distance);
+    requirePlayer(e).walk(right, forward, distance);
 }
 
-bool isWalking(platform::Engine& e) { return livePlayer(e).walkLeft > 0; }
+bool isWalking(platform::Engine& e) { return requirePlayer(e).walkLeft > 0; }
 
 FireOutcome fireOnce(platform::Engine& e) {
-    Player& p = livePlayer(e);
+    Player& p = requirePlayer(e);
+    if (!p.controlsWork()) return FireOutcome::PlayerDead;
     Weapon* w = p.inventory ? p.inventory->inHand() : nullptr;
     if (!w) return FireOutcome::NoWeapon;
     const Weapon::NoShot why = w->whyNoShot();
@@ -98,29 +104,26 @@ FireOutcome fireOnce(platform::Engine& e) {
     return FireOutcome::TooSoon;
 }
 
-void throwGrenade(platform::Engine& e) {
-    Player& p = livePlayer(e);
-    if (p.inventory) p.inventory->quickThrow();
-}
+void throwGrenade(platform::Engine& e) { requirePlayer(e).onGrenadeButton(); }
 
 std::optional<AmmoLeft> ammoInHand(platform::Engine& e) {
-    Player& p = livePlayer(e);
+    Player& p = requirePlayer(e);
     const Weapon* w = p.inventory ? p.inventory->inHand() : nullptr;
     if (!w) return std::nullopt;
     return AmmoLeft{w->weaponName(), w->roundsInMagazine, w->ammo, w->reloads};
 }
 
-float playerHitPoints(platform::Engine& e) { return livePlayer(e).hitPoints; }
+float playerHitPoints(platform::Engine& e) { return requirePlayer(e).hitPoints; }
 
-int weaponInHand(platform::Engine& e) { return livePlayer(e).currentWeaponNumber(); }
+int weaponInHand(platform::Engine& e) { return requirePlayer(e).currentWeaponNumber(); }
 
 bool isCarried(platform::Engine& e, int weaponNumber) {
-    Player& p = livePlayer(e);
+    Player& p = requirePlayer(e);
     return p.inventory && p.inventory->isCarried(weaponNumber);
 }
 
 std::optional<double> weaponValue(platform::Engine& e, std::string_view weaponName, std::string_view valueName) {
-    Weapon* w = weaponNamed(livePlayer(e), weaponName);
+    Weapon* w = weaponNamed(requirePlayer(e), weaponName);
     if (!w) return std::nullopt;
     if (valueName == "damage") return w->damage;
     if (valueName == "magazine") return w->magazineSize;

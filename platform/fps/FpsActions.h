@@ -9,6 +9,9 @@
 
 namespace fps {
 
+class Enemy;
+class Player;
+
 enum class BodyPartKind { Body, Head };
 
 // What a tester or the prompt can do to and ask of the shooter framework in the level scene.
@@ -18,6 +21,10 @@ enum class BodyPartKind { Body, Head };
 struct NoEnemyYet {};
 struct NoPlayer {};
 
+// The player of the engine's scene when it has one that is not destroyed.
+Player* livePlayer(platform::Engine& e);
+// The earliest spawned enemy still alive, the one every targeting action takes.
+Enemy* nextLivingEnemy(platform::Engine& e);
 // True when a living enemy is in play.
 bool hasLivingEnemy(platform::Engine& e);
 // One shot of the weapon in hand with enough damage to kill, at the earliest spawned living enemy.
@@ -31,16 +38,18 @@ void setZoom(platform::Engine& e, bool zoomed);
 bool selectWeapon(platform::Engine& e, int weaponNumber);
 // The main camera looks at the next living enemy's part from that distance, or at nothing.
 void aimAt(platform::Engine& e, std::optional<BodyPartKind> part, float distance);
-// Turns the player's view by those degrees to the right and up (the pitch within its limits).
+// Turns the player's view by those degrees to the right and up (the pitch within its limits);
+// nothing while the time scale is 0 or the player is dead.
 void look(platform::Engine& e, float yawDegrees, float pitchDegrees);
 // Starts a walk of that distance that way (right, forward) at the player's walking speed;
 // it goes on over the next frames while isWalking holds (a collider in the way ends it).
 void walk(platform::Engine& e, float right, float forward, float distance);
 bool isWalking(platform::Engine& e);
-enum class FireOutcome { Fired, NoWeapon, Reloading, TooSoon, Empty };
-// Fires the weapon in hand once, by the framework's rules; whether a shot left, else why not.
+enum class FireOutcome { Fired, NoWeapon, Reloading, TooSoon, Empty, PlayerDead };
+// Fires the weapon in hand once, by the framework's rules and as the fire button does (nothing
+// once the player is dead); whether a shot left, else why not.
 FireOutcome fireOnce(platform::Engine& e);
-// Tries a quick grenade throw.
+// Tries a quick grenade throw, as the grenade button does (nothing once the player is dead).
 void throwGrenade(platform::Engine& e);
 
 // What the weapon in hand has left: its name, the rounds in its magazine and its ammo beside.

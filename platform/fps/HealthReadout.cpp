@@ -1,7 +1,7 @@
 #include "platform/fps/HealthReadout.h"
 
 #include "platform/fps/GameHooks.h"
-#include "platform/fps/ReadoutText.h"
+#include "platform/fps/internal/ReadoutText.h"
 
 namespace fps {
 

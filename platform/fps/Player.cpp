@@ -54,6 +54,8 @@ void Player::start() {
     syncCamera();
 }
 
+bool Player::playing() const { return controlsWork() && engine().timeScale() > 0; }
+
 std::int32_t Player::currentWeaponNumber() const { return inventory ? inventory->currentWeapon : 0; }
 
 void Player::update() {
@@ -115,7 +117,7 @@ void Player::face(platform::Vec3 direction) {
 }
 
 void Player::turn(float yawDegrees, float pitchDegrees) {
-    if (!movementInput) return;
+    if (!playing()) return;
     // From the facing itself, which placing and aiming set too.
     face(gameObject().forward);
     float y = std::remainder(yaw + yawDegrees, 360.0f);
@@ -210,7 +212,7 @@ bool Player::bodyBlockedAt(platform::Vec3 feet) const {
 }
 
 void Player::onFireButton() {
-    if (!inventory || !movementInput) return;
+    if (!inventory || !controlsWork()) return;
     if (Weapon* w = inventory->inHand()) w->fire();
 }
 
@@ -226,7 +228,7 @@ void Player::onSwitchWeaponButton() {
 }
 
 void Player::onGrenadeButton() {
-    if (inventory && movementInput) inventory->quickThrow();
+    if (inventory && controlsWork()) inventory->quickThrow();
 }
 
 void Player::bindMembers(platform::Binder<Player>& b) {

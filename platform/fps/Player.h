@@ -24,7 +24,8 @@ class SlowMotion;
 // It turns by yaw (degrees from +z toward +x, to the right) and pitch (degrees above the
 // horizon, within kPitchLimit either way) and walks in the plane of its yaw at walkSpeed game
 // units a second, its body a vertical capsule of bodyRadius from its feet to its eye that no
-// solid collider of another object lets through. A dead player neither walks nor turns.
+// solid collider of another object lets through. A dead player neither walks nor turns, nor
+// fires; while the time scale is 0 nothing walks or turns.
 class Player : public platform::Component {
     CAMPAIGN_COMPONENT(Player)
 public:
@@ -56,6 +57,12 @@ public:
     platform::Ref<AmmoReadout> ammoReadout;
     platform::Ref<platform::AudioSource> voice;
     platform::AudioClip deathSound{"player-death"};
+
+    // Whether the player's own controls act: not once dead (movement input stops with the death).
+    bool controlsWork() const { return movementInput && !isDead; }
+    // Whether the view may turn and the weapon fire on its own: the controls work and game time
+    // passes (paused, under the damage prompt or at an end panel the time scale is 0).
+    bool playing() const;
 
     // The catalogue number of the weapon in hand, 0 when none.
     std::int32_t currentWeaponNumber() const;

@@ -1,4 +1,4 @@
-#include "platform/fps/ReadoutText.h"
+#include "platform/fps/internal/ReadoutText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -25,8 +25,10 @@ void Weapon::start() {
 
 void Weapon::lateUpdate() {
     if (!inventory_ || inventory_->inHand() != this) return;
-    hooks().autoFire(*this, *inventory_);
-    if (Player* player = inventory_->player(); player && player->ammoReadout)
+    // A weapon that fires on its own is the player's trigger: not when dead, nor in a frozen game.
+    Player* player = inventory_->player();
+    if (player && player->playing()) hooks().autoFire(*this, *inventory_);
+    if (player && player->ammoReadout)
         player->ammoReadout->Show(roundsInMagazine, ammo, reloads);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/store/SqliteLogReplay.h"
+#include "platform/store/internal/SqliteLogReplay.h"
 
 #include <algorithm>
 #include <array>

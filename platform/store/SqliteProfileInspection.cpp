@@ -15,9 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/store/SqliteLogReplay.h"
+#include "platform/store/SqliteProfileFiles.h"
+#include "platform/store/internal/SqliteLogReplay.h"
 #include "platform/store/SqliteStore.h"
-#include "platform/store/SqliteSupport.h"
+#include "platform/store/internal/SqliteSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -213,7 +214,7 @@ ProfileFileInspection inspectProfileFile(const fs::path& path, const fs::path& n
     // its shared-memory index beside the file, which must not appear beside a refused one, and
     // a copy elsewhere would need room outside the profile's folder.
     std::error_code ignored;
-    const fs::path logPath = withSuffix(path, "-wal");
+    const fs::path logPath = sideFile(path, kLogSuffix);
     std::string image;
     if (fs::exists(logPath, ignored)) {
         std::string log, file, error;

@@ -8,6 +8,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <thread>
+#include <mutex>
+#include <map>
+#include <condition_variable>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +24,11 @@
 #include <utility>
 #include <variant>
 
+#include "platform/store/SqliteProfileFiles.h"
 #include "platform/store/SqliteProfileInspection.h"
 #include "platform/store/SqliteProfileLock.h"
-#include "platform/store/SqliteSupport.h"
+#include "platform/store/internal/SqliteStoreTesting.h"
+#include "platform/store/internal/SqliteSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +42,6 @@ constexpr int kBusyTimeoutMs = 2000;
 // A failed commit's reason when there was no memory for a longer one (it fits in a string's own room).
 constexpr const char* kOutOfMemory = "out of memory";
 constexpr std::size_t kFinishedRoom = 16;
-constexpr std::array<std::string_view, 3> kSideFileSuffixes{"-wal", "-shm", "-journal"};
 
 std::string formatSchema() {
     return std::string("BEGIN IMMEDIATE;") + kProfileTableSql +
@@ -250,6 +256,74 @@ LockedFile openAndLock(const fs::path& shown, fs::path& file, SqliteStore::Missi
 
 }  // namespace
 
+// The store's working parts. The frame thread owns values_, pending_ and lastFrame_; the writer
+// owns the connection once it runs; what they share is under mutex_.
+class SqliteStore::State {
+public:
+    using Map = StoredValues::Map;
+    using PendingMap = std::map<std::string, std::optional<StoredValue>, std::less<>>;
+    struct FrameWrites {
+        std::int64_t frame = 0;
+        PendingMap writes;  // empty: a retry of the writes a failed commit kept
+    };
+
+    State(fs::path path, sqlite3* db, Map values, FileDescriptor lock);
+    ~State();
+
+    // Starts the writer thread; the reason when the system would not give one.
+    std::optional<std::string> startWriter();
+    void markPending(std::string_view key, std::optional<StoredValue> value);
+    bool handOver(std::int64_t frame);  // under mutex_; whether the writer has something new
+    std::vector<CommitResult> commitFrame(std::int64_t frame);
+    CommitResult commit();
+    std::size_t pendingWrites() const;
+    void writerLoop();
+    CommitResult writeBatch(const PendingMap& batch, std::optional<std::size_t> fault);
+    CommitResult failCommit(std::string_view what);
+    void recordFinished(CommitResult done);
+    bool stillAtPath();
+    static int countCommit(void* self);
+
+    fs::path path_;
+    FileDescriptor lock_;  // closed after the connection: closing it drops the lock
+    sqlite3* db_;          // the writer's alone once it runs
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    std::atomic<std::size_t> transactionsCommitted_ = 0;
+    std::function<void(std::int64_t)> durable_;
+    std::string lostReason_;  // the writer's: why the path no longer leads to the file
+
+    // The frame thread's.
+    StoredValues values_;
+    PendingMap pending_;
+    std::int64_t lastFrame_ = 0;
+
+    // Shared with the writer, under mutex_.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;             // the writer: frames queued, a release, or the end
+    mutable std::condition_variable settled_;  // a commit finished, or the writer stopped at a hold
+    std::vector<FrameWrites> queue_;
+    PendingMap kept_;  // a failed commit's writes, retried under anything queued after them
+    std::vector<CommitResult> finished_;
+    std::string lastError_;
+    std::optional<std::size_t> commitFault_;
+    bool writing_ = false;
+    bool held_ = false;
+    bool stoppedAtHold_ = false;
+    std::size_t releases_ = 0;
+    bool stopping_ = false;
+    // Set under mutex_, read without it: a frame with nothing to hand over or to hear takes no lock.
+    std::atomic<bool> somethingToHear_ = false;
+    std::atomic<bool> writesKept_ = false;
+
+    std::thread writer_;  // started by open() once everything above is made
+};
+
+namespace {
+// Set by a test standing in for a system with no thread to give.
+std::atomic<bool> writerStartFails = false;
+}  // namespace
+
 SqliteStore::OpenResult SqliteStore::open(const fs::path& path, MissingFolder folder) {
     if (path.empty()) return {nullptr, "cannot open profile \"\": no path given", Refusal::NoFile};
     if (!path.has_filename()) return {nullptr, refusal(path, "the path names a folder, not a file"), Refusal::NoFile};
@@ -333,14 +407,15 @@ SqliteStore::OpenResult SqliteStore::open(const fs::path& path, MissingFolder fo
         if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
         Statement remove = prepare(db.get(), "DELETE FROM profile_entries WHERE key = ?1", code);
         if (code != SQLITE_OK) return refuse(connectionFailure(path, dir, code, db.get(), !locked.created));
-        std::unique_ptr<SqliteStore> store(new SqliteStore(path, db.get(), std::move(entries), std::move(locked.fd)));
+        auto state = std::make_unique<State>(path, db.get(), std::move(entries), std::move(locked.fd));
         db.release();
-        store->upsert_ = upsert.release();
-        store->remove_ = remove.release();
-        if (std::optional<std::string> failed = store->startWriter()) {
+        state->upsert_ = upsert.release();
+        state->remove_ = remove.release();
+        std::unique_ptr<SqliteStore> store(new SqliteStore(std::move(state)));
+        if (std::optional<std::string> failed = store->state_->startWriter()) {
             // The lock stays held until what this open made is gone again.
-            locked.fd = std::move(store->lock_);
-            db.reset(std::exchange(store->db_, nullptr));
+            locked.fd = std::move(store->state_->lock_);
+            db.reset(std::exchange(store->state_->db_, nullptr));
             sqlite3_commit_hook(db.get(), nullptr, nullptr);
             store.reset();
             return refuse({refusal(path, "cannot start the thread that saves it (" + *failed + ")"),
@@ -404,19 +479,19 @@ SqliteStore::MoveAsideResult SqliteStore::moveAside(const fs::path& path) {
                               std::to_string(kMostAttempts) + " is taken"};
 }
 
-SqliteStore::SqliteStore(fs::path path, sqlite3* db, Map values, FileDescriptor lock)
+SqliteStore::State::State(fs::path path, sqlite3* db, Map values, FileDescriptor lock)
     : path_(std::move(path)), lock_(std::move(lock)), db_(db), values_(std::move(values)) {
     finished_.reserve(kFinishedRoom);
-    sqlite3_commit_hook(db_, &SqliteStore::countCommit, this);
+    sqlite3_commit_hook(db_, &State::countCommit, this);
 }
 
-std::atomic<bool> SqliteStore::writerStartFails_ = false;
+SqliteStore::SqliteStore(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
-void SqliteStore::failWriterStart(bool fail) { writerStartFails_ = fail; }
+SqliteStore::~SqliteStore() = default;
 
-std::optional<std::string> SqliteStore::startWriter() {
+std::optional<std::string> SqliteStore::State::startWriter() {
     try {
-        if (writerStartFails_) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        if (writerStartFails) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         writer_ = std::thread([this] { writerLoop(); });
     } catch (const std::system_error& error) {
         return error.code().message();
@@ -426,7 +501,7 @@ std::optional<std::string> SqliteStore::startWriter() {
     return std::nullopt;
 }
 
-SqliteStore::~SqliteStore() {
+SqliteStore::State::~State() {
     if (writer_.joinable()) {
         {
             // Everything handed over is written, a failed commit's writes tried once more; writes
@@ -449,37 +524,49 @@ SqliteStore::~SqliteStore() {
     }
 }
 
-int SqliteStore::countCommit(void* self) {
-    ++static_cast<SqliteStore*>(self)->transactionsCommitted_;
+int SqliteStore::State::countCommit(void* self) {
+    ++static_cast<State*>(self)->transactionsCommitted_;
     return 0;
 }
 
-std::int32_t SqliteStore::getInt(std::string_view key) const { return values_.getInt(key); }
+std::int32_t SqliteStore::getInt(std::string_view key) const { return state_->values_.getInt(key); }
 
 void SqliteStore::setInt(std::string_view key, std::int32_t value) {
-    values_.set(key, StoredValue(value));
-    markPending(key, StoredValue(value));
+    state_->values_.set(key, StoredValue(value));
+    state_->markPending(key, StoredValue(value));
 }
 
-std::string SqliteStore::getText(std::string_view key) const { return values_.getText(key); }
+std::string SqliteStore::getText(std::string_view key) const { return state_->values_.getText(key); }
 
 void SqliteStore::setText(std::string_view key, std::string_view value) {
-    values_.set(key, StoredValue(std::string(value)));
-    markPending(key, StoredValue(std::string(value)));
+    state_->values_.set(key, StoredValue(std::string(value)));
+    state_->markPending(key, StoredValue(std::string(value)));
 }
 
-bool SqliteStore::hasKey(std::string_view key) const { return values_.has(key); }
+bool SqliteStore::hasKey(std::string_view key) const { return state_->values_.has(key); }
 
 void SqliteStore::deleteKey(std::string_view key) {
-    values_.erase(key);
-    markPending(key, std::nullopt);
+    state_->values_.erase(key);
+    state_->markPending(key, std::nullopt);
 }
 
-std::optional<StoredValue> SqliteStore::get(std::string_view key) const { return values_.get(key); }
+std::optional<StoredValue> SqliteStore::get(std::string_view key) const { return state_->values_.get(key); }
 
-std::vector<StoredEntry> SqliteStore::entries() const { return values_.entries(); }
+std::vector<StoredEntry> SqliteStore::entries() const { return state_->values_.entries(); }
 
-void SqliteStore::markPending(std::string_view key, std::optional<StoredValue> value) {
+std::vector<CommitResult> SqliteStore::commitFrame(std::int64_t frame) { return state_->commitFrame(frame); }
+
+CommitResult SqliteStore::commit() { return state_->commit(); }
+
+void SqliteStore::onDurable(std::function<void(std::int64_t)> listener) { state_->durable_ = std::move(listener); }
+
+const fs::path& SqliteStore::path() const { return state_->path_; }
+
+std::size_t SqliteStore::pendingWrites() const { return state_->pendingWrites(); }
+
+std::size_t SqliteStore::transactionsCommitted() const { return state_->transactionsCommitted_.load(); }
+
+void SqliteStore::State::markPending(std::string_view key, std::optional<StoredValue> value) {
     auto found = pending_.find(key);
     if (found != pending_.end()) {
         found->second = std::move(value);
@@ -488,7 +575,7 @@ void SqliteStore::markPending(std::string_view key, std::optional<StoredValue> v
     }
 }
 
-bool SqliteStore::handOver(std::int64_t frame) {
+bool SqliteStore::State::handOver(std::int64_t frame) {
     if (!pending_.empty()) {
         queue_.push_back({frame, std::move(pending_)});
         pending_.clear();
@@ -503,7 +590,7 @@ bool SqliteStore::handOver(std::int64_t frame) {
     return false;
 }
 
-std::vector<CommitResult> SqliteStore::commitFrame(std::int64_t frame) {
+std::vector<CommitResult> SqliteStore::State::commitFrame(std::int64_t frame) {
     lastFrame_ = frame;
     if (pending_.empty() && !writesKept_.load(std::memory_order_acquire) &&
         !somethingToHear_.load(std::memory_order_acquire))
@@ -521,7 +608,7 @@ std::vector<CommitResult> SqliteStore::commitFrame(std::int64_t frame) {
     return heard;
 }
 
-CommitResult SqliteStore::commit() {
+CommitResult SqliteStore::State::commit() {
     std::unique_lock lock(mutex_);
     if (handOver(lastFrame_)) wake_.notify_one();
     settled_.wait(lock, [&] { return queue_.empty() && !writing_; });
@@ -541,7 +628,7 @@ CommitResult SqliteStore::commit() {
     return all;
 }
 
-void SqliteStore::writerLoop() {
+void SqliteStore::State::writerLoop() {
     std::vector<FrameWrites> taken;
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -621,7 +708,7 @@ void SqliteStore::writerLoop() {
 // save with it unseen, and its log, found by name, would be laid over the file now at the path:
 // saving stops, and the log is emptied into the file it belongs to. Saving resumes if the
 // path leads to the file again.
-bool SqliteStore::stillAtPath() {
+bool SqliteStore::State::stillAtPath() {
     std::string why = whyNoLongerAtPath(lock_, path_);
     if (why.empty()) {
         lostReason_.clear();
@@ -634,7 +721,7 @@ bool SqliteStore::stillAtPath() {
 
 // Under mutex_. The frame thread takes the results every frame, so a few fit in the room made
 // at the start; past it, a result is folded into the last one instead of needing memory.
-void SqliteStore::recordFinished(CommitResult done) {
+void SqliteStore::State::recordFinished(CommitResult done) {
     if (finished_.size() < finished_.capacity() || finished_.empty()) {
         try {
             finished_.push_back(std::move(done));
@@ -652,12 +739,12 @@ void SqliteStore::recordFinished(CommitResult done) {
     }
 }
 
-CommitResult SqliteStore::failCommit(std::string_view what) {
+CommitResult SqliteStore::State::failCommit(std::string_view what) {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return {false, "cannot save profile " + quoted(path_) + ": " + std::string(what)};
 }
 
-CommitResult SqliteStore::writeBatch(const PendingMap& batch, std::optional<std::size_t> fault) {
+CommitResult SqliteStore::State::writeBatch(const PendingMap& batch, std::optional<std::size_t> fault) {
     if (batch.empty()) return {};
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         return failCommit(sqlite3_errmsg(db_));
@@ -691,7 +778,7 @@ CommitResult SqliteStore::writeBatch(const PendingMap& batch, std::optional<std:
     return done;
 }
 
-std::size_t SqliteStore::pendingWrites() const {
+std::size_t SqliteStore::State::pendingWrites() const {
     std::unique_lock lock(mutex_);
     settled_.wait(lock, [&] { return !writing_; });
     std::set<std::string_view> keys;
@@ -702,35 +789,42 @@ std::size_t SqliteStore::pendingWrites() const {
     return keys.size();
 }
 
-void SqliteStore::injectCommitFault(std::optional<std::size_t> afterWrites) {
-    std::lock_guard lock(mutex_);
-    commitFault_ = afterWrites;
+void SqliteStore::Testing::injectCommitFault(SqliteStore& store, std::optional<std::size_t> afterWrites) {
+    State& state = *store.state_;
+    std::lock_guard lock(state.mutex_);
+    state.commitFault_ = afterWrites;
 }
 
-void SqliteStore::holdWriter() {
-    std::lock_guard lock(mutex_);
-    held_ = true;
+void SqliteStore::Testing::holdWriter(SqliteStore& store) {
+    State& state = *store.state_;
+    std::lock_guard lock(state.mutex_);
+    state.held_ = true;
 }
 
-void SqliteStore::releaseWriter() {
+void SqliteStore::Testing::releaseWriter(SqliteStore& store) {
+    State& state = *store.state_;
     {
-        std::lock_guard lock(mutex_);
-        held_ = false;
-        stoppedAtHold_ = false;
-        ++releases_;
+        std::lock_guard lock(state.mutex_);
+        state.held_ = false;
+        state.stoppedAtHold_ = false;
+        ++state.releases_;
     }
-    wake_.notify_all();
+    state.wake_.notify_all();
 }
 
-void SqliteStore::waitUntilWriterStopped() {
-    std::unique_lock lock(mutex_);
-    settled_.wait(lock, [&] { return stoppedAtHold_; });
+void SqliteStore::Testing::waitUntilWriterStopped(SqliteStore& store) {
+    State& state = *store.state_;
+    std::unique_lock lock(state.mutex_);
+    state.settled_.wait(lock, [&] { return state.stoppedAtHold_; });
 }
 
-std::size_t SqliteStore::queuedFrames() const {
-    std::lock_guard lock(mutex_);
-    return queue_.size();
+std::size_t SqliteStore::Testing::queuedFrames(const SqliteStore& store) {
+    const State& state = *store.state_;
+    std::lock_guard lock(state.mutex_);
+    return state.queue_.size();
 }
+
+void SqliteStore::Testing::failWriterStart(bool fail) { writerStartFails = fail; }
 
 std::optional<fs::path> defaultProfilePath(const char* xdgDataHome, const char* home) {
     // Relative values are invalid for these variables and are ignored, as the XDG rules ask.

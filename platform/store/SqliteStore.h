@@ -41,27 +41,19 @@
 // written everything handed to it (writes never handed over are dropped: part of a frame is
 // never written).
 
-#include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "platform/KeyValueStore.h"
 #include "platform/store/SqliteProfileLock.h"
 #include "platform/store/StoredValues.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace platform {
 
@@ -119,84 +111,26 @@ public:
 
     // Called on the writer thread with the last frame of each commit that wrote, as soon as it
     // is durable, before the frame thread hears of it. Set it before the first write.
-    void onDurable(std::function<void(std::int64_t)> listener) { durable_ = std::move(listener); }
+    void onDurable(std::function<void(std::int64_t)> listener);
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const;
     // Keys whose last write is not yet durable: this frame's, handed over, or kept after a
     // failure; waits for the commit the writer has in hand (never call it while the writer is held).
     std::size_t pendingWrites() const;
     // Transactions this connection has committed to the file.
-    std::size_t transactionsCommitted() const { return transactionsCommitted_.load(); }
+    std::size_t transactionsCommitted() const;
 
-    // Test hook standing in for a failing disk: while set, a commit fails after writing this
-    // many entries inside its transaction and rolls back.
-    void injectCommitFault(std::optional<std::size_t> afterWrites);
-    // Test hooks standing in for a slow disk: while held, the writer stops with the frames it
-    // took before it writes them; frames handed over meanwhile queue behind it.
-    void holdWriter();
-    void releaseWriter();
-    // Waits until the held writer has stopped with frames in hand.
-    void waitUntilWriterStopped();
-    // Frames handed over that the writer has not taken yet.
-    std::size_t queuedFrames() const;
-    // Test hook standing in for a system with no thread left to give (a task or memory limit):
-    // while set, every open fails to start its writer.
-    static void failWriterStart(bool fail);
+    // The store's test hooks (a failing disk, a slow one, no thread to give): a test includes
+    // platform/store/internal/SqliteStoreTesting.h.
+    struct Testing;
 
 private:
-    using Map = StoredValues::Map;
-    using PendingMap = std::map<std::string, std::optional<StoredValue>, std::less<>>;
-    struct FrameWrites {
-        std::int64_t frame = 0;
-        PendingMap writes;  // empty: a retry of the writes a failed commit kept
-    };
+    // The connection, the values and the writer thread with what it shares with the frame
+    // thread; kept out of this header so that neither SQLite nor the threads show through it.
+    class State;
+    explicit SqliteStore(std::unique_ptr<State> state);
 
-    SqliteStore(std::filesystem::path path, sqlite3* db, Map values, sqlite::FileDescriptor lock);
-    // Starts the writer thread; the reason when the system would not give one.
-    std::optional<std::string> startWriter();
-    void markPending(std::string_view key, std::optional<StoredValue> value);
-    bool handOver(std::int64_t frame);  // under mutex_; whether the writer has something new
-    void writerLoop();
-    CommitResult writeBatch(const PendingMap& batch, std::optional<std::size_t> fault);
-    CommitResult failCommit(std::string_view what);
-    void recordFinished(CommitResult done);
-    bool stillAtPath();
-    static int countCommit(void* self);
-
-    std::filesystem::path path_;
-    sqlite::FileDescriptor lock_;  // closed after the connection: closing it drops the lock
-    sqlite3* db_;                  // the writer's alone once it runs
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* remove_ = nullptr;
-    std::atomic<std::size_t> transactionsCommitted_ = 0;
-    std::function<void(std::int64_t)> durable_;
-    std::string lostReason_;  // the writer's: why the path no longer leads to the file
-
-    // The frame thread's.
-    StoredValues values_;
-    PendingMap pending_;
-    std::int64_t lastFrame_ = 0;
-
-    // Shared with the writer, under mutex_.
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;     // the writer: frames queued, a release, or the end
-    mutable std::condition_variable settled_;  // a commit finished, or the writer stopped at a hold
-    std::vector<FrameWrites> queue_;
-    PendingMap kept_;  // a failed commit's writes, retried under anything queued after them
-    std::vector<CommitResult> finished_;
-    std::string lastError_;
-    std::optional<std::size_t> commitFault_;
-    bool writing_ = false;
-    bool held_ = false;
-    bool stoppedAtHold_ = false;
-    std::size_t releases_ = 0;
-    bool stopping_ = false;
-    // Set under mutex_, read without it: a frame with nothing to hand over or to hear takes no lock.
-    std::atomic<bool> somethingToHear_ = false;
-    std::atomic<bool> writesKept_ = false;
-
-    static std::atomic<bool> writerStartFails_;
-    std::thread writer_;  // started by open() once everything above is made
+    std::unique_ptr<State> state_;
 };
 
 // $XDG_DATA_HOME/campaign/profile.db, else $HOME/.local/share/campaign/profile.db;

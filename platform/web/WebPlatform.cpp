@@ -8,14 +8,18 @@ namespace platform {
 namespace {
 StorageArea pageStorage() {
     return {[](const std::string& key) { return browser::storageRead(key); },
-            [](const std::string& key, const std::string& text) { return browser::storageWrite(key, text); }};
+            [](const std::string& key, const std::string& text) { return browser::storageWrite(key, text); },
+            [](const std::string& from, const std::string& to) { return browser::storageCopy(from, to); },
+            [] { return browser::storageFailure(); }};
 }
 }  // namespace
 
 WebPlatform::WebPlatform()
     : random_(static_cast<unsigned>(static_cast<long long>(browser::nowMilliseconds()))),
       store_(std::make_unique<WebStore>(pageStorage(), kProfileKey,
-                                        [](const std::string& text) { browser::profileMessage(text); })) {
+                                        [](ProfileNotice notice, const std::string& detail) {
+                                            browser::profileMessage(noticeName(notice), detail);
+                                        })) {
     engine_ = makeEngine({*store_, host_, device_, log_, analytics_, random_, android_});
 }
 
@@ -34,6 +38,11 @@ int WebPlatform::advance(double realSeconds) {
     }
     if (frames == kMaxFramesPerCall && owed_ > step) owed_ = 0;
     return frames;
+}
+
+void WebPlatform::commitNow() {
+    // Between frames: what the touch's handler wrote is whole, as a frame's writes are.
+    if (!engine_->inFrame()) engine_->flushStore();
 }
 
 }  // namespace platform

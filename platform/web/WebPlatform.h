@@ -15,7 +15,7 @@ namespace platform {
 // time that passed; the engine runs its frames at its own fixed step, on the page's one thread.
 class WebPlatform {
 public:
-    // The profile lives under this localStorage key.
+    // The profile lives under this key of the page's storage.
     static constexpr const char* kProfileKey = "campaign.profile";
 
     WebPlatform();
@@ -30,6 +30,8 @@ public:
     // Returns the frames run.
     int advance(double realSeconds);
     static constexpr int kMaxFramesPerCall = 4;
+    // Commits what the player's last touch wrote, at once: the tab may be gone before the next frame.
+    void commitNow();
 
 private:
     WebDevice device_;

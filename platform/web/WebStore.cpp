@@ -8,35 +8,75 @@ namespace platform {
 
 namespace {
 // Written into every profile text, so that a later format can tell an old one apart.
+constexpr std::string_view kFormatPrefix = "campaign-profile-";
 constexpr const char* kFormat = "campaign-profile-1";
 }  // namespace
 
-WebStore::WebStore(StorageArea area, std::string key, std::function<void(const std::string&)> tellPlayer)
-    : area_(std::move(area)), key_(std::move(key)), tellPlayer_(std::move(tellPlayer)) {
-    std::optional<std::string> stored = area_.read(key_);
-    if (!stored) return;
-    if (std::optional<StoredValues> values = decode(*stored)) {
-        values_ = std::move(*values);
-        return;
+const char* noticeName(ProfileNotice notice) {
+    switch (notice) {
+    case ProfileNotice::KeptAside: return "kept-aside";
+    case ProfileNotice::NotSaved: return "not-saved";
+    case ProfileNotice::Newer: return "newer";
+    case ProfileNotice::SavingStopped: return "saving-stopped";
+    case ProfileNotice::NothingStoredYet: return "nothing-stored-yet";
+    case ProfileNotice::SavingResumed: return "saving-resumed";
     }
-    keepAside(*stored);
+    return "";
 }
 
-void WebStore::keepAside(const std::string& text) {
+WebStore::WebStore(StorageArea area, std::string key, Tell tellPlayer)
+    : area_(std::move(area)), key_(std::move(key)), tellPlayer_(std::move(tellPlayer)) {
+    failure_ = storageFailure();
+    std::optional<std::string> stored = area_.read(key_);
+    if (!stored) {
+        // Said at once: otherwise a reload on a full storage offers a new player's start as if
+        // nothing had happened.
+        if (!failure_.empty()) {
+            failing_ = true;
+            tell(ProfileNotice::NothingStoredYet, failure_);
+        }
+        return;
+    }
+    if (std::optional<StoredValues> values = decode(*stored)) {
+        values_ = std::move(*values);
+        if (!failure_.empty()) {
+            failing_ = true;
+            tell(ProfileNotice::SavingStopped, failure_);
+        }
+        return;
+    }
+    if (std::optional<std::string> version = newerFormat(*stored)) {
+        refused_ = true;
+        frozenWhy_ = "the stored profile was written by a newer version of the game (format " + *version +
+                     "); it is left as it is";
+        tell(ProfileNotice::Newer, *version);
+        return;
+    }
+    keepAside();
+}
+
+std::string WebStore::storageFailure() const { return area_.failure ? area_.failure() : std::string(); }
+
+void WebStore::tell(ProfileNotice notice, const std::string& detail) const {
+    if (tellPlayer_) tellPlayer_(notice, detail);
+}
+
+void WebStore::keepAside() {
     // A key no earlier unreadable profile took: each one is kept, none replaces another.
     std::string candidate = key_ + ".unreadable";
     for (int n = 2; area_.read(candidate); ++n) candidate = key_ + ".unreadable." + std::to_string(n);
-    if (area_.write(candidate, text) && area_.read(candidate) == text) {
+    // A storage already failing would lose the copy: the profile is then left alone.
+    if (failure_.empty() && area_.copy(key_, candidate) && area_.read(candidate)) {
         asideKey_ = candidate;
-        if (tellPlayer_)
-            tellPlayer_("The saved profile could not be read. It was kept under \"" + candidate +
-                        "\" and a new profile was started.");
+        // The new profile replaces the unreadable text at the first commit, so that a reload
+        // before the player does anything does not keep the same text aside again.
+        pendingWrites_ = 1;
+        tell(ProfileNotice::KeptAside, candidate);
         return;
     }
-    frozen_ = true;
-    if (tellPlayer_)
-        tellPlayer_("The saved profile could not be read, and the browser's storage has no room to keep a copy. "
-                    "It is left as it was, and nothing of this game will be saved.");
+    const std::string why = failure_.empty() ? "the browser's storage refused the copy" : failure_;
+    frozenWhy_ = "the stored profile could not be read or kept aside (" + why + "); it is not written over";
+    tell(ProfileNotice::NotSaved, why);
 }
 
 void WebStore::setInt(std::string_view key, std::int32_t value) {
@@ -55,13 +95,39 @@ void WebStore::deleteKey(std::string_view key) {
     ++pendingWrites_;
 }
 
+// Saving stops and resumes as the browser reports, however many commits fail in between: the
+// player hears of each change once.
+void WebStore::hearStorage() {
+    failure_ = storageFailure();
+    if (!failure_.empty() && !failing_) {
+        failing_ = true;
+        tell(ProfileNotice::SavingStopped, failure_);
+    } else if (failure_.empty() && failing_) {
+        failing_ = false;
+        tell(ProfileNotice::SavingResumed, "");
+    }
+}
+
 CommitResult WebStore::commit() {
-    if (pendingWrites_ == 0) return {};
-    if (frozen_) return {false, "the stored profile could not be read or kept aside; it is not written over", 0};
-    if (!area_.write(key_, encode(values_))) return {false, "the browser's storage refused the profile", 0};
+    if (!frozenWhy_.empty()) {
+        if (pendingWrites_ == 0) return {};
+        return {false, frozenWhy_, 0};
+    }
+    hearStorage();
+    if (pendingWrites_ == 0) return failing_ ? CommitResult{false, failure_, 0} : CommitResult{};
+    if (!area_.write(key_, encode(values_))) {
+        hearStorage();
+        return {false, failure_.empty() ? "the browser's storage refused the profile" : failure_, 0};
+    }
+    // Handed over whole: the browser retries its latest text itself while it fails, so the
+    // writes are not handed over again.
     CommitResult done;
     done.written = pendingWrites_;
     pendingWrites_ = 0;
+    if (failing_) {
+        done.ok = false;
+        done.error = failure_;
+    }
     return done;
 }
 
@@ -76,7 +142,25 @@ std::string WebStore::encode(const StoredValues& values) {
     return profile.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::optional<std::string> WebStore::newerFormat(const std::string& text) {
+    nlohmann::json profile = nlohmann::json::parse(text, nullptr, false);
+    if (profile.is_discarded() || !profile.is_object()) return std::nullopt;
+    auto format = profile.find("format");
+    if (format == profile.end() || !format->is_string()) return std::nullopt;
+    const std::string& name = format->get_ref<const std::string&>();
+    if (!name.starts_with(kFormatPrefix)) return std::nullopt;
+    const std::string version = name.substr(kFormatPrefix.size());
+    // Digits without a leading zero, above 1: compared as text, so that no number is too long.
+    if (version.empty() || version[0] == '0' || version.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    if (version == "1") return std::nullopt;
+    return version;
+}
+
 std::optional<StoredValues> WebStore::decode(const std::string& text) {
+    // The reader ends a text at a zero byte, which no JSON text holds raw: what follows would be
+    // lost at the next commit.
+    if (text.find('\0') != std::string::npos) return std::nullopt;
     nlohmann::json profile = nlohmann::json::parse(text, nullptr, false);
     if (profile.is_discarded() || !profile.is_object()) return std::nullopt;
     auto format = profile.find("format");

@@ -5,8 +5,8 @@
 #include "platform/fps/Player.h"
 #include "profile/WeaponCatalogue.h"
 #include "scenes/SceneKit.h"
-#include "scenes/game/GameSceneParts.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/game/internal/GameSceneParts.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes::game {
 

@@ -1,7 +1,7 @@
 #include "mission/GameManager.h"
 #include "scenes/SceneKit.h"
-#include "scenes/game/GameSceneParts.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/game/internal/GameSceneParts.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes::game {
 

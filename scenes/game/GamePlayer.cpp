@@ -8,7 +8,7 @@
 #include "platform/ui/Camera.h"
 #include "profile/WeaponCatalogue.h"
 #include "scenes/SceneKit.h"
-#include "scenes/game/GameSceneParts.h"
+#include "scenes/game/internal/GameSceneParts.h"
 
 namespace scenes::game {
 

@@ -2,7 +2,7 @@
 #include "mission/LevelHooks.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
-#include "scenes/game/GameSceneParts.h"
+#include "scenes/game/internal/GameSceneParts.h"
 
 namespace scenes {
 

@@ -5,7 +5,7 @@
 #include "platform/fps/Skybox.h"
 #include "profile/MissionCatalogue.h"
 #include "scenes/SceneKit.h"
-#include "scenes/game/GameSceneParts.h"
+#include "scenes/game/internal/GameSceneParts.h"
 
 namespace scenes::game {
 

@@ -3,8 +3,8 @@
 
 #include "frontend/MainMenuManager.h"
 #include "profile/EconomyCatalogue.h"
-#include "scenes/mainmenu/MainMenuPanels.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 

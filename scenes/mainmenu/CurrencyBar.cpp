@@ -1,8 +1,8 @@
-#include "scenes/mainmenu/CurrencyBar.h"
+#include "scenes/mainmenu/internal/CurrencyBar.h"
 
 #include "frontend/MainMenuManager.h"
 #include "scenes/SceneKit.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -4,9 +4,9 @@
 #include "frontend/DailyRewardManager.h"
 #include "frontend/MainMenuManager.h"
 #include "profile/EconomyCatalogue.h"
-#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 

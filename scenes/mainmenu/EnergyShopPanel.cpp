@@ -2,8 +2,8 @@
 #include "frontend/MissionSelectionManager.h"
 #include "profile/EconomyCatalogue.h"
 #include "profile/ProfileKeys.h"
-#include "scenes/mainmenu/MainMenuPanels.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -1,7 +1,7 @@
 #include "frontend/MainMenuManager.h"
-#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
 #include "scenes/Scenes.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 

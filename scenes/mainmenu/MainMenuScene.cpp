@@ -1,10 +1,10 @@
 #include "frontend/MainMenuManager.h"
 #include "platform/ui/Audio.h"
 #include "platform/ui/Camera.h"
-#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
-#include "scenes/mainmenu/CurrencyBar.h"
+#include "scenes/mainmenu/internal/CurrencyBar.h"
 
 namespace scenes {
 

@@ -8,9 +8,9 @@
 #include "profile/EconomyCatalogue.h"
 #include "profile/WeaponCatalogue.h"
 #include "profile/ProfileKeys.h"
-#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 
@@ -86,11 +86,13 @@ void fillMissionSelectionPanel(platform::Engine& e, platform::GameObject& panel,
     localisedButton(e, "BuyHealthKitButton", &panel, c, "_BuyHealthKitButton", "Buy Health Kit: " + kitPrice.english,
                     "购买医疗包:" + kitPrice.chinese);
 
-    localisedButton(e, "StartButton", &panel, c, "_StartButton", "Start: 5 Energy", "开始:5 能量");
+    // What a start takes, as the run's economy has it ("Start: 5 Energy" with the game's values).
+    const std::string takes = std::to_string(profile::EconomyCatalogue::values().energyPerMission);
+    localisedButton(e, "StartButton", &panel, c, "_StartButton", "Start: " + takes + " Energy", "开始:" + takes + " 能量");
     localisedButton(e, "BackToLevelSelectionButton", &panel, c, "_BackToLevelSelection", "Back", "返回");
 
     c.energyAnim = &object(e, "EnergyAnim", &panel, false);
-    localisedText(e, "EnergyAnimText", c.energyAnim, "-5 Energy", "-5 能量");
+    localisedText(e, "EnergyAnimText", c.energyAnim, "-" + takes + " Energy", "-" + takes + " 能量");
 
     // Drawn over the briefing; the presenter puts a due offer on screen.
     c.assaultPromotionPanel =

@@ -1,7 +1,7 @@
-#include "scenes/mainmenu/PlaceholderPanel.h"
+#include "scenes/mainmenu/internal/PlaceholderPanel.h"
 
 #include "frontend/MainMenuManager.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 

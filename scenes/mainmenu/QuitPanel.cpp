@@ -1,6 +1,6 @@
 #include "frontend/MainMenuManager.h"
-#include "scenes/mainmenu/MainMenuPanels.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 

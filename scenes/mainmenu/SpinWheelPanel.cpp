@@ -5,9 +5,9 @@
 #include "frontend/SpinWheelManager.h"
 #include "profile/EconomyCatalogue.h"
 #include "profile/ProfileKeys.h"
-#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -2,9 +2,9 @@
 
 #include "armoury/WeaponUpgradeManager.h"
 #include "profile/WeaponCatalogue.h"
-#include "scenes/mainmenu/MainMenuPanels.h"
+#include "scenes/mainmenu/internal/MainMenuPanels.h"
 #include "scenes/SceneKit.h"
-#include "scenes/LocalisedLabels.h"
+#include "scenes/internal/LocalisedLabels.h"
 
 namespace scenes {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdShow.h"
+#include "ads/internal/AdShow.h"
 #include "ads/BannerAdManager.h"
 #include "tests/ads/AdTestRun.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/FloatText.h"
-#include "ads/IconAdPosition.h"
+#include "ads/internal/FloatText.h"
+#include "ads/internal/IconAdPosition.h"
 
 namespace {
 

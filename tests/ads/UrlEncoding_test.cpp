@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/StoreLinks.h"
-#include "ads/UrlEncoding.h"
+#include "ads/internal/UrlEncoding.h"
 
 namespace {
 

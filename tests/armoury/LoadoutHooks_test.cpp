@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "armoury/LoadoutHooks.h"
+#include "armoury/internal/LoadoutHooks.h"
 #include "platform/Physics.h"
 #include "platform/fps/GameHooks.h"
 #include "platform/fps/Inventory.h"

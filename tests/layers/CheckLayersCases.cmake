@@ -21,6 +21,14 @@ scenes/Scenes.h|#include "mission/GameManager.h"
 app/main.cpp|#include "scenes/Scenes.h"\n#include "platform/headless/HeadlessPlatform.h"\n#include "platform/store/SqliteStore.cpp"
 tests/platform/fps/Enemy_test.cpp|#include "platform/fps/Enemy.h"\n#include "platform/headless/HeadlessPlatform.h"
 tests/mission/GameRun.h|#include "scenes/Scenes.h"\n#include "tests/platform/fps/Enemy_test.cpp"
+mission/internal/Bullet.h|#include "platform/fps/Enemy.h"\n#include "mission/GameManager.h"
+mission/Bullet.cpp|#include "mission/internal/Bullet.h"
+profile/internal/Trials.h|#include "profile/SceneNames.h"
+frontend/Menu.cpp|#include "profile/internal/Trials.h"\n#include "mission/internal/Bullet.h"
+tests/mission/Bullet_test.cpp|#include "mission/internal/Bullet.h"\n#include "profile/internal/Trials.h"
+platform/fps/internal/Hit.h|#include "platform/fps/Enemy.h"
+tests/platform/fps/Hit_test.cpp|#include "platform/fps/internal/Hit.h"
+tests/reliability/Crash_test.cpp|#include "mission/internal/Bullet.h"\n#include "platform/fps/internal/Hit.h"
 ]])
 
 # file | its text | what the check must say about it
@@ -35,6 +43,10 @@ scenes/Boot.cpp|#include "app/main.cpp"|scenes/Boot.cpp includes app/main.cpp, a
 locale_audio/Keys.cpp|#include "profile/SceneNames.h"|locale_audio/Keys.cpp includes profile/SceneNames.h: locale_audio/ may include no other folder of the game (profile/ and locale_audio/ are what the rest of it stands on)
 profile/Sound.h|#include "../locale_audio/MusicController.h"|profile/Sound.h includes locale_audio/MusicController.h: profile/ may include no other folder of the game
 tests/platform/fps/Level_test.cpp|#include "tests/mission/GameRun.h"|tests/platform/fps/Level_test.cpp includes tests/mission/GameRun.h, a header of the game's tests, a layer above it: the platform's tests may include only its own headers, the shooter framework
+scenes/Boot.cpp|#include "mission/internal/Bullet.h"|scenes/Boot.cpp includes mission/internal/Bullet.h, an internal header of the game: only its own files (profile/, locale_audio/, ads/, frontend/, armoury/, mission/) and their tests may include it
+tests/scenes/Boot_test.cpp|#include "mission/internal/Bullet.h"|tests/scenes/Boot_test.cpp includes mission/internal/Bullet.h, an internal header of the game
+tests/platform/fps/Shot_test.cpp|#include "platform/internal/Clock.h"|tests/platform/fps/Shot_test.cpp includes platform/internal/Clock.h, an internal header of the platform runtime
+mission/GameManager.h|#include "mission/internal/Bullet.h"|mission/GameManager.h includes mission/internal/Bullet.h, an internal header, from a public one
 ]])
 
 function(write_tree dir entries)

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "locale_audio/LanguageImageComponent.h"
+#include "locale_audio/internal/LanguageImageComponent.h"
 #include "locale_audio/LanguageTextComponent.h"
-#include "locale_audio/LanguageTextMeshComponent.h"
+#include "locale_audio/internal/LanguageTextMeshComponent.h"
 #include "tests/platform/EngineTestSupport.h"
 
 namespace locale_audio {

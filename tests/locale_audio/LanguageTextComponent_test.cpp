@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "locale_audio/LanguageManager.h"
-#include "locale_audio/LanguageTextMeshComponent.h"
+#include "locale_audio/internal/LanguageTextMeshComponent.h"
 #include "tests/platform/EngineTestSupport.h"
 
 namespace locale_audio {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mission/StarJudgement.h"
+#include "mission/internal/StarJudgement.h"
 #include "platform/fps/EnemySpawner.h"
 #include "platform/store/MemoryStore.h"
 #include "tests/mission/GameRun.h"

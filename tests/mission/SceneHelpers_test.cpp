@@ -2,13 +2,13 @@
 
 #include <functional>
 
-#include "mission/Bullet.h"
-#include "mission/CutSceneManager.h"
+#include "mission/internal/Bullet.h"
+#include "mission/internal/CutSceneManager.h"
 #include "mission/DestroyAfterTime.h"
-#include "mission/EdgeClimbTriggerActivate.h"
-#include "mission/GamePlayController.h"
-#include "mission/Rotate.h"
-#include "mission/TargetFrame.h"
+#include "mission/internal/EdgeClimbTriggerActivate.h"
+#include "mission/internal/GamePlayController.h"
+#include "mission/internal/Rotate.h"
+#include "mission/internal/TargetFrame.h"
 #include "platform/Physics.h"
 #include "platform/fps/BodyPart.h"
 #include "platform/fps/Enemy.h"

@@ -17,19 +17,20 @@ struct CatalogueRow {
     std::int32_t slotPlace;
     std::optional<Price> price;
     std::array<std::int32_t, 4> firstRun;  // damage, burst, bullets, range
+    bool scoped;
 };
 
 const CatalogueRow kCatalogue[] = {
-    {"MP5", 1, Slot::Primary, 1, std::nullopt, {1, 0, 1, 1}},
-    {"AK47", 2, Slot::Primary, 2, Price{1500, Currency::Cash}, {1, 0, 1, 1}},
-    {"M4", 3, Slot::Primary, 3, Price{120, Currency::Gold}, {1, 0, 1, 1}},
-    {"C46", 4, Slot::Primary, 4, Price{3000, Currency::Cash}, {1, 0, 1, 1}},
-    {"MK16", 5, Slot::Primary, 5, Price{180, Currency::Gold}, {1, 0, 1, 1}},
-    {"AS50", 6, Slot::Secondary, 1, std::nullopt, {1, 1, 1, 1}},
-    {"S32A", 7, Slot::Secondary, 2, Price{2500, Currency::Cash}, {1, 1, 1, 1}},
-    {"KSR29", 8, Slot::Secondary, 3, Price{150, Currency::Gold}, {1, 1, 1, 1}},
-    {"DragonOv", 9, Slot::Secondary, 4, Price{4000, Currency::Cash}, {1, 1, 1, 1}},
-    {"MSR", 10, Slot::Secondary, 5, Price{220, Currency::Gold}, {1, 1, 1, 1}},
+    {"MP5", 1, Slot::Primary, 1, std::nullopt, {1, 0, 1, 1}, false},
+    {"AK47", 2, Slot::Primary, 2, Price{1500, Currency::Cash}, {1, 0, 1, 1}, false},
+    {"M4", 3, Slot::Primary, 3, Price{120, Currency::Gold}, {1, 0, 1, 1}, false},
+    {"C46", 4, Slot::Primary, 4, Price{3000, Currency::Cash}, {1, 0, 1, 1}, false},
+    {"MK16", 5, Slot::Primary, 5, Price{180, Currency::Gold}, {1, 0, 1, 1}, false},
+    {"AS50", 6, Slot::Secondary, 1, std::nullopt, {1, 1, 1, 1}, true},
+    {"S32A", 7, Slot::Secondary, 2, Price{2500, Currency::Cash}, {1, 1, 1, 1}, true},
+    {"KSR29", 8, Slot::Secondary, 3, Price{150, Currency::Gold}, {1, 1, 1, 1}, true},
+    {"DragonOv", 9, Slot::Secondary, 4, Price{4000, Currency::Cash}, {1, 1, 1, 1}, true},
+    {"MSR", 10, Slot::Secondary, 5, Price{220, Currency::Gold}, {1, 1, 1, 1}, true},
 };
 
 TEST(WeaponCatalogue, HoldsTheTenWeaponsInNumberOrder) {
@@ -48,7 +49,11 @@ TEST(WeaponCatalogue, HoldsTheTenWeaponsInNumberOrder) {
         EXPECT_EQ((std::array{weapon.firstRunLevels.damage, weapon.firstRunLevels.burst, weapon.firstRunLevels.bullets,
                               weapon.firstRunLevels.range}),
                   row.firstRun);
+        EXPECT_EQ(weapon.scoped, row.scoped);
+        EXPECT_EQ(WeaponCatalogue::isScoped(row.number), row.scoped);
     }
+    // A number that is no weapon has no scope, whatever its size.
+    for (std::int32_t number : {0, -6, 11, 60}) EXPECT_FALSE(WeaponCatalogue::isScoped(number)) << number;
 }
 
 TEST(WeaponCatalogue, FindsEveryWeaponByNameAndByNumber) {

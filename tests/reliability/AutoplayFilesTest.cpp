@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "tests/reliability/CampaignProgram.h"
 #include "tests/reliability/ScratchDisk.h"
 
@@ -18,7 +18,7 @@ class AutoplayFiles : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         fs::create_directory(folder_->path() / "disk");
     }
@@ -28,7 +28,7 @@ protected:
         if (!mounted) skipped_ = why;
         return mounted;
     }
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     std::string skipped_;
 };
 

@@ -14,7 +14,7 @@
 #include <system_error>
 #include <utility>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 
 extern char** environ;
 
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 ProgramRun runCampaign(const std::vector<std::string>& arguments, const ProgramOptions& options) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     if (!folder) throw std::runtime_error(error);
     const fs::path in = folder->path() / "stdin", out = folder->path() / "stdout", err = folder->path() / "stderr";
     writeBytes(in, options.input);

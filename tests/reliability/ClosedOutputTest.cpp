@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteStore.h"
 #include "profile/ProfileKeys.h"
 #include "tests/reliability/CampaignProgram.h"
@@ -28,7 +28,7 @@ class ClosedStandardOutput : public testing::TestWithParam<ClosedOutput> {};
 
 TEST_P(ClosedStandardOutput, EndsTheSessionWithTheExitCommitAndStatusTwo) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     const fs::path profile = folder->path() / "profile.db";
     ProgramOptions options;

@@ -7,8 +7,8 @@
 #include <utility>
 #include <variant>
 
-#include "app/play/PromptSession.h"
-#include "app/play/StreamLineReader.h"
+#include "tools/prompt/PromptSession.h"
+#include "tools/prompt/StreamLineReader.h"
 #include "tools/script/GameSession.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
@@ -79,10 +79,10 @@ CommittedStates CommittedStates::record(const std::string& script, const std::fi
 
     // The screens the prompt prints are of no interest here.
     std::ostream discard(nullptr);
-    play::PromptSession prompt(session, discard, false);
+    prompt::PromptSession prompt(session, discard, false);
     prompt.boot();
     std::istringstream lines(script);
-    play::StreamLineReader reader(lines);
+    prompt::StreamLineReader reader(lines);
     prompt.run(reader);
     recorded.promptStatus = prompt.exitStatus();
     // `campaign play` saves once more on leaving, and reports it as a commit of the last frame.

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteStore.h"
 #include "profile/ProfileKeys.h"
 #include "tests/reliability/CampaignProgram.h"
@@ -213,13 +213,13 @@ class DamagedProfileFile : public testing::TestWithParam<DamagedFile> {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         path_ = GetParam().make(folder_->path());
         before_ = snapshot(folder_->path());
     }
 
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     fs::path path_;
     FolderSnapshot before_;
 };
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedProfileFile, testing::ValuesIn(kDamagedFi
 
 TEST(ProfileFile, ZeroBytesIsANewProfile) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     const fs::path p = profileIn(folder->path());
     writeBytes(p, "");
@@ -283,7 +283,7 @@ TEST(ProfileFile, ZeroBytesIsANewProfile) {
 // read with no temporary folder to copy it to: missing, a file, or a full disk.
 TEST(ProfileFile, AKilledGamesProfileOpensWithItsLogWhateverTheTemporaryFolder) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     fs::create_directory(folder->path() / "full");
     auto fullDisk = ScratchDisk::mount(folder->path() / "full", 64 * 1024, std::nullopt, error);
@@ -308,7 +308,7 @@ TEST(ProfileFile, AKilledGamesProfileOpensWithItsLogWhateverTheTemporaryFolder) 
 
 TEST(ProfileFile, NewProfileTakesTheNextFreeNameAndOverwritesNoEarlierOne) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     const fs::path p = profileIn(folder->path());
     writeBytes(p.string() + ".damaged-1", "first");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "tests/reliability/CampaignProgram.h"
 
 // A scenario's words come back in its messages; a word of megabytes must not.
@@ -21,7 +21,7 @@ class EchoedWords : public testing::TestWithParam<LongWordLine> {};
 TEST_P(EchoedWords, AWordOfMegabytesIsCutToItsStartAndItsLength) {
     constexpr std::size_t kWord = 5'000'000;
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     const std::string file = (folder->path() / "long.scn").string();
     writeBytes(file, "start\n" + GetParam().before + std::string(kWord, 'A') + GetParam().after + "\n");

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/play/PromptSession.h"
+#include "tools/prompt/PromptSession.h"
 #include "tools/script/GameSession.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteProfileInspection.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/internal/SqliteStoreTesting.h"
 #include "platform/ui/Ui.h"
 #include "scenes/Scenes.h"
 #include "tests/reliability/CampaignProgram.h"
@@ -58,7 +59,7 @@ class FailingDisk : public testing::TestWithParam<CommitFault> {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         path_ = folder_->path() / "profile.db";
         auto opened = platform::SqliteStore::open(path_);
@@ -66,7 +67,7 @@ protected:
         store_ = opened.store.get();
         session_ = std::make_unique<runner::GameSession>(std::move(opened.store), scenes::registerScenes);
         session_->engine().onCommitted = [this](std::int64_t frame) { savedFrames_.push_back(frame); };
-        prompt_ = std::make_unique<play::PromptSession>(*session_, discard_, false);
+        prompt_ = std::make_unique<prompt::PromptSession>(*session_, discard_, false);
         prompt_->boot();
         play("press MainMenuManager._CollectFirstTimeRewardButton");
         play("profile set GOLD 1000");
@@ -92,17 +93,17 @@ protected:
     }
 
     std::ostream discard_{nullptr};
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     fs::path path_;
     platform::SqliteStore* store_ = nullptr;
     std::unique_ptr<runner::GameSession> session_;
-    std::unique_ptr<play::PromptSession> prompt_;
+    std::unique_ptr<prompt::PromptSession> prompt_;
     std::vector<std::int64_t> savedFrames_;
 };
 
 TEST_P(FailingDisk, TheGameGoesOnKeepsTheWritesAndSavesThemWithTheNextGoodFrame) {
     const std::size_t savedBefore = savedFrames_.size();
-    store_->injectCommitFault(GetParam().afterWrites);
+    platform::SqliteStore::Testing::injectCommitFault(*store_, GetParam().afterWrites);
 
     buyEnergy();
     buyEnergy();
@@ -121,7 +122,7 @@ TEST_P(FailingDisk, TheGameGoesOnKeepsTheWritesAndSavesThemWithTheNextGoodFrame)
     EXPECT_NE(failure.find(path_.string()), std::string::npos) << failure;
     EXPECT_EQ(linesStartingWith(log(), kRecoveryLine), 0u);
 
-    store_->injectCommitFault(std::nullopt);
+    platform::SqliteStore::Testing::injectCommitFault(*store_, std::nullopt);
     play("frames 1");
     settle();
 
@@ -135,10 +136,10 @@ TEST_P(FailingDisk, TheGameGoesOnKeepsTheWritesAndSavesThemWithTheNextGoodFrame)
 
 TEST_P(FailingDisk, EachNewRunOfFailuresIsLoggedOnce) {
     for (int episode = 1; episode <= 2; ++episode) {
-        store_->injectCommitFault(GetParam().afterWrites);
+        platform::SqliteStore::Testing::injectCommitFault(*store_, GetParam().afterWrites);
         buyEnergy();
         settle();
-        store_->injectCommitFault(std::nullopt);
+        platform::SqliteStore::Testing::injectCommitFault(*store_, std::nullopt);
         play("frames 1");
         settle();
         EXPECT_EQ(linesStartingWith(log(), kFailureLine), static_cast<std::size_t>(episode));
@@ -157,9 +158,9 @@ std::size_t occurrences(const std::string& text, std::string_view part) {
 // reason, and once when it resumes, however many frames fail between.
 TEST_P(FailingDisk, ThePromptSaysOnceThatSavingStoppedAndWhyAndOnceThatItResumed) {
     std::ostringstream shown;
-    prompt_ = std::make_unique<play::PromptSession>(*session_, shown, true);
+    prompt_ = std::make_unique<prompt::PromptSession>(*session_, shown, true);
     for (int episode = 1; episode <= 2; ++episode) {
-        store_->injectCommitFault(GetParam().afterWrites);
+        platform::SqliteStore::Testing::injectCommitFault(*store_, GetParam().afterWrites);
         buyEnergy();
         settle();
         buyEnergy();
@@ -170,7 +171,7 @@ TEST_P(FailingDisk, ThePromptSaysOnceThatSavingStoppedAndWhyAndOnceThatItResumed
         const std::size_t said = shown.str().rfind("saving stopped: ");
         EXPECT_NE(shown.str().find(path_.string(), said), std::string::npos) << "the reason names the file: " << shown.str();
 
-        store_->injectCommitFault(std::nullopt);
+        platform::SqliteStore::Testing::injectCommitFault(*store_, std::nullopt);
         play("frames 1");
         settle();
         play("frames 30");
@@ -224,7 +225,7 @@ void expectTheGamePlayedOnAndKeptTheLastReportedSave(const ProgramRun& run, cons
 // meets the limit with SIGXFSZ at its default action, which would end it, as a shell leaves it.
 TEST(FullDisk, TheGamePlaysOnReportsOnlyWhatWasSavedAndSaysSoAtTheEnd) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     const fs::path profile = folder->path() / "profile.db";
     const fs::path report = folder->path() / "report.txt";
@@ -248,7 +249,7 @@ TEST(FullDisk, TheGamePlaysOnReportsOnlyWhatWasSavedAndSaysSoAtTheEnd) {
 // A small disk of its own that runs out of room during play: the writes fail with ENOSPC.
 TEST(FullDisk, ADiskThatFillsUpDuringPlayFailsTheSavesAndTheGamePlaysOn) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     fs::create_directory(folder->path() / "disk");
     auto disk = ScratchDisk::mount(folder->path() / "disk", 1024 * 1024, std::nullopt, error);
@@ -276,7 +277,7 @@ TEST(FullDisk, ADiskThatFillsUpDuringPlayFailsTheSavesAndTheGamePlaysOn) {
 // stopped, among the lines played, not only at the exit.
 TEST(FullDisk, ThePromptSaysOnceThatSavingStoppedWhenTheDiskFillsUp) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     fs::create_directory(folder->path() / "disk");
     auto disk = ScratchDisk::mount(folder->path() / "disk", 1024 * 1024, std::nullopt, error);
@@ -311,7 +312,7 @@ class NoRoomOnTheDisk : public testing::TestWithParam<NoRoom> {};
 
 TEST_P(NoRoomOnTheDisk, OpeningSaysTheDiskIsFullOrSavesNothingAndLeavesNothingBeside) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     fs::create_directory(folder->path() / "disk");
     // Room for the filler, the profile and the disk's own folder.
@@ -349,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Disks, NoRoomOnTheDisk,
 
 TEST(FolderThatCannotBeWritten, IsNamedInThoseWordsAndNothingIsWritten) {
     std::string error;
-    auto folder = runner::TemporaryFolder::create(error);
+    auto folder = app::TemporaryFolder::create(error);
     ASSERT_TRUE(folder) << error;
     fs::create_directory(folder->path() / "disk");
     auto disk = ScratchDisk::mount(folder->path() / "disk", 512 * 1024, std::nullopt, error);

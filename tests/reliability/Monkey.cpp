@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/play/PromptSession.h"
+#include "tools/prompt/PromptSession.h"
 #include "tools/script/GameSession.h"
 #include "platform/store/SqliteStore.h"
 #include "profile/SceneNames.h"
@@ -125,7 +125,7 @@ private:
         platform::SqliteStore* store = opened.store.get();
         runner::GameSession session(std::move(opened.store), registerScenes_);
         std::ostringstream shown;
-        play::PromptSession prompt(session, shown, false);
+        prompt::PromptSession prompt(session, shown, false);
         prompt.boot();
         screen_ = linesOf(shown.str());
         if (std::string fault = faultIn(screen_, "the start"); !fault.empty()) return fault;

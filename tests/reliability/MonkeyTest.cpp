@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/Engine.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Ui.h"
@@ -48,11 +48,11 @@ class MonkeySession : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
     }
     fs::path profile(const std::string& name) const { return folder_->path() / name; }
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
 };
 
 TEST_F(MonkeySession, CatchesAPressThatBreaksAProfileRule) {

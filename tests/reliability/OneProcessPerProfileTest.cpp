@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteStore.h"
 #include "profile/ProfileKeys.h"
 #include "tests/reliability/CampaignProgram.h"
@@ -18,14 +18,14 @@ class OneProcessPerProfile : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         fs::create_directory(folder_->path() / "player");
         profile_ = folder_->path() / "player" / "profile.db";
     }
     fs::path errorFile(const std::string& name) const { return folder_->path() / name; }
 
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     fs::path profile_;
 };
 

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "tests/reliability/CampaignProgram.h"
 
 // `campaign play` keeps the player's time: the machine's clock and zone, or the one --clock
@@ -36,7 +36,7 @@ class PlayClock : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
     }
     ProgramRun play(const std::vector<std::string>& extra, const std::string& input) {
@@ -47,7 +47,7 @@ protected:
         options.environment["TZ"] = "CST-8";
         return runCampaign(arguments, options);
     }
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
 };
 
 TEST_F(PlayClock, ASessionStartsAtTheMachinesDateInItsTimeZone) {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteStore.h"
 #include "tests/reliability/CampaignProgram.h"
 
@@ -31,7 +31,7 @@ class PlayerFiles : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         dataHome_ = folder_->path() / "data";
         own_ = dataHome_ / "campaign";
@@ -51,7 +51,7 @@ protected:
         return target;
     }
 
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     fs::path dataHome_, own_;
 };
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteStore.h"
 #include "tests/reliability/CampaignProgram.h"
 #include "tests/reliability/PlayingGame.h"
@@ -30,11 +30,11 @@ class ProfileUnderTheGame : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         profile_ = folder_->path() / "profile.db";
     }
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     fs::path profile_;
 };
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/SqliteStore.h"
 
 // The prompt as a person meets it: the program on a pseudo-terminal, typed at key by key.
@@ -99,14 +99,14 @@ class PromptAtATerminal : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
         profile_ = folder_->path() / "profile.db";
     }
     std::vector<std::string> play() const {
         return {"play", "--profile", profile_.string(), "--clock", "2030-02-03 04:05:06"};
     }
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     fs::path profile_;
 };
 

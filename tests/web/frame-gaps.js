@@ -26,9 +26,15 @@ async function reachMissionThirty(page) {
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]', { state: 'attached' });
   await button(page, 'press MainMenuManager._CollectFirstTimeRewardButton').tap({ timeout: 20_000 });
-  await page.waitForFunction(() => localStorage.getItem('campaign.profile'));
-  await page.evaluate((text) => localStorage.setItem('campaign.profile', text),
-    unlocked(await page.evaluate(() => localStorage.getItem('campaign.profile'))));
+  // The page's storage (browser/page/profile/) holds the profile once its write is durable.
+  const stored = await page.evaluate(async () => {
+    await window.campaignProfile.settled();
+    return (await window.campaignProfile.stored())['campaign.profile'];
+  });
+  await page.evaluate(async (text) => {
+    window.campaignProfile.write('campaign.profile', text);
+    await window.campaignProfile.settled();
+  }, unlocked(stored));
   await page.reload();
   await page.waitForSelector('body[data-ready="true"]', { state: 'attached' });
   await button(page, 'press MainMenuManager._PlayButton').tap({ timeout: 20_000 });

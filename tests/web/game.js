@@ -31,10 +31,31 @@ function text(page, name) {
   return page.locator(`p.text[data-name=${JSON.stringify(name)}]`);
 }
 
-// The profile as the page's storage holds it: what the last commit wrote.
+// The texts the page's storage holds durable now (IndexedDB), by key.
+async function storedTexts(page) {
+  return page.evaluate(() => window.campaignProfile.stored());
+}
+
+// The profile as the page's storage holds it: what the last durable commit wrote.
 async function storedProfile(page) {
-  const stored = await page.evaluate(() => window.localStorage.getItem('campaign.profile'));
+  const stored = (await storedTexts(page))['campaign.profile'];
   return stored ? JSON.parse(stored).entries : null;
+}
+
+// Changes the stored profile's entries (edit(entries), here) and reloads the page on it.
+async function editStoredProfile(page, edit) {
+  const stored = await page.evaluate(async () => {
+    await window.campaignProfile.settled();
+    return (await window.campaignProfile.stored())['campaign.profile'];
+  });
+  const profile = JSON.parse(stored);
+  edit(profile.entries);
+  await page.evaluate(async (changed) => {
+    window.campaignProfile.write('campaign.profile', changed);
+    await window.campaignProfile.settled();
+  }, JSON.stringify(profile));
+  await page.reload();
+  await expect(page.locator('body[data-ready="true"]')).toBeAttached();
 }
 
 // A new player past the boot scene collects the first-time reward.
@@ -45,4 +66,4 @@ async function collectFirstTimeReward(page) {
   await expect(text(page, 'CashText')).toHaveText('200');
 }
 
-module.exports = { test, expect, openGame, button, text, storedProfile, collectFirstTimeReward, screenshots };
+module.exports = { test, expect, openGame, button, text, storedTexts, storedProfile, editStoredProfile, collectFirstTimeReward, screenshots };

@@ -1,7 +1,7 @@
 // What the level's browser tests share: reaching mission 1 by touch or by mouse, the player's
 // thumbs (real touch events through the DevTools protocol, so the page's pointer handlers see
 // what a phone sends), and a check that the first-person view shows a picture, not one colour.
-const { expect, button, text } = require('./game');
+const { expect, button, text, editStoredProfile } = require('./game');
 
 async function touchOrClick(locator, touch) {
   if (touch) await locator.tap(); else await locator.click();
@@ -29,17 +29,13 @@ async function reachMission(page, mission, touch) {
   await expect(page.locator('body[data-ready="true"]')).toBeAttached();
   await touchOrClick(button(page, 'press MainMenuManager._CollectFirstTimeRewardButton'), touch);
   await expect(text(page, 'CashText')).toHaveText('200');
-  await page.evaluate(() => {
-    const profile = JSON.parse(localStorage.getItem('campaign.profile'));
+  await editStoredProfile(page, (entries) => {
     for (let n = 1; n <= 30; ++n) {
-      profile.entries['LEVEL-' + n] = 1;
-      if (n < 30) profile.entries['LEVEL-' + n + 'STAR'] = 3;
+      entries['LEVEL-' + n] = 1;
+      if (n < 30) entries['LEVEL-' + n + 'STAR'] = 3;
     }
-    profile.entries.ENERGY = 99;
-    localStorage.setItem('campaign.profile', JSON.stringify(profile));
+    entries.ENERGY = 99;
   });
-  await page.reload();
-  await expect(page.locator('body[data-ready="true"]')).toBeAttached();
   await touchOrClick(button(page, 'press MainMenuManager._PlayButton'), touch);
   const wanted = button(page, 'press LevelSelectionManager._LevelButton ' + mission);
   for (let i = 0; i < 3 && !(await wanted.isVisible()); ++i) await touchOrClick(button(page, 'press LevelSelectionManager._NextButton'), touch);

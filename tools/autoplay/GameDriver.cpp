@@ -2,7 +2,6 @@
 
 #include "tools/inspect/ButtonListing.h"
 #include "tools/inspect/ScenarioError.h"
-#include "tools/script/ScenarioParser.h"
 #include "platform/ui/Ui.h"
 #include "profile/ProfileKeys.h"
 #include "scenes/Scenes.h"
@@ -28,24 +27,17 @@ bool shown(const platform::GameObject* object) {
 GameDriver::GameDriver(std::unique_ptr<platform::KeyValueStore> store)
     : session_(std::move(store), scenes::registerScenes), executor_(session_, discarded_) {}
 
-void GameDriver::startJournal() { journal_ = std::make_unique<play::SessionJournal>(session_); }
-
-std::string GameDriver::journal() {
-    if (!journal_) return {};
-    std::string text = journal_->scenario(session_);
-    // The journal is the prompt's; its first line says where the moves were made.
-    if (text.rfind("# Recorded at the campaign prompt", 0) == 0)
-        text.replace(0, text.find('\n'), "# Played by campaign autoplay; `campaign run` replays it.");
-    return text;
+void GameDriver::startJournal() {
+    journal_ = std::make_unique<play::SessionJournal>(session_, "# Played by campaign autoplay; `campaign run` replays it.");
 }
 
-void GameDriver::act(const std::string& line) {
-    auto parsed = scenario::parseLine(line, 1);
-    if (!parsed.ok() || !parsed.value()) throw runner::ScenarioError("the player's move does not parse: " + line);
-    executor_.execute(*parsed.value());
+std::string GameDriver::journal() { return journal_ ? journal_->scenario(session_) : std::string(); }
+
+void GameDriver::make(const Move& move) {
+    executor_.execute(scenario::Command{1, move.line, move.action});
     discarded_.str("");
     ++moves_;
-    if (journal_) journal_->add(line);
+    if (journal_) journal_->add(move.line);
     observe();
 }
 
@@ -85,9 +77,7 @@ bool GameDriver::listed(std::string_view typeAndHandler, std::string_view arg) {
 
 bool GameDriver::pressIfListed(std::string_view typeAndHandler, std::string_view arg) {
     if (!listed(typeAndHandler, arg)) return false;
-    std::string line = "press " + std::string(typeAndHandler);
-    if (!arg.empty()) line += " " + std::string(arg);
-    act(line);
+    make(moves::press(typeAndHandler, arg));
     return true;
 }
 

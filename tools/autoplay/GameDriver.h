@@ -12,6 +12,7 @@
 #include "tools/script/CommandExecutor.h"
 #include "tools/script/GameSession.h"
 #include "tools/autoplay/Ledger.h"
+#include "tools/autoplay/Move.h"
 
 namespace autoplay {
 
@@ -28,8 +29,9 @@ public:
     // The scenario so far, with the expectations of the state at its end.
     std::string journal();
 
-    // Carries out one line; a line the game refuses throws runner::ScenarioError.
-    void act(const std::string& line);
+    // Carries out one move as `campaign run` carries out its line; a move the game refuses
+    // throws runner::ScenarioError.
+    void make(const Move& move);
     // `press Type.handler [ARG]` when a button the screen lists is bound to it; false otherwise.
     bool pressIfListed(std::string_view typeAndHandler, std::string_view arg = {});
     bool listed(std::string_view typeAndHandler, std::string_view arg = {});

@@ -60,6 +60,24 @@ void appendNewCells(std::vector<std::string>& cells, const RunResult& run, const
         cells.push_back(c);
     for (std::size_t i = 0; i < Ledger::columns().size(); ++i) cells.push_back(std::to_string(m.ledger.amount(i)));
     for (std::size_t h = 0; h < kHoldings; ++h) cells.push_back(std::to_string(m.ledger.other(static_cast<Holding>(h))));
+    cells.push_back(m.completed ? "1" : "0");
+}
+
+// A run's rows in mission order: the completed missions, then the one it stopped at.
+std::vector<const MissionRow*> rowsOf(const RunResult& run) {
+    std::vector<const MissionRow*> rows;
+    for (const MissionRow& m : run.missions) rows.push_back(&m);
+    for (const MissionRow& m : run.unfinished) rows.push_back(&m);
+    return rows;
+}
+
+const char* endWord(const RunResult& run) {
+    switch (run.end()) {
+        case RunResult::End::Finished: return "finished";
+        case RunResult::End::Stuck: return "stuck";
+        case RunResult::End::Error: return "error";
+    }
+    return "error";
 }
 
 const std::vector<std::string>& attemptColumns() {
@@ -95,6 +113,7 @@ const std::vector<std::string>& MissionsCsv::columns() {
             list.emplace_back(c);
         for (const Ledger::Column& c : Ledger::columns()) list.emplace_back(c.name);
         for (const char* h : Ledger::holdingNames()) list.push_back(std::string("other_") + h);
+        list.emplace_back("completed");
         return list;
     }();
     return all;
@@ -116,7 +135,8 @@ std::string MissionsCsv::write(const std::vector<RunResult>& runs) {
     for (std::size_t i = 0; i < columns().size(); ++i) out += (i ? "," : "") + columns()[i];
     out += '\n';
     for (const RunResult& run : runs)
-        for (const MissionRow& m : run.missions) {
+        for (const MissionRow* row : rowsOf(run)) {
+            const MissionRow& m = *row;
             std::vector<std::string> cells = cellsOf(run, m);
             appendNewCells(cells, run, m);
             for (std::size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
@@ -156,7 +176,7 @@ std::string summaryCsv(const std::vector<RunResult>& runs) {
         {"energy_after", [](const MissionRow& m) { return double(m.energyAfter); }, 1},
         {"day", [](const MissionRow& m) { return double(m.day); }, 1},
     };
-    std::string out = "mission,runs";
+    std::string out = "mission,runs,playing,completed,stopped_here";
     for (const Measure& m : measures) {
         const std::string name = m.name;
         out += "," + name + "_median," + name + "_min," + name + "_max";
@@ -168,13 +188,21 @@ std::string summaryCsv(const std::vector<RunResult>& runs) {
         if (std::find(tunings.begin(), tunings.end(), r.tuning) == tunings.end()) tunings.push_back(r.tuning);
     for (const std::string& tuning : tunings)
     for (std::int32_t mission = 1; mission <= 30; ++mission) {
+        // Every run of the tuning counts: those that played the mission, completed or stopped at it, give its values.
         std::vector<const MissionRow*> rows;
-        for (const RunResult& r : runs)
-            if (r.tuning == tuning)
-                for (const MissionRow& m : r.missions)
-                    if (m.mission == mission) rows.push_back(&m);
+        std::int32_t all = 0, completed = 0, stopped = 0;
+        for (const RunResult& r : runs) {
+            if (r.tuning != tuning) continue;
+            ++all;
+            for (const MissionRow* m : rowsOf(r))
+                if (m->mission == mission) {
+                    rows.push_back(m);
+                    (m->completed ? completed : stopped) += 1;
+                }
+        }
         if (rows.empty()) continue;
-        out += std::to_string(mission) + "," + std::to_string(rows.size());
+        out += std::to_string(mission) + "," + std::to_string(all) + "," + std::to_string(rows.size()) + "," +
+               std::to_string(completed) + "," + std::to_string(stopped);
         for (const Measure& m : measures) {
             std::vector<double> values;
             for (const MissionRow* row : rows) values.push_back(m.of(*row));
@@ -189,11 +217,23 @@ std::string summaryCsv(const std::vector<RunResult>& runs) {
     return out;
 }
 
+std::string runsCsv(const std::vector<RunResult>& runs) {
+    std::string out = "run,seed,strategy,player,tuning,end,mission,missions_completed,days,videos,moves,reason\n";
+    for (const RunResult& r : runs) {
+        const std::int32_t last = r.missions.empty() ? 0 : r.missions.back().mission;
+        out += joined({std::to_string(r.run), std::to_string(r.seed), r.strategy, r.player, r.tuning, endWord(r),
+                       std::to_string(r.finished ? last : r.stuckMission), std::to_string(r.missions.size()),
+                       std::to_string(r.days), std::to_string(r.videos), std::to_string(r.moves),
+                       quotedCsv(!r.error.empty() ? r.error : r.stuck)});
+    }
+    return out;
+}
+
 std::string runToText(const RunResult& run) {
     std::string out = std::to_string(run.run) + "," + std::to_string(run.seed) + "," + run.strategy + "," +
                       (run.finished ? "1" : "0") + "," + std::to_string(run.stuckMission) + "," +
                       std::to_string(run.days) + "," + std::to_string(run.videos) + "," + std::to_string(run.moves) +
-                      "," + quotedCsv(run.stuck) + "," + run.player + "," + run.tuning + "\n";
+                      "," + quotedCsv(run.stuck) + "," + run.player + "," + run.tuning + "," + quotedCsv(run.error) + "\n";
     return out + MissionsCsv::write({run}) + "\n" + attemptsCsv({run});
 }
 
@@ -201,7 +241,7 @@ std::optional<RunResult> runFromText(const std::string& text) {
     const std::size_t end = text.find('\n');
     if (end == std::string::npos) return std::nullopt;
     const std::vector<std::string> head = splitCsvLine(text.substr(0, end));
-    if (head.size() != 11) return std::nullopt;
+    if (head.size() != 12) return std::nullopt;
     const std::size_t split = text.find("\n\n", end);
     if (split == std::string::npos) return std::nullopt;
     auto rows = MissionsCsv::read(text.substr(end + 1, split - end));
@@ -219,6 +259,7 @@ std::optional<RunResult> runFromText(const std::string& text) {
         run.stuck = head[8];
         run.player = head[9];
         run.tuning = head[10];
+        run.error = head[11];
         for (const auto& r : *rows) {
             MissionRow m;
             m.mission = std::stoi(r[3]);
@@ -247,7 +288,8 @@ std::optional<RunResult> runFromText(const std::string& text) {
                 m.ledger.setAmount(i, std::stoi(r[ledgerAt + i]));
             for (std::size_t h = 0; h < kHoldings; ++h)
                 m.ledger.setOther(static_cast<Holding>(h), std::stoi(r[ledgerAt + Ledger::columns().size() + h]));
-            run.missions.push_back(m);
+            m.completed = r.back() == "1";
+            (m.completed ? run.missions : run.unfinished).push_back(m);
         }
         std::istringstream attempts(text.substr(split + 2));
         std::string line;

@@ -6,23 +6,12 @@
 #include <map>
 
 #include "tools/autoplay/MissionsCsv.h"
+#include "tools/autoplay/ReportStats.h"
 #include "tools/autoplay/SvgChart.h"
 
 namespace autoplay {
 
 namespace {
-
-struct Spread {
-    double median = 0, low = 0, high = 0;
-};
-
-Spread spreadOf(std::vector<double> values) {
-    if (values.empty()) return {};
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    const double median = values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-    return {median, values.front(), values.back()};
-}
 
 std::string spreadText(const Spread& s, int decimals) {
     std::string text = fixed(s.median, decimals);
@@ -30,80 +19,22 @@ std::string spreadText(const Spread& s, int decimals) {
     return text;
 }
 
-// Per mission, a value of every run that played it.
-std::map<std::int32_t, std::vector<const MissionRow*>> byMission(const std::vector<const RunResult*>& runs) {
-    std::map<std::int32_t, std::vector<const MissionRow*>> rows;
-    for (const RunResult* r : runs)
-        for (const MissionRow& m : r->missions) rows[m.mission].push_back(&m);
-    return rows;
-}
-
-template <class F>
-std::vector<Spread> perMission(const std::map<std::int32_t, std::vector<const MissionRow*>>& rows, std::int32_t first,
-                               std::int32_t last, F value) {
-    std::vector<Spread> out;
-    for (std::int32_t m = first; m <= last; ++m) {
-        std::vector<double> values;
-        if (auto it = rows.find(m); it != rows.end())
-            for (const MissionRow* row : it->second) values.push_back(value(*row));
-        out.push_back(spreadOf(values));
-    }
-    return out;
-}
-
-double percentile(std::vector<double> values, double p);
-
 // The legends' words, the same on every chart.
 constexpr const char* kMedian = "p50 (median of the runs)";
 constexpr const char* kBand = "p10–p90 of the runs";
 constexpr const char* kStuckMark = "a run stuck here";
 
-// Each stuck run's mission, where its lines end.
-std::vector<const RunResult*> stuckRuns(const std::vector<const RunResult*>& runs, std::int32_t first, std::int32_t last) {
-    std::vector<const RunResult*> out;
-    for (const RunResult* r : runs)
-        if (!r->finished && r->stuckMission >= first && r->stuckMission <= last) out.push_back(r);
-    return out;
-}
-
 // A currency after each mission: the p50 line and p10–p90 band over the runs that completed it,
 // so both end where the last run stopped; a cross at each stuck run's mission, at what it held.
-std::string currencyChart(const std::vector<const RunResult*>& runs,
-                          const std::map<std::int32_t, std::vector<const MissionRow*>>& rows, std::int32_t first,
+std::string currencyChart(const std::vector<const RunResult*>& runs, const MissionRows& rows, std::int32_t first,
                           std::int32_t last, const char* name, const char* colour, int(MissionRow::*after)) {
     SvgChart chart(std::string(name) + " after each mission", "mission", name, 560, 240);
     chart.setX(first, last);
-    std::vector<std::pair<double, double>> line;
-    std::vector<double> xs, low, high;
-    for (std::int32_t m = first; m <= last; ++m) {
-        auto it = rows.find(m);
-        if (it == rows.end()) break;
-        std::vector<double> values;
-        for (const MissionRow* row : it->second) values.push_back(row->*after);
-        line.emplace_back(m, percentile(values, 0.5));
-        xs.push_back(m);
-        low.push_back(percentile(values, 0.1));
-        high.push_back(percentile(values, 0.9));
-    }
-    if (runs.size() > 1) chart.band(xs, low, high, colour, kBand);
-    chart.line(line, colour, runs.size() > 1 ? kMedian : "");
-    std::vector<std::pair<double, double>> stuck;
-    for (const RunResult* r : stuckRuns(runs, first, last))
-        stuck.emplace_back(r->stuckMission, r->missions.empty() ? 0 : r->missions.back().*after);
-    if (!stuck.empty()) chart.marks(stuck, "#b23b3b", kStuckMark);
+    const HoldingLine held = holdingLine(runs, rows, first, last, after);
+    if (runs.size() > 1) chart.band(held.xs, held.low, held.high, colour, kBand);
+    chart.line(held.median, colour, runs.size() > 1 ? kMedian : "");
+    if (!held.stuck.empty()) chart.marks(held.stuck, "#b23b3b", kStuckMark);
     return chart.svg();
-}
-
-// The attempts each run made at each mission it started, the one it got stuck at included.
-std::map<std::int32_t, std::vector<double>> attemptsByMission(const std::vector<const RunResult*>& runs) {
-    std::map<std::int32_t, std::vector<double>> out;
-    for (const RunResult* r : runs) {
-        std::map<std::int32_t, double> count;
-        for (const AttemptRow& a : r->attempts)
-            if (!a.replay) ++count[a.mission];
-        for (const auto& [m, c] : count) out[m].push_back(c);
-    }
-    return out;
 }
 
 std::string wallClockLine() {
@@ -113,15 +44,6 @@ std::string wallClockLine() {
     char text[64];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc);
     return text;
-}
-
-double percentile(std::vector<double> values, double p) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const double at = p * static_cast<double>(values.size() - 1);
-    const std::size_t low = static_cast<std::size_t>(at);
-    const std::size_t high = std::min(low + 1, values.size() - 1);
-    return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
 std::string bandText(const std::vector<double>& values, int decimals) {
@@ -143,38 +65,17 @@ std::string variantsHtml(const std::vector<const RunResult*>& runs, const Autopl
     double firstMinutes = 0;
     for (std::size_t v = 0; v < variants.size(); ++v) {
         const std::string hash = variants[v].tuning.hash();
-        std::vector<double> cash, gold, stars, minutes, attempts, stuckAt;
-        std::int32_t count = 0, finished = 0;
-        std::vector<std::pair<double, double>> reached;
-        for (const RunResult* r : runs) {
-            if (r->tuning != hash) continue;
-            ++count;
-            finished += r->finished ? 1 : 0;
-            if (!r->finished) stuckAt.push_back(r->stuckMission);
-            const MissionRow* last = r->missions.empty() ? nullptr : &r->missions.back();
-            cash.push_back(last ? last->cashAfter : 0);
-            gold.push_back(last ? last->goldAfter : 0);
-            double s = 0, m = 0, a = 0;
-            for (const MissionRow& row : r->missions) s += row.stars, m += row.playMinutes, a += row.attempts;
-            stars.push_back(s);
-            minutes.push_back(m);
-            attempts.push_back(a);
-        }
-        for (std::int32_t mission = options.firstMission; mission <= options.lastMission; ++mission) {
-            std::int32_t reaching = 0;
-            for (const RunResult* r : runs)
-                if (r->tuning == hash && (r->finished || r->stuckMission >= mission)) ++reaching;
-            reached.emplace_back(mission, count ? 100.0 * reaching / count : 0);
-        }
-        funnel.line(reached, colours[v % 6], variants[v].label);
-        const double p50 = percentile(minutes, 0.5);
+        const VariantOutcome o = outcomeOf(runs, hash);
+        funnel.line(reachedShares(runs, hash, options.firstMission, options.lastMission), colours[v % 6],
+                    variants[v].label);
+        const double p50 = percentile(o.minutes, 0.5);
         if (v == 0) firstMinutes = p50;
         h += "<tr><td class=\"l\">" + escapeHtml(variants[v].label) + "</td><td class=\"l\">" + hash + "</td><td>" +
-             std::to_string(count) + "</td><td>" + std::to_string(finished) + "</td><td>" +
-             (stuckAt.empty() ? std::string("–") : fixed(percentile(stuckAt, 0.5), 0)) + "</td><td>" + bandText(cash, 0) +
-             "</td><td>" + bandText(gold, 0) + "</td><td>" + bandText(stars, 0) + "</td><td>" + bandText(minutes, 1) +
-             "</td><td>" + bandText(attempts, 0) + "</td><td>" + (v ? fixed(p50 - firstMinutes, 1) : std::string("")) +
-             "</td></tr>\n";
+             std::to_string(o.count) + "</td><td>" + std::to_string(o.finished) + "</td><td>" +
+             (o.stuckAt.empty() ? std::string("–") : fixed(percentile(o.stuckAt, 0.5), 0)) + "</td><td>" +
+             bandText(o.cash, 0) + "</td><td>" + bandText(o.gold, 0) + "</td><td>" + bandText(o.stars, 0) + "</td><td>" +
+             bandText(o.minutes, 1) + "</td><td>" + bandText(o.attempts, 0) + "</td><td>" +
+             (v ? fixed(p50 - firstMinutes, 1) : std::string("")) + "</td></tr>\n";
     }
     h += "</table>\n<div class=\"charts\">" + funnel.svg() + "</div>\n";
     return h;
@@ -203,52 +104,28 @@ std::string missionsHtml(const std::vector<const RunResult*>& runs, std::int32_t
                            const std::map<std::int32_t, std::vector<double>>& values,
                            const std::vector<std::pair<double, double>>& stuck = {}) {
         SvgChart chart(title, "mission", y, 560, 240);
-        std::vector<double> median(static_cast<std::size_t>(first - 1), 0), low = median, highs = median;
-        for (std::int32_t m = first; m <= last; ++m) {
-            auto it = values.find(m);
-            const std::vector<double> none;
-            const std::vector<double>& v = it == values.end() ? none : it->second;
-            median.push_back(percentile(v, 0.5));
-            low.push_back(percentile(v, 0.1));
-            highs.push_back(percentile(v, 0.9));
-        }
+        const MissionBands b = missionBands(values, first, last);
         chart.setX(first - 0.5, last + 0.5);
         if (high > 0) chart.setYHigh(high);
-        chart.bars(median, colour, spread ? kMedian : "");
-        if (spread) chart.spread(low, highs, kBand);
+        chart.bars(b.median, colour, spread ? kMedian : "");
+        if (spread) chart.spread(b.low, b.high, kBand);
         if (!stuck.empty()) chart.marks(stuck, "#222", kStuckMark);
         return chart.svg();
     };
-    auto ofRows = [&](auto value) {
-        std::map<std::int32_t, std::vector<double>> out;
-        for (const auto& [m, list] : rows)
-            for (const MissionRow* row : list) out[m].push_back(value(*row));
-        return out;
-    };
+    auto ofRows = [&](double (*value)(const MissionRow&)) { return valuesByMission(rows, value); };
     const auto attempts = attemptsByMission(runs);
-    std::vector<std::pair<double, double>> stuckAttempts;
-    for (const RunResult* r : stuckRuns(runs, first, last)) {
-        double n = 0;
-        for (const AttemptRow& a : r->attempts) n += !a.replay && a.mission == r->stuckMission ? 1 : 0;
-        stuckAttempts.emplace_back(r->stuckMission, n);
-    }
+    const Points stuckAttemptMarks = stuckAttempts(runs, first, last);
     h += "<h3>Per mission</h3>\n<div class=\"charts\">\n";
     h += missionBars("Stars per mission", "stars", "#e0a800", 3, ofRows([](const MissionRow& m) { return double(m.stars); }));
     h += missionBars("Attempts per mission (a stuck run's last mission too)", "attempts", "#b23b3b", 0, attempts,
-                     stuckAttempts);
+                     stuckAttemptMarks);
     {
         // Every failed start over all the runs, by how it ended: the bar's height is the sum.
-        std::vector<double> failed(static_cast<std::size_t>(last), 0), outOfTime = failed;
-        for (const RunResult* r : runs)
-            for (const AttemptRow& a : r->attempts)
-                if (a.mission >= first && a.mission <= last && a.outcome != "completed") {
-                    failed[static_cast<std::size_t>(a.mission - 1)] += 1;
-                    if (a.outcome == "out_of_time") outOfTime[static_cast<std::size_t>(a.mission - 1)] += 1;
-                }
+        const FailedStarts f = failedStarts(runs, first, last);
         SvgChart chart("Failed attempts per mission, all runs", "mission", "failed attempts", 560, 240);
         chart.setX(first - 0.5, last + 0.5);
-        chart.bars(failed, "#b23b3b", "died");
-        chart.bars(outOfTime, "#e08a2c", "out of time");
+        chart.bars(f.failed, "#b23b3b", "died");
+        chart.bars(f.outOfTime, "#e08a2c", "out of time");
         h += chart.svg();
     }
     h += missionBars("Play minutes per mission (menus and failed attempts included)", "minutes", "#4a7bb5", 0,
@@ -313,37 +190,20 @@ std::string sweepHtml(const std::vector<const RunResult*>& runs, const std::vect
                                      {"Energy at the end", "energy", "#1f5fb4", {}, {}, {}, {}},
                                      {"Stars over the missions played", "stars", "#e0a800", {}, {}, {}, {}},
                                      {"Minutes played (to finish, or until stuck)", "minutes", "#4a7bb5", {}, {}, {}, {}}};
-    std::vector<double> anyStuck;
     for (std::size_t v = 0; v < variants.size(); ++v) {
         const std::string& label = variants[v].label;
         const std::size_t eq = label.find('=');
         values.push_back(eq == std::string::npos ? label : label.substr(eq + 1));
-        const std::string hash = variants[v].tuning.hash();
-        std::vector<std::vector<double>> at(measures.size());
-        std::vector<double> stuckAt;
-        std::int32_t count = 0, finished = 0;
-        for (const RunResult* r : runs) {
-            if (r->tuning != hash) continue;
-            ++count;
-            finished += r->finished ? 1 : 0;
-            if (!r->finished) stuckAt.push_back(r->stuckMission);
-            const MissionRow* lastRow = r->missions.empty() ? nullptr : &r->missions.back();
-            double stars = 0, minutes = 0;
-            for (const MissionRow& row : r->missions) stars += row.stars, minutes += row.playMinutes;
-            at[0].push_back(lastRow ? lastRow->cashAfter : 0);
-            at[1].push_back(lastRow ? lastRow->goldAfter : 0);
-            at[2].push_back(lastRow ? lastRow->energyAfter : 0);
-            at[3].push_back(stars);
-            at[4].push_back(minutes);
-        }
+        const VariantOutcome o = outcomeOf(runs, variants[v].tuning.hash());
+        const std::vector<const std::vector<double>*> at = {&o.cash, &o.gold, &o.energy, &o.stars, &o.minutes};
         const double x = static_cast<double>(v + 1);
-        finishRate.push_back(count ? 100.0 * finished / count : 0);
-        if (!stuckAt.empty()) stuckMedian.emplace_back(x, percentile(stuckAt, 0.5));
+        finishRate.push_back(o.count ? 100.0 * o.finished / o.count : 0);
+        if (!o.stuckAt.empty()) stuckMedian.emplace_back(x, percentile(o.stuckAt, 0.5));
         for (std::size_t i = 0; i < measures.size(); ++i) {
             measures[i].xs.push_back(x);
-            measures[i].low.push_back(percentile(at[i], 0.1));
-            measures[i].mid.push_back(percentile(at[i], 0.5));
-            measures[i].high.push_back(percentile(at[i], 0.9));
+            measures[i].low.push_back(percentile(*at[i], 0.1));
+            measures[i].mid.push_back(percentile(*at[i], 0.5));
+            measures[i].high.push_back(percentile(*at[i], 0.9));
         }
     }
     const double k = static_cast<double>(variants.size());
@@ -396,25 +256,28 @@ std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions&
         "th{background:#eee}td.l{text-align:left}tr.stuck td{background:#fbeaea}\n</style>\n</head>\n<body>\n";
     h += "<h1>Campaign autoplay: missions " + std::to_string(first) + "–" + std::to_string(last) + "</h1>\n";
     h += "<p class=\"date\">Written " + wallClockLine() + "</p>\n";
-    std::int32_t finished = 0;
-    std::vector<double> days, videos;
-    for (const RunResult* r : runs) {
-        finished += r->finished ? 1 : 0;
-        if (r->finished) days.push_back(r->days);
-        videos.push_back(r->videos);
-    }
+    const Headline headline = headlineOf(runs);
+    const std::vector<double>& days = headline.days;
     h += "<p>Strategy <b>" + escapeHtml(options.strategy) + "</b>, player <b>" + escapeHtml(options.player) + "</b>, " +
          std::to_string(runs.size()) + (runs.size() == 1 ? " run" : " runs") + " from seed " +
          std::to_string(options.seed) + ", " + (options.noVideos ? "never watching a video" : "watching the free videos") +
          (options.days ? ", at most " + std::to_string(*options.days) + " days" : std::string()) +
          (options.profilePath ? ", from a copy of a given profile" : ", from a new profile") + ".</p>\n";
-    h += "<p><b>" + std::to_string(finished) + " of " + std::to_string(runs.size()) + "</b> finished";
+    h += "<p><b>" + std::to_string(headline.finished) + " of " + std::to_string(runs.size()) + "</b> finished";
+    if (headline.errors) h += ", <b>" + std::to_string(headline.errors) + (headline.errors == 1 ? " error" : " errors") + "</b>";
     if (!days.empty()) h += "; days to finish " + spreadText(spreadOf(days), 0);
-    h += "; videos watched " + spreadText(spreadOf(videos), 0) + ".</p>\n";
+    h += "; videos watched " + spreadText(spreadOf(headline.videos), 0) + ".</p>\n";
     for (const RunResult* r : runs)
-        if (!r->finished)
+        if (r->end() == RunResult::End::Error)
+            h += "<p>Run " + std::to_string(r->run) + " (seed " + std::to_string(r->seed) + ") stopped by an error at mission " +
+                 std::to_string(r->stuckMission) + ": " + escapeHtml(r->error) + ".</p>\n";
+        else if (!r->finished)
             h += "<p>Run " + std::to_string(r->run) + " (seed " + std::to_string(r->seed) + ") got stuck at mission " +
                  std::to_string(r->stuckMission) + ": " + escapeHtml(r->stuck) + ".</p>\n";
+    if (!runs.empty() && headline.errors == static_cast<std::int32_t>(runs.size())) {
+        h += "<p>Every run ended in an error: there is nothing to chart.</p>\n" + tuningsHtml(variants) + "</body>\n</html>\n";
+        return h;
+    }
 
     if (variants.size() > 1) {
         h += variantsHtml(runs, options, variants);
@@ -436,11 +299,8 @@ std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions&
 
     h += "<h2>Days and strategies</h2>\n<div class=\"charts\">\n";
     {
-        std::map<std::int32_t, int> count;
-        for (double d : days) ++count[static_cast<std::int32_t>(d)];
-        const std::int32_t most = count.empty() ? 1 : count.rbegin()->first;
-        std::vector<double> bars;
-        for (std::int32_t d = 1; d <= most; ++d) bars.push_back(count.count(d) ? count[d] : 0);
+        const std::vector<double> bars = daysHistogram(days);
+        const double most = static_cast<double>(bars.size());
         SvgChart chart(days.empty() ? "Days to finish: no run finished" : "Days to finish (finished runs)", "days", "runs",
                        360, 260);
         chart.setX(0.5, most + 0.5);
@@ -450,22 +310,13 @@ std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions&
     {
         // Each strategy's first stuck mission over its runs; a strategy that always finished
         // reaches past the last mission.
-        std::map<std::string, std::vector<double>> reached;
-        std::map<std::string, std::int32_t> stuckCount, played;
-        for (const RunResult& r : all) {
-            reached[r.strategy].push_back(r.finished ? last + 1 : r.stuckMission);
-            ++played[r.strategy];
-            stuckCount[r.strategy] += r.finished ? 0 : 1;
-        }
         std::vector<std::string> names;
         std::vector<double> stuck, done;
-        for (const auto& [name, list] : reached) {
-            const Spread s = spreadOf(list);
-            names.push_back(name + (stuckCount[name] ? " (" + std::to_string(stuckCount[name]) + "/" +
-                                                           std::to_string(played[name]) + " stuck)"
-                                                     : " (finished)"));
-            const bool finishedMostly = s.median > last;
-            stuck.push_back(finishedMostly ? 0 : s.median);
+        for (const StrategyReach& s : strategyReach(all, last)) {
+            names.push_back(s.strategy + (s.stuck ? " (" + std::to_string(s.stuck) + "/" + std::to_string(s.played) + " stuck)"
+                                                  : " (finished)"));
+            const bool finishedMostly = s.reached.median > last;
+            stuck.push_back(finishedMostly ? 0 : s.reached.median);
             done.push_back(finishedMostly ? last : 0);
         }
         SvgChart chart("Where each strategy first got stuck (median over its runs)", "strategy", "mission", 560, 260);

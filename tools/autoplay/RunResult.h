@@ -23,6 +23,7 @@ struct MissionRow {
     std::int32_t videos = 0;  // videos watched for it
     std::int32_t grenadesBefore = 0, grenadesAfter = 0, kitsBefore = 0, kitsAfter = 0;
     double playMinutes = 0;  // of frames played for it, menus and failed attempts included
+    bool completed = true;   // false for the mission a run stopped at (stuck or an error)
     Ledger ledger;
 };
 
@@ -39,16 +40,21 @@ struct AttemptRow {
 
 // One run of the campaign: its seed and strategy, how far it came and why it stopped.
 struct RunResult {
+    enum class End { Finished, Stuck, Error };
+    End end() const { return !error.empty() ? End::Error : finished ? End::Finished : End::Stuck; }
+
     std::int32_t run = 0;
     std::uint64_t seed = 0;
     std::string strategy;
     bool finished = false;
     std::string stuck;              // why it stopped before the end; empty when it finished
     std::int32_t stuckMission = 0;  // the mission it could not finish, 0 when it finished
+    std::string error;              // a fault of the game or of a move that ended it; empty for none
     std::int32_t days = 0;
     std::int32_t videos = 0;
     std::int64_t moves = 0;
-    std::vector<MissionRow> missions;
+    std::vector<MissionRow> missions;  // the completed ones, in order
+    std::vector<MissionRow> unfinished;  // the mission it stopped at, when its row was begun
     std::vector<AttemptRow> attempts;
     std::string player;  // the player model's name
     std::string tuning;  // the tuning's hash

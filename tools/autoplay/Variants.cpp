@@ -39,10 +39,10 @@ std::vector<std::string> sweepValues(const std::string& text) {
 
 Variants variantsOf(const AutoplayOptions& options) {
     Variants v;
-    Tuning base = Tuning::defaults();
+    tuning::Tuning base = tuning::Tuning::defaults();
     std::string baseLabel = "defaults";
     if (options.tuningPath) {
-        TuningRead read = readTuningFile(*options.tuningPath, base);
+        tuning::TuningRead read = tuning::readTuningFile(*options.tuningPath, base);
         if (!read.tuning) {
             v.error = read.error;
             return v;
@@ -55,7 +55,7 @@ Variants variantsOf(const AutoplayOptions& options) {
         return v;
     }
     if (options.comparePath) {
-        TuningRead read = readTuningFile(*options.comparePath, base);
+        tuning::TuningRead read = tuning::readTuningFile(*options.comparePath, base);
         if (!read.tuning) {
             v.error = read.error;
             return v;
@@ -72,8 +72,8 @@ Variants variantsOf(const AutoplayOptions& options) {
         }
         v.sweepKey = options.sweep->substr(0, eq);
         for (const std::string& value : values) {
-            Tuning t = base;
-            if (std::string why = setTuningKey(t, v.sweepKey, value); !why.empty()) {
+            tuning::Tuning t = base;
+            if (std::string why = tuning::setTuningKey(t, v.sweepKey, value); !why.empty()) {
                 v.error = "--sweep: " + why;
                 return v;
             }
@@ -83,7 +83,7 @@ Variants variantsOf(const AutoplayOptions& options) {
         v.list.push_back({baseLabel, base});
     }
     for (const Variant& each : v.list)
-        if (std::string why = unappliedValues(each.tuning); !why.empty()) {
+        if (std::string why = tuning::unappliedValues(each.tuning); !why.empty()) {
             v.error = each.label + ": " + why;
             return v;
         }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tools/autoplay/AutoplayOptions.h"
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 
 namespace autoplay {
 
@@ -12,7 +12,7 @@ namespace autoplay {
 // value of a sweep, all on the same seeds.
 struct Variant {
     std::string label;  // "defaults", the file's name, or "KEY=VALUE"
-    Tuning tuning;
+    tuning::Tuning tuning;
 };
 
 struct Variants {

@@ -153,6 +153,7 @@ std::string FpsCommands::apply(const scenario::FpsFire&) {
         case fps::FireOutcome::Reloading: return "no shot: reloading";
         case fps::FireOutcome::TooSoon: return "no shot: too soon after the last one";
         case fps::FireOutcome::Empty: return "no shot: no ammunition left";
+        case fps::FireOutcome::PlayerDead: return "no shot: the player is dead";
     }
     return "no shot";
 }

@@ -163,7 +163,7 @@ private:
 
 }  // namespace
 
-SessionJournal::SessionJournal(runner::GameSession& session) {
+SessionJournal::SessionJournal(runner::GameSession& session, std::string header) : header_(std::move(header)) {
     const platform::HeadlessDevice& device = session.platform().device;
     const platform::LocalDateTime now = device.now();
     // The prompt may run on the machine's clock: the recording pins the one this session had.
@@ -211,8 +211,7 @@ std::string SessionJournal::played() const {
 void SessionJournal::addFrames(std::int64_t frames) { pendingFrames_ += frames; }
 
 std::string SessionJournal::scenario(runner::GameSession& session) const {
-    std::vector<std::string> lines = {"# Recorded at the campaign prompt; `campaign run` replays it.",
-                                      "# The device and the profile the session started from."};
+    std::vector<std::string> lines = {header_, "# The device and the profile the session started from."};
     lines.insert(lines.end(), setUp_.begin(), setUp_.end());
     for (const platform::StoredEntry& e : profileAtStart_)
         if (std::optional<std::string> line = profileLine("profile set", "profile set-text", e)) lines.push_back(*line);

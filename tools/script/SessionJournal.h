@@ -18,8 +18,11 @@ namespace play {
 class SessionJournal {
 public:
     // Read before the game starts: the device's clock, time zone, language, network and screen,
-    // and the profile's keys.
-    explicit SessionJournal(runner::GameSession& session);
+    // and the profile's keys. The header is the scenario's first line, a comment saying where
+    // the moves were made.
+    explicit SessionJournal(runner::GameSession& session, std::string header = kPromptHeader);
+
+    static constexpr const char* kPromptHeader = "# Recorded at the campaign prompt; `campaign run` replays it.";
 
     // A line that changed the game (as typed; it parses in a file), and the frames the prompt ran
     // after it or that passed in a line that is not kept.
@@ -42,6 +45,7 @@ private:
     // The lines played so far, in order.
     std::string played() const;
 
+    std::string header_;
     std::vector<std::string> setUp_;
     std::vector<platform::StoredEntry> profileAtStart_;
     // A session may run for hours: its lines go to an unnamed temporary file once a few are

@@ -13,8 +13,8 @@
 #include "tests/app/autoplay/AutoplayFixture.h"
 #include "tools/autoplay/CampaignPlayer.h"
 #include "tools/autoplay/MissionsCsv.h"
-#include "app/runner/RunCommand.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/run/RunScenarios.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SqliteStore.h"
 
@@ -103,7 +103,9 @@ TEST(AutoplayRun, TheSameSeedAndOptionsGiveTheSameReportByteForByteButTheDate) {
     const std::string summary = readFile(f / "a/summary.csv");
     EXPECT_EQ(summary, readFile(f / "b/summary.csv"));
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 31);
-    EXPECT_EQ(summary.rfind("mission,runs,attempts_median,attempts_min,attempts_max,stars_median", 0), 0u) << summary;
+    EXPECT_EQ(summary.rfind("mission,runs,playing,completed,stopped_here,attempts_median,attempts_min,attempts_max,stars_median", 0),
+              0u)
+        << summary;
 }
 
 TEST(AutoplayRun, ARecordingReplaysToTheSameEndWithCampaignRun) {
@@ -118,10 +120,10 @@ TEST(AutoplayRun, ARecordingReplaysToTheSameEndWithCampaignRun) {
     // Attacks on from the start; the end state is checked by the recording's own expectations.
     EXPECT_NE(recording.find("\nfps attacks on\n"), std::string::npos);
     EXPECT_NE(recording.find("expect profile LEVEL-5 1"), std::string::npos);
-    runner::RunOptions run;
+    app::RunOptions run;
     run.files = {(f / "run.scn").string()};
     std::ostringstream out;
-    EXPECT_EQ(runner::runScenarios(run, out), 0) << out.str();
+    EXPECT_EQ(app::runScenarios(run, out), 0) << out.str();
 }
 
 TEST(AutoplayRun, AStuckRunEndsWithStatusOneAndSaysWhy) {
@@ -142,13 +144,17 @@ TEST(AutoplayRun, WrongOptionsAreAnErrorBeforeAnythingIsPlayed) {
     missing.profilePath = "/nonexistent/profile.db";
     EXPECT_EQ(autoplayInto(missing), 2);
     // A new profile has only mission 1 unlocked.
+    // ... refused before any run plays, and no report is written for it.
+    Folder f;
     AutoplayOptions locked;
     locked.quiet = true;
     locked.firstMission = 5;
     locked.lastMission = 6;
+    locked.reportFolder = f / "report";
     std::string printed;
     EXPECT_EQ(autoplayInto(locked, &printed), 2);
-    EXPECT_NE(printed.find("mission 5 is locked on this profile"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("mission 5 is locked on a new profile"), std::string::npos) << printed;
+    EXPECT_FALSE(std::filesystem::exists(f / "report"));
     for (const char* text : {"0-3", "4-2", "1-31", "x", "3-", "2-5x"}) {
         AutoplayOptions o;
         EXPECT_FALSE(autoplay::parseMissions(text, o)) << text;

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "app/autoplay/AutoplayCommand.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/ChildProcess.h"
+#include "app/common/TemporaryFolder.h"
+#include "tools/autoplay/Shards.h"
 
 namespace autoplay_test {
 
@@ -35,17 +37,19 @@ inline std::string withoutDateLine(const std::string& html) {
 struct Folder {
     Folder() {
         std::string error;
-        folder = runner::TemporaryFolder::create(error);
+        folder = app::TemporaryFolder::create(error);
         EXPECT_TRUE(folder) << error;
     }
     std::filesystem::path operator/(const std::string& name) const { return folder->path() / name; }
-    std::unique_ptr<runner::TemporaryFolder> folder;
+    std::unique_ptr<app::TemporaryFolder> folder;
 };
 
-// The command's status; what it printed on both streams into `printed` when asked.
+// The command's status; what it printed on both streams into `printed` when asked. The runs of
+// -j are processes of the built program.
 inline int autoplayInto(const autoplay::AutoplayOptions& options, std::string* printed = nullptr) {
+    app::ChildProcess::setProgram(CAMPAIGN_PROGRAM);
     std::ostringstream out, err;
-    const int status = autoplay::runAutoplay(options, out, err);
+    const int status = app::runAutoplay(options, out, err);
     if (printed) *printed = out.str() + err.str();
     return status;
 }

@@ -12,9 +12,9 @@
 #include "tests/app/autoplay/AutoplayFixture.h"
 #include "tools/autoplay/CampaignPlayer.h"
 #include "tools/autoplay/MissionsCsv.h"
-#include "tools/autoplay/Tuning.h"
+#include "tools/tuning/Tuning.h"
 #include "tools/autoplay/Variants.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/TemporaryFolder.h"
 #include "platform/store/MemoryStore.h"
 #include "profile/EconomyCatalogue.h"
 #include "profile/MissionCatalogue.h"
@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using autoplay::AutoplayOptions;
-using autoplay::Tuning;
+using tuning::Tuning;
 
 using namespace autoplay_test;
 
@@ -40,7 +40,7 @@ AutoplayOptions shortRun(const Folder& f, const std::string& report) {
 
 TEST(Tuning, ThePrintedTuningReadBackPlaysTheSameBytesAndOneChangedRewardChangesThem) {
     Folder f;
-    writeText(f / "printed.json", Tuning::defaults().json());
+    writeText(f / "printed.json", tuning::Tuning::defaults().json());
     AutoplayOptions plain = shortRun(f, "plain");
     ASSERT_EQ(autoplayInto(plain), 0);
     AutoplayOptions printed = shortRun(f, "printed");
@@ -79,7 +79,7 @@ TEST(Tuning, EachKindOfWrongTuningIsAnErrorNamingItsPath) {
         {"{\"missions\": ", "not JSON"},
     };
     for (const auto& c : cases) {
-        const autoplay::TuningRead read = autoplay::readTuning(c.json, Tuning::defaults());
+        const tuning::TuningRead read = tuning::readTuning(c.json, tuning::Tuning::defaults());
         EXPECT_FALSE(read.tuning) << c.json;
         EXPECT_NE(read.error.find(c.error), std::string::npos) << c.json << " gave: " << read.error;
     }
@@ -169,7 +169,7 @@ TEST(PlayerModel, AimingTurnsTheViewAtTheModelsRateAndTheTurnTakesGameTime) {
         std::size_t looks = 0;
     };
     auto play = [](double degreesPerSecond) {
-        Tuning t = Tuning::defaults();
+        tuning::Tuning t = tuning::Tuning::defaults();
         for (auto& [name, model] : t.players)
             if (name == "average") model.turnDegreesPerSecond = degreesPerSecond;
         AutoplayOptions o;
@@ -251,14 +251,18 @@ TEST(Shards, MergedShardsEqualOneMachinesRunApartFromTheDate) {
     AutoplayOptions one = shortRun(f, "one");
     one.runs = 3;
     one.player = "average";
+    one.missionsPerDay = 2;
+    one.sessionsPerDay = 2;
     autoplayInto(one);
+    // The merge is given neither the player nor the pacing: the shards say how they were played.
     AutoplayOptions merge = shortRun(f, "merged");
     merge.runs = 3;
-    merge.player = "average";
     for (std::int32_t i = 1; i <= 2; ++i) {
         AutoplayOptions shard = shortRun(f, "shard" + std::to_string(i));
         shard.runs = 3;
         shard.player = "average";
+        shard.missionsPerDay = 2;
+        shard.sessionsPerDay = 2;
         shard.shard = i;
         shard.shards = 2;
         shard.jobs = i;  // with and without -j

@@ -4,9 +4,10 @@
 #include <memory>
 #include <sstream>
 
-#include "RunnerFixture.h"
-#include "app/runner/RunCommand.h"
-#include "app/runner/TemporaryFolder.h"
+#include "app/common/ProfileFiles.h"
+#include "tools/runner/RunnerFixture.h"
+#include "app/run/RunScenarios.h"
+#include "app/common/TemporaryFolder.h"
 
 namespace runner_test {
 namespace {
@@ -15,7 +16,7 @@ class RunCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        folder_ = runner::TemporaryFolder::create(error);
+        folder_ = app::TemporaryFolder::create(error);
         ASSERT_TRUE(folder_) << error;
     }
 
@@ -27,7 +28,7 @@ protected:
 
     int run(const std::vector<std::string>& files, runner::RunSettings settings = testSettings()) {
         out_.str("");
-        return runner::runScenarios(files, settings, out_);
+        return app::runScenarios(files, settings, out_);
     }
 
     std::vector<std::string> lines() const {
@@ -37,7 +38,7 @@ protected:
         return out;
     }
 
-    std::unique_ptr<runner::TemporaryFolder> folder_;
+    std::unique_ptr<app::TemporaryFolder> folder_;
     std::ostringstream out_;
 };
 
@@ -88,7 +89,7 @@ TEST_F(RunCommand, AWrongLineStopsTheFileBeforeTheGameRuns) {
     // The profile write on line 1 never happens: a parse error anywhere stops the whole file.
     const std::string path = (folder_->path() / "kept.db").string();
     runner::RunSettings settings = testSettings();
-    settings.openProfile = [path] { return runner::openProfileAt(path); };
+    settings.openProfile = [path] { return app::forRun(app::openProfileAt(path)); };
     const std::string wrong = file("w.scn", "profile set CASH 5\nexpect profile CASH\n");
     const std::string check = file("c.scn", "expect absent CASH\n");
     EXPECT_EQ(run({wrong, check}, settings), 2);
@@ -103,7 +104,7 @@ TEST_F(RunCommand, AMissingFileIsAnError) {
 
 TEST_F(RunCommand, EachFileGetsAFreshTemporaryProfile) {
     runner::RunSettings settings = testSettings();
-    settings.openProfile = runner::openTemporaryProfile;
+    settings.openProfile = [] { return app::forRun(app::openTemporaryProfile()); };
     const std::string a = file("a.scn", "profile set CASH 5\nload Menu\nframes 1\nexpect profile CASH 5\n");
     const std::string b = file("b.scn", "expect absent CASH\n");
     EXPECT_EQ(run({a, b}, settings), 0) << out_.str();
@@ -112,7 +113,7 @@ TEST_F(RunCommand, EachFileGetsAFreshTemporaryProfile) {
 TEST_F(RunCommand, AGivenProfileLastsFromFileToFile) {
     const std::string path = (folder_->path() / "profile.db").string();
     runner::RunSettings settings = testSettings();
-    settings.openProfile = [path] { return runner::openProfileAt(path); };
+    settings.openProfile = [path] { return app::forRun(app::openProfileAt(path)); };
     const std::string a = file("a.scn", "profile set CASH 5\n");
     const std::string b = file("b.scn", "expect profile CASH 5\n");
     EXPECT_EQ(run({a, b}, settings), 0) << out_.str();
@@ -121,7 +122,7 @@ TEST_F(RunCommand, AGivenProfileLastsFromFileToFile) {
 TEST_F(RunCommand, AProfileThatIsNotAStoreIsAnErrorAndLeftAlone) {
     const std::string path = file("junk.db", "this is not a database, it is a letter");
     runner::RunSettings settings = testSettings();
-    settings.openProfile = [path] { return runner::openProfileAt(path); };
+    settings.openProfile = [path] { return app::forRun(app::openProfileAt(path)); };
     const std::string a = file("a.scn", "profile set CASH 5\n");
     EXPECT_EQ(run({a}, settings), 2);
     EXPECT_NE(lines().at(0).find(path), std::string::npos) << lines().at(0);

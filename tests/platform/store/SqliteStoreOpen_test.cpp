@@ -1,4 +1,5 @@
 #include "platform/store/SqliteStore.h"
+#include "platform/store/internal/SqliteStoreTesting.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -219,9 +220,9 @@ TEST(SqliteStoreOpen, NoThreadForTheWriterIsARefusalThatLeavesNothingBehind) {
         const auto filesBefore = fileNames(folder.path());
         const std::string before = c.entries >= 0 ? readBytes(path) : std::string();
 
-        SqliteStore::failWriterStart(true);
+        SqliteStore::Testing::failWriterStart(true);
         auto opened = SqliteStore::open(path);
-        SqliteStore::failWriterStart(false);
+        SqliteStore::Testing::failWriterStart(false);
 
         EXPECT_FALSE(opened.store) << c.name;
         EXPECT_NE(opened.error.find("cannot open profile \"" + path.string() + "\": cannot start the thread that saves it ("),

@@ -15,6 +15,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/store/SqliteProfileInspection.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/store/internal/SqliteStoreTesting.h"
 #include "platform/store/TempFolder.h"
 
 namespace platform {
@@ -55,10 +56,10 @@ StoredValue number(std::int32_t value) { return StoredValue(value); }
 
 TEST_F(SqliteStoreWriter, FramesQueuedBehindACommitAreMergedWholeInFrameOrder) {
     const std::size_t before = store->transactionsCommitted();
-    store->holdWriter();
+    SqliteStore::Testing::holdWriter(*store);
     store->setInt("A", 1);
     EXPECT_TRUE(store->commitFrame(1).empty());
-    store->waitUntilWriterStopped();
+    SqliteStore::Testing::waitUntilWriterStopped(*store);
 
     // The writer is in the middle of frame 1: the frames behind it hand over and go on.
     store->setInt("A", 2);
@@ -68,12 +69,12 @@ TEST_F(SqliteStoreWriter, FramesQueuedBehindACommitAreMergedWholeInFrameOrder) {
     store->setInt("C", 3);
     EXPECT_TRUE(store->commitFrame(3).empty());
     EXPECT_TRUE(store->commitFrame(4).empty()) << "a frame that wrote nothing";
-    EXPECT_EQ(store->queuedFrames(), 2u);
+    EXPECT_EQ(SqliteStore::Testing::queuedFrames(*store), 2u);
     EXPECT_EQ(store->getInt("A"), 2) << "reads see every write at once";
     EXPECT_FALSE(store->hasKey("B"));
     EXPECT_TRUE(onDisk().empty());
 
-    store->releaseWriter();
+    SqliteStore::Testing::releaseWriter(*store);
     const CommitResult all = store->commit();
 
     ASSERT_TRUE(all.ok) << all.error;
@@ -86,16 +87,16 @@ TEST_F(SqliteStoreWriter, FramesQueuedBehindACommitAreMergedWholeInFrameOrder) {
 }
 
 TEST_F(SqliteStoreWriter, AHandOverReturnsTheCommitsFinishedSinceTheLastOneOldestFirst) {
-    store->holdWriter();
+    SqliteStore::Testing::holdWriter(*store);
     store->setInt("A", 1);
     EXPECT_TRUE(store->commitFrame(1).empty());
-    store->waitUntilWriterStopped();
-    store->releaseWriter();
-    store->holdWriter();
+    SqliteStore::Testing::waitUntilWriterStopped(*store);
+    SqliteStore::Testing::releaseWriter(*store);
+    SqliteStore::Testing::holdWriter(*store);
     store->setInt("B", 2);
     EXPECT_TRUE(store->commitFrame(2).empty());
     // Stopped with frame 2 in hand: frame 1 is done.
-    store->waitUntilWriterStopped();
+    SqliteStore::Testing::waitUntilWriterStopped(*store);
 
     const std::vector<CommitResult> heard = store->commitFrame(3);
     ASSERT_EQ(heard.size(), 1u);
@@ -104,7 +105,7 @@ TEST_F(SqliteStoreWriter, AHandOverReturnsTheCommitsFinishedSinceTheLastOneOldes
     EXPECT_EQ(heard[0].written, 1u);
     EXPECT_TRUE(store->commitFrame(4).empty()) << "each commit is heard once";
 
-    store->releaseWriter();
+    SqliteStore::Testing::releaseWriter(*store);
     const CommitResult rest = store->commit();
     EXPECT_TRUE(rest.ok);
     EXPECT_EQ(rest.frame, 2);
@@ -114,16 +115,16 @@ TEST_F(SqliteStoreWriter, AHandOverReturnsTheCommitsFinishedSinceTheLastOneOldes
 TEST_F(SqliteStoreWriter, AFailedCommitKeepsItsWritesUnderTheNewerOnesAndTheNextFrameRetriesThem) {
     store->setInt("A", 0);
     ASSERT_TRUE(store->commit().ok);
-    store->injectCommitFault(1);
-    store->holdWriter();
+    SqliteStore::Testing::injectCommitFault(*store, 1);
+    SqliteStore::Testing::holdWriter(*store);
     store->setInt("A", 1);
     store->setInt("D", 1);
     store->commitFrame(1);
-    store->waitUntilWriterStopped();
+    SqliteStore::Testing::waitUntilWriterStopped(*store);
     store->setInt("A", 2);
     store->setInt("B", 2);
     store->commitFrame(2);
-    store->releaseWriter();
+    SqliteStore::Testing::releaseWriter(*store);
 
     const CommitResult failed = store->commit();
     EXPECT_FALSE(failed.ok);
@@ -134,13 +135,13 @@ TEST_F(SqliteStoreWriter, AFailedCommitKeepsItsWritesUnderTheNewerOnesAndTheNext
     EXPECT_EQ(reported(), (std::vector<std::int64_t>{0})) << "only the first commit was durable";
 
     // The disk is back: the next frame's hand-over retries, though it wrote nothing itself.
-    store->injectCommitFault(std::nullopt);
-    store->holdWriter();
+    SqliteStore::Testing::injectCommitFault(*store, std::nullopt);
+    SqliteStore::Testing::holdWriter(*store);
     EXPECT_TRUE(store->commitFrame(3).empty());
-    store->waitUntilWriterStopped();
+    SqliteStore::Testing::waitUntilWriterStopped(*store);
     store->setInt("C", 4);
     store->commitFrame(4);
-    store->releaseWriter();
+    SqliteStore::Testing::releaseWriter(*store);
     const CommitResult saved = store->commit();
 
     ASSERT_TRUE(saved.ok) << saved.error;
@@ -150,10 +151,10 @@ TEST_F(SqliteStoreWriter, AFailedCommitKeepsItsWritesUnderTheNewerOnesAndTheNext
 }
 
 TEST_F(SqliteStoreWriter, DestroyingTheStoreWritesEverythingHandedOverAndNothingOfAFrameThatDidNotEnd) {
-    store->holdWriter();
+    SqliteStore::Testing::holdWriter(*store);
     store->setInt("A", 1);
     store->commitFrame(1);
-    store->waitUntilWriterStopped();
+    SqliteStore::Testing::waitUntilWriterStopped(*store);
     store->setInt("B", 2);
     store->commitFrame(2);
     store->setText("C", "frame 3, which never ends");
@@ -168,7 +169,7 @@ TEST_F(SqliteStoreWriter, DestroyingTheStoreWritesEverythingHandedOverAndNothing
 }
 
 TEST_F(SqliteStoreWriter, DestroyingTheStoreOnAFailingDiskTriesOnceAndEnds) {
-    store->injectCommitFault(0);
+    SqliteStore::Testing::injectCommitFault(*store, 0);
     store->setInt("A", 1);
     store->commitFrame(1);
     store.reset();
@@ -182,10 +183,10 @@ TEST_F(SqliteStoreWriter, DestroyingTheStoreOnAFailingDiskTriesOnceAndEnds) {
 class ReleaseOnceStopped {
 public:
     explicit ReleaseOnceStopped(SqliteStore& store) : store_(store) {
-        store_.holdWriter();
+        SqliteStore::Testing::holdWriter(store_);
         thread_ = std::thread([this] {
-            store_.waitUntilWriterStopped();
-            store_.releaseWriter();
+            SqliteStore::Testing::waitUntilWriterStopped(store_);
+            SqliteStore::Testing::releaseWriter(store_);
         });
     }
     ~ReleaseOnceStopped() { thread_.join(); }

@@ -1,4 +1,5 @@
 #include "platform/store/SqliteStore.h"
+#include "platform/store/internal/SqliteStoreTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(SqliteStoreTest, ACommitThatFailsHalfwayLeavesNothingOnDisk) {
 
     for (const char* key : {"B", "C", "D", "E"}) store->setInt(key, 2);
     store->setInt("A", 2);
-    store->injectCommitFault(3);
+    SqliteStore::Testing::injectCommitFault(*store, 3);
     EXPECT_FALSE(store->commit().ok);
 
     // What is on disk, read beside the open store as a later open would read it.
@@ -127,7 +128,7 @@ TEST_F(SqliteStoreTest, AFailedCommitKeepsItsWritesAndTheNextCommitSavesThem) {
 
         store->setInt("CASH", 300);
         store->deleteKey("STALE");
-        store->injectCommitFault(0);
+        SqliteStore::Testing::injectCommitFault(*store, 0);
         const CommitResult failed = store->commit();
         EXPECT_FALSE(failed.ok);
         EXPECT_NE(failed.error.find(path.string()), std::string::npos) << failed.error;
@@ -137,7 +138,7 @@ TEST_F(SqliteStoreTest, AFailedCommitKeepsItsWritesAndTheNextCommitSavesThem) {
 
         EXPECT_FALSE(store->commit().ok);  // the disk is still failing
 
-        store->injectCommitFault(std::nullopt);
+        SqliteStore::Testing::injectCommitFault(*store, std::nullopt);
         store->setInt("GOLD", 5);
         ASSERT_TRUE(store->commit().ok);
         EXPECT_EQ(store->pendingWrites(), 0U);

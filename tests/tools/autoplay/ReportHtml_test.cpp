@@ -44,7 +44,7 @@ std::string reportOf(const std::vector<RunResult>& runs, std::int32_t last) {
     autoplay::AutoplayOptions o;
     o.firstMission = 1;
     o.lastMission = last;
-    return autoplay::reportHtml(runs, o, {{"defaults", autoplay::Tuning::defaults()}});
+    return autoplay::reportHtml(runs, o, {{"defaults", tuning::Tuning::defaults()}});
 }
 
 // The SVG of the chart whose title starts with `title`.

@@ -5,7 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/runner/ScenarioFileRunner.h"
+#include "app/common/ProfileFiles.h"
+#include "tools/runner/ScenarioFileRunner.h"
 #include "platform/Engine.h"
 #include "platform/ui/Ui.h"
 #include "scenes/SceneKit.h"
@@ -21,7 +22,7 @@ std::string runScenario(std::string_view name, std::string_view text, const Scen
     std::ostringstream printed;
     runner::RunSettings settings;
     settings.registerScenes = registerScenes;
-    settings.openProfile = runner::openMemoryProfile;
+    settings.openProfile = [] { return app::forRun(app::openMemoryProfile()); };
     runner::ScenarioFileRunner files(std::move(settings), printed);
     const runner::FileOutcome outcome = files.runText(name, text);
     return outcome.verdict == runner::Verdict::Pass ? std::string() : outcome.line;

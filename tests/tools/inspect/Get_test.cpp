@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/runner/RunnerFixture.h"
+#include "tools/runner/RunnerFixture.h"
 #include "tools/inspect/ValueText.h"
 
 namespace runner_test {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/runner/RunnerFixture.h"
+#include "tools/runner/RunnerFixture.h"
 
 // `tree` and `find` on a scene small enough to write its whole tree out: a hidden panel and
 // what it hides, a disabled component, a tag and a layer, two objects of the same name.

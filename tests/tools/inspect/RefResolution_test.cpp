@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/runner/RunnerFixture.h"
+#include "tools/runner/RunnerFixture.h"
 
 namespace runner_test {
 namespace {

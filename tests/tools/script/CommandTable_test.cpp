@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/runner/RunnerTestScenes.h"
-#include "app/play/LiveCompletion.h"
+#include "tools/runner/RunnerTestScenes.h"
+#include "tools/prompt/LiveCompletion.h"
 #include "tools/script/GameSession.h"
-#include "app/runner/ProfileOpener.h"
+#include "app/common/ProfileFiles.h"
 #include "tools/script/CommandCatalogue.h"
 #include "tools/script/ScenarioParser.h"
 
@@ -62,7 +62,7 @@ TEST(CommandTable, HasAnEntryForEveryCommandAndThePromptsWordsOnlyAtThePrompt) {
 }
 
 TEST(CommandTable, EveryUsageIsInHelpAndEveryWordIsCompletedAtThePrompt) {
-    runner::GameSession session(runner::openMemoryProfile().store, runner_test::registerTestScenes);
+    runner::GameSession session(app::openMemoryProfile().store, runner_test::registerTestScenes);
     const std::string help = scenario::helpText(std::nullopt, Scope::Prompt);
     for (const CommandEntry& e : entriesIn(Scope::Prompt)) {
         SCOPED_TRACE(std::string(e.path));
@@ -74,7 +74,7 @@ TEST(CommandTable, EveryUsageIsInHelpAndEveryWordIsCompletedAtThePrompt) {
         std::string typed;
         for (const std::string& word : wordsOf(e.path)) {
             const std::vector<std::string> offered =
-                play::promptCandidates(session.engine(), typed + word.substr(0, 1));
+                prompt::promptCandidates(session.engine(), typed + word.substr(0, 1));
             EXPECT_THAT(offered, ::testing::Contains(word)) << "after \"" << typed << "\"";
             typed += word + " ";
         }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/runner/RunnerFixture.h"
+#include "tools/runner/RunnerFixture.h"
 
 namespace runner_test {
 namespace {

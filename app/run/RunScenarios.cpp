@@ -1,0 +1,171 @@
+#include "app/run/RunScenarios.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/common/ProfileFiles.h"
+#include "app/common/ReplacedFile.h"
+#include "tools/runner/FileSelection.h"
+#include "tools/runner/RunReports.h"
+#include "app/run/Workers.h"
+#include "tools/tuning/Tuning.h"
+#include "tools/inspect/ValueText.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+
+namespace {
+
+int fail(const std::string& message) {
+    std::cerr << "campaign: " << message << '\n';
+    return 2;
+}
+
+bool stopAsked() { return runner::GameSession::stopSignal != 0; }
+
+// The signals that stop a run, caught for as long as this lives: each asks the frame under way
+// to stop (no SA_RESTART, so a wait for the workers wakes too), and the earlier handlers come back.
+class StopSignals {
+public:
+    StopSignals() {
+        struct sigaction stop {};
+        stop.sa_handler = [](int signal) { runner::GameSession::stopSignal = signal; };
+        sigemptyset(&stop.sa_mask);
+        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &stop, &previous_[i]);
+    }
+    ~StopSignals() {
+        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    static constexpr std::array<int, 4> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+    std::array<struct sigaction, 4> previous_{};
+};
+
+// Once everything the run made is gone: ends the program as the signal would have, so that a
+// shell or CI system sees the usual status (130 for SIGINT, 143 for SIGTERM, ...).
+[[noreturn]] void endBySignal(int signal) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::signal(signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(signal);
+    std::_Exit(128 + signal);
+}
+
+// The closing line, the JUnit report put in place, and the exit status.
+int closed(runner::RunResults& results, ReplacedFile* junit, const runner::Reporting& reporting) {
+    const int status = results.close();
+    // A signal during the closing line leaves the earlier report in place.
+    if (stopAsked() || !junit) return status;
+    results.writeJUnit(junit->stream());
+    if (std::string error; !junit->commit(error))
+        return fail("cannot write the JUnit report to " + runner::quoted(*reporting.junitPath) + ": " + error);
+    return status;
+}
+
+// Opened before any file runs, so that a report that cannot be written stops the run first.
+std::unique_ptr<ReplacedFile> openJUnit(const runner::Reporting& reporting, std::string& error) {
+    if (!reporting.junitPath) return nullptr;
+    std::string why;
+    std::unique_ptr<ReplacedFile> file = ReplacedFile::open(*reporting.junitPath, why);
+    if (!file) error = "cannot write the JUnit report to " + runner::quoted(*reporting.junitPath) + ": " + why;
+    return file;
+}
+
+int runAll(const RunOptions& options, std::ostream& out) {
+    std::vector<std::string> files;
+    if (std::string error; !runner::selectFiles({options.files, options.filters, options.excludes}, files, error))
+        return fail(error);
+    const runner::Reporting reporting{options.json, options.verbose, options.junitPath, options.suiteName};
+    if (options.jobs <= 1) return runScenarios(files, settingsFor(options), reporting, out);
+    if (options.profilePath)
+        return fail("-j runs the files at once, each on a profile of its own: it cannot share --profile");
+
+    std::string error;
+    std::unique_ptr<ReplacedFile> junit = openJUnit(reporting, error);
+    if (!error.empty()) return fail(error);
+    runner::RunResults results(reporting, out, std::cerr);
+    // What the files print goes where the serial run sends it: stdout, or stderr beside JSON lines.
+    if (const int status = runInWorkers(options, files, results, reporting.json ? std::cerr : out);
+        status != 0 || stopAsked())
+        return status;
+    return closed(results, junit.get(), reporting);
+}
+
+}  // namespace
+
+runner::RunSettings settingsFor(const RunOptions& options) {
+    runner::RunSettings settings;
+    settings.registerScenes = scenes::registerScenes;
+    if (options.profilePath) {
+        const std::string path = *options.profilePath;
+        settings.openProfile = [path] { return forRun(openProfileAt(path)); };
+    } else {
+        settings.openProfile = [] { return forRun(openTemporaryProfile()); };
+    }
+    if (options.verbose) settings.logCopy = stderr;
+    return settings;
+}
+
+int runScenarios(const std::vector<std::string>& files, const runner::RunSettings& settings, const runner::Reporting& reporting,
+                 std::ostream& out, std::ostream& human) {
+    std::string error;
+    std::unique_ptr<ReplacedFile> junit = openJUnit(reporting, error);
+    if (!error.empty()) return fail(error);
+    // JSON Lines stay readable line by line: what the files print goes to stderr then.
+    runner::ScenarioFileRunner runner(settings, reporting.json ? std::cerr : out);
+    runner::RunResults results(reporting, out, human);
+    for (const std::string& file : files) {
+        if (stopAsked()) return 2;
+        results.add(runner.runFile(file));
+    }
+    return closed(results, junit.get(), reporting);
+}
+
+int runScenarios(const std::vector<std::string>& files, const runner::RunSettings& settings, std::ostream& out) {
+    return runScenarios(files, settings, runner::Reporting{}, out);
+}
+
+int runScenarios(const RunOptions& options, std::ostream& out) {
+    // A tuning that cannot be played is refused before any file runs; a good one holds for
+    // every file, each of which starts a fresh game with its values.
+    std::optional<tuning::Tuning> tuning;
+    if (options.tuningPath) {
+        tuning::TuningRead read = tuning::readPlayableTuning(*options.tuningPath);
+        if (!read.tuning) return fail("--tuning: " + read.error);
+        tuning = std::move(read.tuning);
+    }
+    std::optional<tuning::TunedCatalogues> tuned;
+    if (tuning) tuned.emplace(*tuning);
+    int status = 0;
+    {
+        StopSignals signals;
+        try {
+            status = options.workerFolder ? runAsWorker(options) : runAll(options, out);
+        } catch (const runner::StopRequested&) {
+            // Everything the run made (profiles' folders, the report under way) is gone by now.
+        }
+    }
+    if (const int signal = runner::GameSession::stopSignal; signal != 0) endBySignal(signal);
+    return status;
+}
+
+}  // namespace app
