@@ -2,7 +2,7 @@
 // from the view's own pixels below the horizon), each environment as the game lays it out, and a
 // grenade that flies in an arc and bursts with its own sounds, with no muzzle flash or tracer.
 const path = require('path');
-const { test, expect, button, text, screenshots } = require('./game');
+const { test, expect, button, text, screenshots, editStoredProfile } = require('./game');
 
 test.use({
   viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2,
@@ -19,18 +19,14 @@ async function openEverything(page) {
   await expect(page.locator('body[data-ready="true"]')).toBeAttached();
   await button(page, 'press MainMenuManager._CollectFirstTimeRewardButton').tap();
   await expect(text(page, 'CashText')).toHaveText('200');
-  await page.evaluate(() => {
-    const profile = JSON.parse(localStorage.getItem('campaign.profile'));
+  await editStoredProfile(page, (entries) => {
     for (let n = 1; n <= 30; ++n) {
-      profile.entries['LEVEL-' + n] = 1;
-      if (n < 30) profile.entries['LEVEL-' + n + 'STAR'] = 3;
+      entries['LEVEL-' + n] = 1;
+      if (n < 30) entries['LEVEL-' + n + 'STAR'] = 3;
     }
-    profile.entries.ENERGY = 99;
-    profile.entries.GRENADE = 5;
-    localStorage.setItem('campaign.profile', JSON.stringify(profile));
+    entries.ENERGY = 99;
+    entries.GRENADE = 5;
   });
-  await page.reload();
-  await expect(page.locator('body[data-ready="true"]')).toBeAttached();
 }
 
 // From the main menu into mission N, until its world is drawn.

@@ -8,9 +8,23 @@ import { Merger, lightOf } from './merge.js';
 import { LOOKS } from './looks.js';
 import { BUILDINGS, WALLS, CRATES, PROPS, plainBox } from './things.js';
 
-const CELL = 10;          // the ground's grid, in units
+const CELL = 15;          // the ground's grid, in units
 const REACH = 420;        // how far out from the middle the shaped ground goes
 const OUTER = 1260, OUTER_CELL = 140;   // the plain ground beyond it
+const CHUNK = 210;        // the side of a piece of the world that is drawn or left out as a whole
+
+// The world in square pieces, each merged into a mesh of its own, so that the renderer leaves
+// out those behind the camera.
+class Chunks {
+  constructor() { this.mergers = new Map(); }
+  at(x, z) {
+    const key = Math.floor(x / CHUNK) + ',' + Math.floor(z / CHUNK);
+    let m = this.mergers.get(key);
+    if (!m) { m = new Merger(); this.mergers.set(key, m); }
+    return m;
+  }
+  get triangles() { let n = 0; for (const m of this.mergers.values()) n += m.triangles; return n; }
+}
 
 // A repeatable value from 0 to 1 for a place, so that the same layout always looks the same.
 function hash(x, z) {
@@ -35,7 +49,7 @@ export function heightAt(terrain, x, z) {
   return y;
 }
 
-function ground(merger, world, look) {
+function ground(chunks, world, look) {
   const base = new THREE.Color(look.ground), other = new THREE.Color(look.ground2), hill = new THREE.Color(look.hill);
   const cells = Math.ceil(REACH * 2 / CELL);
   const heights = [];
@@ -45,7 +59,7 @@ function ground(merger, world, look) {
   }
   const a = new THREE.Vector3(), b = new THREE.Vector3(), c = new THREE.Vector3(), n = new THREE.Vector3(), t = new THREE.Vector3();
   const colour = new THREE.Color();
-  const positions = [], colors = [];
+  let positions = [], colors = [];
   const face = (p, q, r, x, z) => {
     n.subVectors(q, p).cross(t.subVectors(r, p)).normalize();
     const high = Math.min(1, (p.y + q.y + r.y) / 3 / 14);
@@ -55,6 +69,8 @@ function ground(merger, world, look) {
   };
   for (let i = 0; i < cells; ++i) {
     for (let j = 0; j < cells; ++j) {
+      positions = [];
+      colors = [];
       const x0 = -REACH + i * CELL, z0 = -REACH + j * CELL, x1 = x0 + CELL, z1 = z0 + CELL;
       // Game (x, z) to three (x, -z); counter-clockwise seen from above in three.
       a.set(x0, heights[i][j], -z0);
@@ -62,8 +78,11 @@ function ground(merger, world, look) {
       c.set(x1, heights[i + 1][j + 1], -z1);
       face(a.clone(), b.clone(), c.clone(), x0 + CELL * 0.66, z0 + CELL * 0.33);
       face(a.clone(), c.clone(), new THREE.Vector3(x0, heights[i][j + 1], -z1), x0 + CELL * 0.33, z0 + CELL * 0.66);
+      chunks.at(x0, z0).addFaces(positions, colors);
     }
   }
+  positions = [];
+  colors = [];
   // The far ground round it, flat and plain in coarse cells, out past the camera's reach, so that
   // the fog and not an edge ends the world.
   const far = new THREE.Color(look.far);
@@ -75,18 +94,19 @@ function ground(merger, world, look) {
       for (let k = 0; k < 6; ++k) colors.push(far.r, far.g, far.b);
     }
   }
-  merger.addFaces(positions, colors);
+  chunks.at(OUTER * 2, 0).addFaces(positions, colors);
 }
 
 const frame = new THREE.Matrix4(), local = new THREE.Matrix4(), q = new THREE.Quaternion(), euler = new THREE.Euler();
 const pos = new THREE.Vector3(), size = new THREE.Vector3(), yAxis = new THREE.Vector3(0, 1, 0);
 
-function things(merger, table, groups, look, snowy) {
+function things(chunks, table, groups, look, snowy) {
   for (const [kind, list] of Object.entries(groups || {})) {
     const build = table[kind] || plainBox;
     for (const [x, z, w, d, h, turn] of list) {
       frame.makeRotationAxis(yAxis, -turn * Math.PI / 180).setPosition(x, 0, -z);
       const shade = 0.9 + 0.2 * hash(x, z);
+      const merger = chunks.at(x, z);
       const at = (name, color, lx, ly, lz, sx, sy, sz, yaw = 0, pitch = 0, roll = 0) => {
         euler.set(pitch, yaw, roll, 'YXZ');
         local.compose(pos.set(lx, ly, lz), q.setFromEuler(euler), size.set(sx, sy, sz));
@@ -101,16 +121,19 @@ export function buildEnvironment(world) {
   const look = LOOKS[world.look] || LOOKS.woodland;
   const group = new THREE.Group();
   group.name = 'environment-' + world.look;
-  const merger = new Merger();
-  ground(merger, world, look);
+  const chunks = new Chunks();
+  ground(chunks, world, look);
   const snowy = world.look === 'snowfield';
-  things(merger, BUILDINGS, world.buildings, look, snowy);
-  things(merger, WALLS, world.walls, look, snowy);
-  things(merger, CRATES, world.crates, look, snowy);
-  things(merger, PROPS, world.props, look, snowy);
-  const mesh = merger.mesh(new THREE.MeshBasicMaterial({ vertexColors: true }));
-  mesh.matrixAutoUpdate = false;
-  group.add(mesh);
-  group.userData = { look: world.look, triangles: merger.triangles, fog: look.fog };
+  things(chunks, BUILDINGS, world.buildings, look, snowy);
+  things(chunks, WALLS, world.walls, look, snowy);
+  things(chunks, CRATES, world.crates, look, snowy);
+  things(chunks, PROPS, world.props, look, snowy);
+  const material = new THREE.MeshBasicMaterial({ vertexColors: true });
+  for (const merger of chunks.mergers.values()) {
+    const mesh = merger.mesh(material);
+    mesh.matrixAutoUpdate = false;
+    group.add(mesh);
+  }
+  group.userData = { look: world.look, triangles: chunks.triangles, pieces: chunks.mergers.size, fog: look.fog };
   return group;
 }

@@ -15,9 +15,13 @@ function template(name) {
     case 'cylinder': g = new THREE.CylinderGeometry(0.5, 0.5, 1, 7); break;
     case 'cone': g = new THREE.ConeGeometry(0.5, 1, 7); break;
     case 'rock': g = new THREE.IcosahedronGeometry(0.5, 0); break;
-    case 'ball': g = new THREE.IcosahedronGeometry(0.5, 1); break;
-    case 'prism': g = new THREE.CylinderGeometry(0.5, 0.5, 1, 3); g.rotateZ(Math.PI / 2); g.rotateX(Math.PI / 6); break;
-    case 'arch': g = new THREE.CylinderGeometry(0.5, 0.5, 1, 8, 1, false, 0, Math.PI); g.rotateZ(Math.PI / 2); g.rotateX(-Math.PI / 2); break;
+    case 'ball': g = new THREE.DodecahedronGeometry(0.5, 0); break;
+    case 'prism':
+      // A roof: its ridge along x at height 1, its eaves at 0, a whole unit deep.
+      g = new THREE.CylinderGeometry(0.5, 0.5, 1, 3).rotateZ(Math.PI / 2).rotateX(-Math.PI / 2);
+      g.translate(0, 0.25, 0).scale(1, 4 / 3, 1 / Math.sqrt(0.75));
+      break;
+    case 'arch': g = new THREE.CylinderGeometry(0.5, 0.5, 1, 8, 1, false, 0, Math.PI).rotateZ(Math.PI / 2); break;
     default: throw new Error('no piece ' + name);
   }
   g = g.index ? g.toNonIndexed() : g;

@@ -18,7 +18,7 @@ function windows(at, look, w, d, y, size = 0.9) {
 
 function pitched(at, look, w, d, h, roof) {
   at('box', look.wall, 0, 0, 0, w, h, d);
-  at('prism', roof, 0, h, 0, w + 0.6, Math.min(w, d) * 0.45, d + 0.6);
+  at('prism', roof, 0, h, 0, w + 0.6, Math.min(w, d) * 0.4, d + 0.6);
   at('box', look.trim, 0, 0, d / 2 + 0.03, 1.1, 2.1, 0.1);
   windows(at, look, w, d, h * 0.55);
 }

@@ -8,20 +8,23 @@ import { Merger } from './merge.js';
 // [body, furniture, barrel length, magazine: 'curved' | 'straight' | 'box', stock: 'wood' |
 // 'fixed' | 'folding' | 'thumbhole', top: 'rail' | 'handle' | 'scope']
 const MODELS = {
-  1: [0x2a2a2a, 0x1c1c1c, 0.16, 'curved', 'folding', 'rail'],
-  2: [0x333130, 0x7a4a26, 0.3, 'curved', 'wood', 'rail'],
-  3: [0x262626, 0x262626, 0.28, 'straight', 'fixed', 'handle'],
-  4: [0x6b5e45, 0x3b362c, 0.24, 'straight', 'folding', 'rail'],
-  5: [0x8a7a58, 0x2a2a2a, 0.32, 'straight', 'fixed', 'rail'],
-  6: [0x222222, 0x222222, 0.62, 'box', 'fixed', 'scope'],
-  7: [0x3b4a36, 0x2a2f28, 0.58, 'box', 'thumbhole', 'scope'],
-  8: [0x4a4a3a, 0x5b4a30, 0.6, 'box', 'wood', 'scope'],
-  9: [0x2c2c2c, 0x8a5530, 0.66, 'curved', 'thumbhole', 'scope'],
-  10: [0x9a8a68, 0x3a3a3a, 0.7, 'box', 'fixed', 'scope'],
+  1: [0x4a4c4e, 0x3a3a3c, 0.16, 'curved', 'folding', 'rail'],
+  2: [0x505050, 0x9a5f32, 0.3, 'curved', 'wood', 'rail'],
+  3: [0x454545, 0x454545, 0.28, 'straight', 'fixed', 'handle'],
+  4: [0x7d6f52, 0x4a443a, 0.24, 'straight', 'folding', 'rail'],
+  5: [0xa08e66, 0x404040, 0.32, 'straight', 'fixed', 'rail'],
+  6: [0x404244, 0x3a3a3a, 0.62, 'box', 'fixed', 'scope'],
+  7: [0x4f6048, 0x3a4036, 0.58, 'box', 'thumbhole', 'scope'],
+  8: [0x5e5e4a, 0x7a6040, 0.6, 'box', 'wood', 'scope'],
+  9: [0x464646, 0x9a6238, 0.66, 'curved', 'thumbhole', 'scope'],
+  10: [0xaa9a76, 0x4a4a4a, 0.7, 'box', 'fixed', 'scope'],
 };
 
-const HELD = new THREE.Vector3(0.11, -0.12, -0.3);
-const SCALE = 0.48;
+// Held this far ahead of the eye, and across and down by these shares of the view's half-width
+// and half-height there, so that it sits low to the right on a phone upright and on a desktop.
+const AHEAD = 0.36, ACROSS = 0.55, DOWN = 0.55;
+const SCALE = 0.42;
+const AIM_IN = 0.07;   // the muzzle turned a little in, towards the crosshair
 
 function build(number) {
   const [body, furniture, barrel, mag, stock, top] = MODELS[number] || MODELS[1];
@@ -31,10 +34,10 @@ function build(number) {
   // The receiver from z = 0 (its back) to -len, the barrel beyond it; y = 0 is the bore.
   g.add('box', body, 0, -0.045, -len / 2, 0.05, 0.08, len);
   g.add('box', furniture, 0, -0.055, -len + 0.08, 0.058, 0.06, 0.18);
-  g.add('cylinder', 0x161616, 0, 0, -len, 0.022, barrel, 0.022, 0, -Math.PI / 2);
+  g.add('cylinder', 0x2e2e2e, 0, 0, -len, 0.022, barrel, 0.022, 0, -Math.PI / 2);
   const muzzle = new THREE.Vector3(0, 0, -len - barrel - 0.02);
-  g.add('cylinder', 0x101010, 0, 0, -len - barrel + 0.05, 0.034, 0.07, 0.034, 0, -Math.PI / 2);
-  g.add('box', 0x1a1a1a, 0, -0.1, -0.08, 0.04, 0.08, 0.04, 0, 0.3);            // the grip
+  g.add('cylinder', 0x262626, 0, 0, -len - barrel + 0.05, 0.034, 0.07, 0.034, 0, -Math.PI / 2);
+  g.add('box', 0x333333, 0, -0.1, -0.08, 0.04, 0.08, 0.04, 0, 0.3);            // the grip
   if (mag === 'curved') g.add('box', body, 0, -0.16, -0.17, 0.035, 0.13, 0.06, 0, -0.35);
   else if (mag === 'straight') g.add('box', body, 0, -0.15, -0.15, 0.035, 0.12, 0.055);
   else g.add('box', body, 0, -0.11, -0.2, 0.04, 0.05, 0.08);
@@ -67,7 +70,8 @@ function build(number) {
 export class HeldWeapon {
   constructor(camera) {
     this.holder = new THREE.Group();
-    this.holder.position.copy(HELD);
+    this.camera = camera;
+    this.held = new THREE.Vector3();
     this.holder.scale.setScalar(SCALE);
     camera.add(this.holder);
     this.models = new Map();
@@ -106,8 +110,11 @@ export class HeldWeapon {
     const kick = Math.max(0, 1 - (now - this.kickAt) / 120);
     const dip = Math.max(0, 1 - (now - this.dipAt) / 400);
     const bob = Math.sin(now / 480) * 0.003;
-    this.holder.position.set(HELD.x, HELD.y - 0.12 * Math.sin(dip * Math.PI) + bob, HELD.z + 0.035 * kick);
+    const up = Math.tan(THREE.MathUtils.degToRad(this.camera.fov) / 2) * AHEAD;
+    this.held.set(up * this.camera.aspect * ACROSS, -up * DOWN, -AHEAD);
+    this.holder.position.set(this.held.x, this.held.y - 0.12 * Math.sin(dip * Math.PI) + bob, this.held.z + 0.035 * kick);
     this.holder.rotation.x = 0.07 * kick - 0.5 * Math.sin(dip * Math.PI);
+    this.holder.rotation.y = AIM_IN;
   }
 
   dispose() {
