@@ -6,8 +6,7 @@
 namespace ads {
 
 namespace {
-std::function<void()> gPayReward;
-platform::RunStatic resetPayer([] { gPayReward = nullptr; });
+platform::RunStatic<std::function<void()>> gPayReward;
 }  // namespace
 
 void RewardedVideoManager::installRewardPayer(std::function<void()> pay) { gPayReward = std::move(pay); }
@@ -27,7 +26,7 @@ void RewardedVideoManager::showRewardedVideoAd() { (void)isVideoReady(); }
 
 void RewardedVideoManager::videoReward() {
     engine().log().write("视频接受成功");
-    if (gPayReward) gPayReward();
+    if (const std::function<void()>& pay = gPayReward.get()) pay();
 }
 
 void RewardedVideoManager::bindMembers(platform::Binder<RewardedVideoManager>& b) {

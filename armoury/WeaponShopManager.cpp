@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ads/internal/AdShow.h"
+#include "frontend/GoodsLimit.h"
 #include "frontend/MainMenuManager.h"
 #include "locale_audio/MusicController.h"
 #include "platform/Engine.h"
@@ -194,6 +195,22 @@ void WeaponShopManager::onUpgradeButton(const std::string& weaponName) {
 void WeaponShopManager::onBuyElitePackageButton() { buyPackage(profile::WeaponPackageKind::Elite); }
 void WeaponShopManager::onBuyLuxuryPackageButton() { buyPackage(profile::WeaponPackageKind::Luxury); }
 
+std::optional<platform::NoChangeReason> WeaponShopManager::whyElitePackageDoesNothing() const {
+    return whyPackageDoesNothing(profile::WeaponPackageKind::Elite);
+}
+std::optional<platform::NoChangeReason> WeaponShopManager::whyLuxuryPackageDoesNothing() const {
+    return whyPackageDoesNothing(profile::WeaponPackageKind::Luxury);
+}
+
+// The rule buyPackage applies once the price is there: all of the package's goods, or nothing.
+std::optional<platform::NoChangeReason> WeaponShopManager::whyPackageDoesNothing(profile::WeaponPackageKind kind) const {
+    const profile::WeaponPackage& package = WeaponCatalogue::package(kind);
+    const auto& store = engine().store();
+    if (store.getInt(WeaponCatalogue::currencyKey(package.price.currency)) < package.price.amount) return std::nullopt;
+    if (auto why = frontend::whyGoodsDoNotFit(store, keys::kGrenade, package.grenades)) return why;
+    return frontend::whyGoodsDoNotFit(store, keys::kHealthKit, package.healthKits);
+}
+
 // Sold in full even when its weapons are owned already.
 void WeaponShopManager::buyPackage(profile::WeaponPackageKind kind) {
     MusicController::click();
@@ -249,7 +266,9 @@ void WeaponShopManager::bindMembers(platform::Binder<WeaponShopManager>& b) {
     b.methodWith<int>("_EquipButton", [](WeaponShopManager& self, int number) { self.onEquipButton(number); });
     b.method("_UpgradeButton", &WeaponShopManager::onUpgradeButton);
     b.method("_BuyElitePackageButton", &WeaponShopManager::onBuyElitePackageButton);
+    b.whyNothing("_BuyElitePackageButton", &WeaponShopManager::whyElitePackageDoesNothing);
     b.method("_BuyLuxuryPackageButton", &WeaponShopManager::onBuyLuxuryPackageButton);
+    b.whyNothing("_BuyLuxuryPackageButton", &WeaponShopManager::whyLuxuryPackageDoesNothing);
     b.method("ShowPanel", &WeaponShopManager::showPanel);
     b.method("InitWeapons", &WeaponShopManager::initWeapons);
     b.method("HideAllAssualtEquippedButtons", &WeaponShopManager::hideAllAssaultEquippedButtons);

@@ -43,6 +43,9 @@ public:
     void onBuyButton(const std::string& weaponName);
     // Why _BuyButton with that weapon buys nothing: too little of its currency.
     std::optional<platform::NoChangeReason> whyBuyDoesNothing(const platform::FieldValue& weaponName) const;
+    // A package paid for whose grenades or health kits would not fit under the profile's limit.
+    std::optional<platform::NoChangeReason> whyElitePackageDoesNothing() const;
+    std::optional<platform::NoChangeReason> whyLuxuryPackageDoesNothing() const;
     void onEquipButton(const std::string& weaponName);
     void onEquipButton(int weaponNumber);
     void onUpgradeButton(const std::string& weaponName);
@@ -57,6 +60,7 @@ public:
 private:
     void selectTab(platform::GameObject* page, platform::GameObject* highlight);
     void buyPackage(profile::WeaponPackageKind kind);
+    std::optional<platform::NoChangeReason> whyPackageDoesNothing(profile::WeaponPackageKind kind) const;
     // Shows the buy button or the equip button of a buyable weapon's card.
     void showCardAsOwned(const profile::WeaponInfo& weapon, bool owned);
     void refreshEquippedMarkers(profile::Slot slot);

@@ -3,6 +3,7 @@
 #include "ads/AD.h"
 #include "ads/internal/AdShow.h"
 #include "ads/AdvertisingSystem.h"
+#include "frontend/GoodsLimit.h"
 #include "frontend/MainMenuManager.h"
 #include "locale_audio/LanguageManager.h"
 #include "locale_audio/MusicController.h"
@@ -176,6 +177,18 @@ void MissionSelectionManager::onBuyHealthKitButton() {
     buy(keys::kGold, profile::EconomyCatalogue::values().healthKitPriceInGold, keys::kHealthKit, &MainMenuManager::onGoldShopButton);
 }
 
+std::optional<platform::NoChangeReason> MissionSelectionManager::whyBuyGrenadeDoesNothing() const {
+    const auto& store = engine().store();
+    if (store.getInt(keys::kCash) < profile::EconomyCatalogue::values().grenadePriceInCash) return std::nullopt;
+    return whyGoodsDoNotFit(store, keys::kGrenade, 1);
+}
+
+std::optional<platform::NoChangeReason> MissionSelectionManager::whyBuyHealthKitDoesNothing() const {
+    const auto& store = engine().store();
+    if (store.getInt(keys::kGold) < profile::EconomyCatalogue::values().healthKitPriceInGold) return std::nullopt;
+    return whyGoodsDoNotFit(store, keys::kHealthKit, 1);
+}
+
 void MissionSelectionManager::buy(std::string_view currencyKey, std::int32_t price, std::string_view goodsKey,
                                   void (MainMenuManager::*openShop)()) {
     MusicController::click();
@@ -305,7 +318,9 @@ void MissionSelectionManager::bindMembers(platform::Binder<MissionSelectionManag
     b.method("_UpgradePrimaryWeaponButton", &MissionSelectionManager::onUpgradePrimaryWeaponButton);
     b.method("_UpgradeSecondaryWeaponButton", &MissionSelectionManager::onUpgradeSecondaryWeaponButton);
     b.method("_BuyGrenadeButton", &MissionSelectionManager::onBuyGrenadeButton);
+    b.whyNothing("_BuyGrenadeButton", &MissionSelectionManager::whyBuyGrenadeDoesNothing);
     b.method("_BuyHealthKitButton", &MissionSelectionManager::onBuyHealthKitButton);
+    b.whyNothing("_BuyHealthKitButton", &MissionSelectionManager::whyBuyHealthKitDoesNothing);
     b.method("_WeaponShopButton", &MissionSelectionManager::onWeaponShopButton);
     b.method("_BackToLevelSelection", &MissionSelectionManager::onBackToLevelSelection);
     b.method("_FreeButton", &MissionSelectionManager::onFreeButton);

@@ -57,6 +57,9 @@ public:
     void onStartButton();
     // Why _StartButton does nothing: too little energy.
     std::optional<platform::NoChangeReason> whyStartDoesNothing() const;
+    // A purchase paid for whose goods would not fit under the profile's limit.
+    std::optional<platform::NoChangeReason> whyBuyGrenadeDoesNothing() const;
+    std::optional<platform::NoChangeReason> whyBuyHealthKitDoesNothing() const;
     void onSwitchButton();
     void onUpgradePrimaryWeaponButton();
     void onUpgradeSecondaryWeaponButton();

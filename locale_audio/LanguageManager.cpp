@@ -9,11 +9,6 @@
 namespace locale_audio {
 
 namespace {
-platform::RunStatic resetLanguage([] {
-    LanguageManager::mLanguage = Language::English;
-    LanguageManager::isLoad = false;
-});
-
 bool isChinese(platform::SystemLanguage l) {
     return l == platform::SystemLanguage::Chinese || l == platform::SystemLanguage::ChineseSimplified ||
            l == platform::SystemLanguage::ChineseTraditional;

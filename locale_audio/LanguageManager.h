@@ -4,6 +4,7 @@
 
 #include "locale_audio/Language.h"
 #include "platform/Component.h"
+#include "platform/RunStatics.h"
 
 namespace locale_audio {
 
@@ -12,8 +13,9 @@ namespace locale_audio {
 class LanguageManager : public platform::Component {
     CAMPAIGN_COMPONENT(LanguageManager)
 public:
-    static inline Language mLanguage = Language::English;
-    static inline bool isLoad = false;
+    // The run's language and whether its manager is loaded (RunStatics.h: each engine its own).
+    static inline platform::RunStatic<Language> mLanguage{[] { return Language::English; }};
+    static inline platform::RunStatic<bool> isLoad;
 
     // Picks the Chinese text when the current language is Chinese, the English one otherwise.
     static const std::string& pick(const std::string& chinese, const std::string& english) {

@@ -314,6 +314,12 @@ void GameManager::onHealthKitButton() {
     updateText();
 }
 
+std::optional<platform::NoChangeReason> GameManager::whyHealthKitDoesNothing() const {
+    if (engine().store().getInt(keys::kHealthKit) >= 1) return std::nullopt;
+    return platform::NoChangeReason{"no health kits left", "医疗包已用完", "buy health kits in the briefing before a mission",
+                                    "在任务简报中购买医疗包"};
+}
+
 void GameManager::hideTig() {
     setShown(tig, false);
     engine().setTimeScale(1);
@@ -394,6 +400,7 @@ void GameManager::bindMembers(platform::Binder<GameManager>& b) {
     b.method("_QuitButton", &GameManager::onQuitButton);
     b.method("_NextButton", &GameManager::onNextButton);
     b.method("_HealthKitButton", &GameManager::onHealthKitButton);
+    b.whyNothing("_HealthKitButton", &GameManager::whyHealthKitDoesNothing);
     b.method("hideTIg", &GameManager::hideTig);
     b.methodWith<std::string>("ShowLoading", [](GameManager& self, std::string s) { self.startRoutine(self.showLoading(std::move(s))); });
 }

@@ -103,6 +103,7 @@ public:
     void onQuitButton();
     void onNextButton();
     void onHealthKitButton();
+    std::optional<platform::NoChangeReason> whyHealthKitDoesNothing() const;
     void hideTig();
     platform::Routine showLoading(std::string sceneName);
 

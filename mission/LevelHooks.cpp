@@ -7,6 +7,7 @@
 #include "mission/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/fps/Enemy.h"
+#include "platform/fps/Player.h"
 #include "profile/ProfileKeys.h"
 
 namespace mission {
@@ -36,6 +37,12 @@ void LevelHooks::shotCounted(fps::Weapon& weapon) {
 
 bool LevelHooks::quickThrowAllowed(const fps::Inventory& inventory) {
     return armoury::LoadoutHooks::quickThrowAllowed(inventory);
+}
+
+std::optional<platform::NoChangeReason> LevelHooks::whyNoGrenade(const fps::Player& player) {
+    if (!player.controlsWork()) return platform::NoChangeReason{"the player is dead", "玩家已阵亡", "", ""};
+    return platform::NoChangeReason{"no grenades left (GRENADE 0)", "手雷已用完(GRENADE 0)",
+                                    "buy grenades in the briefing before a mission", "在任务简报中购买手雷"};
 }
 
 void LevelHooks::enemyKilled(fps::Enemy&) {

@@ -238,6 +238,19 @@ public:
         table_.addField(enumOf(name, [variable](Component&) -> E& { return *variable; }, std::move(names)));
         return *this;
     }
+    // A run static of the class (RunStatics.h), seen as the value of the run in progress.
+    template <class S>
+        requires requires(const S& s) { s.get(); } && (!std::is_enum_v<std::remove_cvref_t<decltype(std::declval<const S&>().get())>>)
+    Binder& field(std::string_view name, S* variable) {
+        table_.addField(fieldOf(name, [variable](Component&) -> auto& { return variable->get(); }, false));
+        return *this;
+    }
+    template <class S>
+        requires requires(const S& s) { s.get(); } && std::is_enum_v<std::remove_cvref_t<decltype(std::declval<const S&>().get())>>
+    Binder& field(std::string_view name, S* variable, std::vector<std::pair<int, std::string>> names) {
+        table_.addField(enumOf(name, [variable](Component&) -> auto& { return variable->get(); }, std::move(names)));
+        return *this;
+    }
     // A value inside a member (the name of a clip, say), reached through the instance.
     template <class F>
     Binder& fieldAt(std::string_view name, F access) {

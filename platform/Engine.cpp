@@ -12,7 +12,8 @@
 namespace platform {
 
 namespace {
-Engine* gCurrent = nullptr;
+// The live engines of this thread, the one made current last at the back.
+thread_local std::vector<Engine*> tEngines;
 constexpr double kEpsilon = kTimeTolerance;
 
 bool isInSubtree(const GameObject* o, const GameObject& root) {
@@ -23,12 +24,26 @@ bool isInSubtree(const GameObject* o, const GameObject& root) {
 }  // namespace
 
 Engine::Engine(Services services) : services_(services), physics_(std::make_unique<Physics>()) {
-    resetRunStatics();
-    gCurrent = this;
+    // What was read outside any run starts again, as it did when run statics were the process's.
+    outsideRunStatics().clear();
+    tEngines.push_back(this);
     scratch_.reserve(256);
 }
 
+void Engine::makeCurrent() {
+    if (!tEngines.empty() && tEngines.back() == this) return;
+    std::erase(tEngines, this);
+    tEngines.push_back(this);
+}
+
+std::vector<std::shared_ptr<void>>& Engine::outsideRunStatics() {
+    thread_local std::vector<std::shared_ptr<void>> outside;
+    return outside;
+}
+
 Engine::~Engine() {
+    // The run's own handlers run below and read its run statics.
+    makeCurrent();
     shuttingDown_ = true;
     try {
         flushStore();
@@ -52,18 +67,20 @@ Engine::~Engine() {
     }
     objects_.clear();
     components_.clear();
-    resetRunStatics();
-    if (gCurrent == this) gCurrent = nullptr;
+    runStatics_.clear();
+    std::erase(tEngines, this);
+    outsideRunStatics().clear();
 }
 
 Engine& Engine::current() {
-    if (!gCurrent) throw std::logic_error("no run of the game in progress");
-    return *gCurrent;
+    if (tEngines.empty()) throw std::logic_error("no run of the game in progress");
+    return *tEngines.back();
 }
 
-bool Engine::hasCurrent() { return gCurrent != nullptr; }
+bool Engine::hasCurrent() { return !tEngines.empty(); }
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
+    makeCurrent();
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
     o.sceneId_ = parent ? parent->sceneId_ : sceneId_;
@@ -75,6 +92,7 @@ GameObject& Engine::createObject(std::string name, GameObject* parent) {
 }
 
 void Engine::componentAdded(Component& c) {
+    makeCurrent();
     components_.push_back(&c);
     GameObject& o = c.gameObject();
     if (!building() && o.activeInHierarchy() && !o.destroyed()) {
@@ -115,6 +133,7 @@ void Engine::markDestroyed(GameObject& o) {
 }
 
 void Engine::destroy(GameObject& object) {
+    makeCurrent();
     if (object.destroyed_) return;
     stopRoutinesOf(object);
     markDestroyed(object);
@@ -202,6 +221,7 @@ std::vector<std::string> Engine::sceneNames() const {
 }
 
 void Engine::startApp() {
+    makeCurrent();
     if (scenes_.empty()) throw std::logic_error("no scene registered");
     // An app starts at normal speed, whatever a paused level left behind when it was last run.
     timeScale_ = 1;
@@ -209,17 +229,20 @@ void Engine::startApp() {
 }
 
 void Engine::loadScene(std::string_view name) {
+    makeCurrent();
     if (!hasScene(name)) throw std::invalid_argument("no scene named " + std::string(name));
     pendingScene_ = std::string(name);
 }
 
 void Engine::loadSceneNow(std::string_view name) {
+    makeCurrent();
     if (!hasScene(name)) throw std::invalid_argument("no scene named " + std::string(name));
     applyDestroys();
     replaceScene(std::string(name));
 }
 
 std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(std::string_view name) {
+    makeCurrent();
     if (!hasScene(name)) throw std::invalid_argument("no scene named " + std::string(name));
     auto op = std::make_shared<AsyncLoad>();
     op->scene_ = std::string(name);
@@ -282,10 +305,12 @@ void Engine::setFrameStep(double realSeconds) {
 }
 
 void Engine::postMessage(std::string objectName, std::string method, std::string text) {
+    std::lock_guard lock(messagesMutex_);
     messages_.push_back({std::move(objectName), std::move(method), std::move(text)});
 }
 
 bool Engine::deliverMessage(std::string_view objectName, std::string_view method, const std::string& text) {
+    makeCurrent();
     GameObject* o = find(objectName);
     if (!o) return false;
     bool delivered = false;
@@ -307,10 +332,19 @@ bool Engine::deliverMessage(std::string_view objectName, std::string_view method
 }
 
 void Engine::deliverMessages() {
-    if (messages_.empty()) return;
-    auto batch = std::move(messages_);
-    messages_.clear();
-    for (auto& m : batch) deliverMessage(m.object, m.method, m.text);
+    std::vector<Message> batch;
+    {
+        std::lock_guard lock(messagesMutex_);
+        if (messages_.empty()) return;
+        batch = std::move(messages_);
+        messages_.clear();
+    }
+    // A message no one takes is the sender's mistake (a wrong name, or sent before the scene
+    // that has its receiver): said in the log rather than lost without a word.
+    for (auto& m : batch)
+        if (!deliverMessage(m.object, m.method, m.text))
+            log().write("a message went undelivered: no shown object \"" + m.object + "\" takes \"" + m.method +
+                        "\"");
 }
 
 void Engine::runStarts() {
@@ -323,6 +357,7 @@ void Engine::runStarts() {
 }
 
 void Engine::runFrame() {
+    makeCurrent();
     inFrame_ = true;
     ++frameCount_;
     realTime_ += frameStep_;

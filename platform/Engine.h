@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,10 @@ namespace platform {
 
 class Physics;
 class AndroidBridge;
+
+namespace detail {
+std::shared_ptr<void>& runStaticSlot(std::size_t slot);
+}  // namespace detail
 
 // What the engine is given by the platform it runs on. Game code sees only these interfaces.
 struct Services {
@@ -71,9 +77,16 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    // The run in progress, for static operations that have no scene object to start from.
+    // The run in progress on this thread, for static operations that have no scene object to
+    // start from and for the run statics (RunStatics.h): the engine most recently made current
+    // on this thread, by its construction, any of its operations that run game code (frames,
+    // scene loads, messages, objects made or destroyed, a button's click) or makeCurrent();
+    // when that engine is destroyed, the one current before it, if it still lives.
     static Engine& current();
     static bool hasCurrent();
+    // Makes this the current engine of this thread: a binding that calls game code of its own
+    // accord (a controller's handler, a tool's action) on one of several engines calls it first.
+    void makeCurrent();
 
     // Services.
     KeyValueStore& store() const { return *services_.store; }
@@ -158,7 +171,8 @@ public:
     bool inFrame() const { return inFrame_; }
 
     // Messages from outside the engine (the host), delivered at the start of the next frame
-    // to the handlers of that name on the shown object of that name.
+    // to the handlers of that name on the shown object of that name; one that no shown object
+    // takes then is said in the log. The one operation any thread may call at any time.
     void postMessage(std::string objectName, std::string method, std::string text);
     // Delivers a message at once; false when no shown object of that name has such a handler.
     bool deliverMessage(std::string_view objectName, std::string_view method, const std::string& text);
@@ -197,6 +211,7 @@ private:
     // A game object tells its engine of each component added to it and wakes through it, except
     // while a scene is being built (the build wakes everything once it returns).
     friend class GameObject;
+    friend std::shared_ptr<void>& detail::runStaticSlot(std::size_t slot);
     void componentAdded(Component& c);
     bool building() const { return buildDepth_ > 0; }
     void wake(GameObject& object);
@@ -240,6 +255,7 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;
     std::vector<SceneLoadedListener> sceneLoaded_;
+    std::mutex messagesMutex_;  // messages_ alone: posts may come from any thread
     std::vector<Message> messages_;
     std::vector<Component*> scratch_;
     RecentEntries<PlayedSound> sounds_;
@@ -258,6 +274,10 @@ private:
     bool shuttingDown_ = false;
     bool inEndPhase_ = false;
     bool commitFailureLogged_ = false;
+    // This run's values of the run statics, by slot; outsideRunStatics() holds those read while
+    // no run is in progress on the thread.
+    std::vector<std::shared_ptr<void>> runStatics_;
+    static std::vector<std::shared_ptr<void>>& outsideRunStatics();
 };
 
 }  // namespace platform

@@ -9,15 +9,16 @@ namespace platform {
 // The one instance of a controller that others reach. One policy for every such controller:
 // the first live instance is kept, and a later copy destroys its own scene object when it
 // wakes. A destroyed instance reads as none, so a scene's controller is replaced by the next
-// scene's, and a run-long one stays for the whole run. Every new run starts with none.
+// scene's, and a run-long one stays for the whole run. Every run has its own (RunStatics.h):
+// a new run starts with none, and a lookup finds the instance of the run in progress.
 template <class T>
 class Singleton {
 public:
-    Singleton() : reset_([this] { held_ = nullptr; }) {}
+    Singleton() = default;
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
-    T* get() const { return held_.get(); }
+    T* get() const { return held_.get().get(); }
     operator T*() const { return get(); }
     T* operator->() const { return get(); }
 
@@ -33,8 +34,7 @@ public:
     }
 
 private:
-    Ref<T> held_;
-    RunStatic reset_;
+    RunStatic<Ref<T>> held_;  // each run's own
 };
 
 }  // namespace platform

@@ -58,14 +58,14 @@ std::string reportFolderProblem(const fs::path& folder) {
     return {};
 }
 
-int merge(const AutoplayOptions& options, const std::vector<autoplay::Variant>& variants, std::ostream& out,
-          std::ostream& err) {
+// The shards' own options and tunings make the report, whatever this command line says.
+int merge(const AutoplayOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.reportFolder) return fail(err, "--merge needs --report OUT");
-    const autoplay::MergedShards merged = autoplay::mergeShards(options, variants);
+    const autoplay::MergedShards merged = autoplay::mergeShards(options);
     if (!merged.error.empty()) return fail(err, merged.error);
     std::error_code ec;
     fs::create_directories(*options.reportFolder, ec);
-    const autoplay::ReportFiles files = autoplay::reportFiles(merged.runs, merged.compared, merged.options, variants);
+    const autoplay::ReportFiles files = autoplay::reportFiles(merged.runs, merged.compared, merged.options, merged.variants);
     if (std::string why; !writeAll(*options.reportFolder, files, why))
         return fail(err, "cannot write the report in " + runner::quoted(options.reportFolder->string()) + ": " + why);
     out << "autoplay: merged " << merged.runs.size() << " runs from " << options.mergeFolders.size() << " shards\n";
@@ -162,7 +162,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     }
     const autoplay::Variants variants = autoplay::variantsOf(options);
     if (const std::string why = refusal(options, variants); !why.empty()) return fail(err, why);
-    if (!options.mergeFolders.empty()) return merge(options, variants.list, out, err);
+    if (!options.mergeFolders.empty()) return merge(options, out, err);
     if (const std::string why = outputProblem(options); !why.empty()) return fail(err, why);
     std::string error;
     std::unique_ptr<TemporaryFolder> folder = TemporaryFolder::create(error, "campaign-autoplay");

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/common/Command.h"
-#include "tools/explore/ExploreCommand.h"
+#include "tools/explore/Explore.h"
 
 namespace app {
 
-// `campaign explore`: its options, then the explorer's search.
+// `campaign explore`: its options, then the explorer's search, its files written through the
+// program's replaced files and its progress shown on a terminal.
 class ExploreCommand : public Command {
 public:
     CLI::App* addTo(CLI::App& program) override;

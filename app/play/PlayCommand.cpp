@@ -21,7 +21,8 @@
 #include <string>
 
 #include "tools/prompt/LiveCompletion.h"
-#include "app/play/MachineClock.h"
+#include "tools/prompt/SessionFiles.h"
+#include "tools/prompt/MachineClock.h"
 #include "tools/prompt/PromptSession.h"
 #include "tools/prompt/StreamLineReader.h"
 #include "tools/prompt/TerminalLineReader.h"
@@ -32,6 +33,7 @@
 #include "platform/fps/EnemyAttack.h"
 #include "platform/store/SqliteStore.h"
 #include "scenes/Scenes.h"
+#include "tools/explore/ProfileInvariants.h"
 
 namespace app {
 
@@ -39,30 +41,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
-using LogFile = std::unique_ptr<std::FILE, FileCloser>;
-
 int fail(const std::string& message) {
     std::cerr << "campaign: " << message << '\n';
     return 2;
-}
-
-// Written straight to the descriptor, unbuffered, so that a reader has the line even when the
-// game is killed right after the save. Called on the store's writer thread, the moment the
-// commit is durable; nothing else writes to the descriptor.
-void reportCommit(int fd, std::int64_t frame) {
-    const std::string line = "committed frame " + std::to_string(frame) + "\n";
-    std::size_t done = 0;
-    while (done < line.size()) {
-        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
 }
 
 // The advice under a refusal: moving a file aside helps only one that is damaged or not a
@@ -78,75 +59,10 @@ std::string adviceFor(platform::SqliteStore::Refusal refusal, bool newProfileGiv
     return {};
 }
 
-// The log is appended to a file of the player's own: a link planted in its place could make
-// the game write wherever it points, and a pipe there would hold the game up.
-LogFile openLog(const fs::path& logPath) {
-    const int fd = ::open(logPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    std::string problem;
-    if (fd < 0) {
-        problem = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
-    } else {
-        struct stat status {};
-        if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) problem = "it is not a regular file";
-        else if (fcntl(fd, F_SETFL, O_WRONLY | O_APPEND) != 0) problem = std::strerror(errno);
-    }
-    if (problem.empty())
-        if (std::FILE* file = fdopen(fd, "a")) return LogFile(file);
-    if (fd >= 0) ::close(fd);
-    std::cerr << "campaign: cannot write the log to " << runner::quoted(logPath.string())
-              << (problem.empty() ? "" : ": " + problem) << '\n';
-    return nullptr;
-}
-
-// Lines until the end of the input, or until the screen can no longer be shown: a session
-// whose standard output was closed ends as at the end of its input, with the exit commit.
-// What was shown is flushed before each line is read, so no line runs unseen.
-class UntilOutputCloses : public prompt::LineReader {
-public:
-    UntilOutputCloses(prompt::LineReader& lines, std::ostream& out) : lines_(lines), out_(out) {}
-    std::optional<std::string> next() override {
-        if (!(out_ << std::flush)) return std::nullopt;
-        return lines_.next();
-    }
-    bool interactive() const override { return lines_.interactive(); }
-
-private:
-    prompt::LineReader& lines_;
-    std::ostream& out_;
-};
-
-// The prompt, with what the player would see at the top of a phone: the scene and the clock.
-std::string promptLine(runner::GameSession& session) {
-    const platform::LocalDateTime t = session.platform().device.now();
-    char clock[48];
-    std::snprintf(clock, sizeof clock, "%04d-%02d-%02d %02d:%02d:%02d", t.year % 10000, t.month % 100, t.day % 100,
-                  t.hour % 100, t.minute % 100, t.second % 100);
-    const std::string& scene = session.engine().activeSceneName();
-    return "campaign (" + (scene.empty() ? std::string("no scene") : scene) + ", " + clock + ")> ";
-}
-
 // A seed from the machine's entropy, within what `random seed` and --seed take.
 std::int32_t machineSeed() {
     std::random_device device;
     return static_cast<std::int32_t>(device() & 0x7FFFFFFFu);
-}
-
-// The prompt's history lives in the program's own data folder, whichever profile is played;
-// a first session makes the folder, readable by the player alone, as the profile's own would be.
-std::optional<fs::path> historyFile() {
-    std::optional<fs::path> own = platform::defaultProfilePath();
-    if (!own) return std::nullopt;
-    const fs::path folder = own->parent_path();
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        fs::create_directories(folder.parent_path(), ec);
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-            std::cerr << "campaign: cannot keep the prompt's history: cannot make the folder "
-                      << runner::quoted(folder.string()) << ": " << std::strerror(errno) << '\n';
-            return std::nullopt;
-        }
-    }
-    return folder / "history";
 }
 
 }  // namespace
@@ -187,14 +103,14 @@ int playGame(const PlayOptions& options) {
     // A session starts at the machine's own time, so that days and hours pass between sessions
     // as they do for the player; --clock sets another start.
     int machineOffset = 0;
-    platform::LocalDateTime clockStart = machineLocalTime(&machineOffset);
+    platform::LocalDateTime clockStart = prompt::machineLocalTime(&machineOffset);
     if (machineOffset != clockStart.utcOffsetMinutes)
         std::cerr << "campaign: the machine's time zone is " << std::abs(machineOffset) / 60 << " h "
                   << std::abs(machineOffset) % 60 << " min " << (machineOffset < 0 ? "behind" : "ahead of")
                   << " UTC, farther than any place; the game keeps its time at " << (machineOffset < 0 ? "-" : "+")
-                  << kFarthestUtcOffsetMinutes / 60 << ":00, the farthest it takes\n";
+                  << prompt::kFarthestUtcOffsetMinutes / 60 << ":00, the farthest it takes\n";
     if (options.clock) {
-        std::optional<platform::LocalDateTime> given = parseClockOption(*options.clock, clockStart.utcOffsetMinutes);
+        std::optional<platform::LocalDateTime> given = prompt::parseClockOption(*options.clock, clockStart.utcOffsetMinutes);
         if (!given)
             return fail("--clock " + runner::quoted(*options.clock) +
                         " is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"");
@@ -220,12 +136,12 @@ int playGame(const PlayOptions& options) {
     app::OpenedProfile profile = app::openProfileAt(*path, ownProfile);
     if (!profile.store) return fail(profile.error + adviceFor(profile.refusal, options.newProfile));
     if (options.commitReportFd && profile.file)
-        profile.file->onDurable([fd = *options.commitReportFd](std::int64_t frame) { reportCommit(fd, frame); });
+        profile.file->onDurable([fd = *options.commitReportFd](std::int64_t frame) { prompt::reportCommit(fd, frame); });
 
-    LogFile logFile;
+    prompt::LogFile logFile;
     std::FILE* logCopy = stderr;
     if (!options.verbose) {
-        logFile = openLog(path->parent_path() / "campaign.log");
+        logFile = prompt::openLog(path->parent_path() / "campaign.log");
         logCopy = logFile.get();
     }
 
@@ -239,6 +155,7 @@ int playGame(const PlayOptions& options) {
         std::optional<tuning::TunedCatalogues> tuned;
         if (tuning) tuned.emplace(*tuning);
         runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
+        session.setProfileRules(explore::gameProfileRules());
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
         session.platform().device.setClock(clockStart);
         // Each session draws differently, as on a phone; the seed goes into a recording, so the
@@ -255,15 +172,15 @@ int playGame(const PlayOptions& options) {
         if (std::string error; options.recordPath && !prompt.startRecording(*options.recordPath, error)) return fail(error);
         prompt.boot();
         if (interactive) {
-            prompt::TerminalLineReader reader([&session] { return promptLine(session); }, historyFile(),
+            prompt::TerminalLineReader reader([&session] { return prompt::promptLine(session); }, prompt::historyFile(platform::defaultProfilePath()),
                                       [&session](std::string_view line) {
                                           return prompt::promptCandidates(session.engine(), line);
                                       });
-            UntilOutputCloses lines(reader, std::cout);
+            prompt::UntilOutputCloses lines(reader, std::cout);
             prompt.run(lines);
         } else {
             prompt::StreamLineReader reader(std::cin);
-            UntilOutputCloses lines(reader, std::cout);
+            prompt::UntilOutputCloses lines(reader, std::cout);
             prompt.run(lines);
         }
         status = prompt.exitStatus();

@@ -1,12 +1,9 @@
 #include "app/run/RunScenarios.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -18,11 +15,13 @@
 #include "app/common/ProfileFiles.h"
 #include "app/common/ReplacedFile.h"
 #include "tools/runner/FileSelection.h"
+#include "tools/runner/StopSignals.h"
 #include "tools/runner/RunReports.h"
 #include "app/run/Workers.h"
 #include "tools/tuning/Tuning.h"
 #include "tools/inspect/ValueText.h"
 #include "scenes/Scenes.h"
+#include "tools/explore/ProfileInvariants.h"
 
 namespace app {
 
@@ -34,41 +33,6 @@ int fail(const std::string& message) {
 }
 
 bool stopAsked() { return runner::GameSession::stopSignal != 0; }
-
-// The signals that stop a run, caught for as long as this lives: each asks the frame under way
-// to stop (no SA_RESTART, so a wait for the workers wakes too), and the earlier handlers come back.
-class StopSignals {
-public:
-    StopSignals() {
-        struct sigaction stop {};
-        stop.sa_handler = [](int signal) { runner::GameSession::stopSignal = signal; };
-        sigemptyset(&stop.sa_mask);
-        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &stop, &previous_[i]);
-    }
-    ~StopSignals() {
-        for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-
-private:
-    static constexpr std::array<int, 4> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
-    std::array<struct sigaction, 4> previous_{};
-};
-
-// Once everything the run made is gone: ends the program as the signal would have, so that a
-// shell or CI system sees the usual status (130 for SIGINT, 143 for SIGTERM, ...).
-[[noreturn]] void endBySignal(int signal) {
-    std::cout.flush();
-    std::cerr.flush();
-    std::signal(signal, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    ::raise(signal);
-    std::_Exit(128 + signal);
-}
 
 // The closing line, the JUnit report put in place, and the exit status.
 int closed(runner::RunResults& results, ReplacedFile* junit, const runner::Reporting& reporting) {
@@ -115,6 +79,7 @@ int runAll(const RunOptions& options, std::ostream& out) {
 runner::RunSettings settingsFor(const RunOptions& options) {
     runner::RunSettings settings;
     settings.registerScenes = scenes::registerScenes;
+    settings.profileRules = explore::gameProfileRules;
     if (options.profilePath) {
         const std::string path = *options.profilePath;
         settings.openProfile = [path] { return forRun(openProfileAt(path)); };
@@ -157,14 +122,14 @@ int runScenarios(const RunOptions& options, std::ostream& out) {
     if (tuning) tuned.emplace(*tuning);
     int status = 0;
     {
-        StopSignals signals;
+        runner::StopSignals signals;
         try {
             status = options.workerFolder ? runAsWorker(options) : runAll(options, out);
         } catch (const runner::StopRequested&) {
             // Everything the run made (profiles' folders, the report under way) is gone by now.
         }
     }
-    if (const int signal = runner::GameSession::stopSignal; signal != 0) endBySignal(signal);
+    if (const int signal = runner::GameSession::stopSignal; signal != 0) runner::endBySignal(signal);
     return status;
 }
 

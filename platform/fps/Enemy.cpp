@@ -14,7 +14,9 @@ BodyPart* Enemy::part(bool head) const {
     return nullptr;
 }
 
-void Enemy::start() { attack = hooks().enemyAttack(*this); }
+// At its creation rather than its start (a frame later for an enemy spawned during one): whatever
+// reads the enemy in the frame it appears in sees the game's rules, not the framework's own.
+void Enemy::awake() { attack = hooks().enemyAttack(*this); }
 
 // Seen from its head: the player's eye within range, on the side the enemy faces.
 bool Enemy::sees(const Player& player) const {

@@ -27,7 +27,7 @@ public:
     bool isRagdoll = false;
     // Deaths seen by the framework's own death effects (the kill report comes before them).
     int deathEvents = 0;
-    // How it fights back, from the game at its start; the delay before its first shot is the
+    // How it fights back, from the game as it is made; the delay before its first shot is the
     // rules' reaction plus this share of an interval, so that a row does not fire in volleys.
     AttackRules attack;
     float attackPhase = 0;
@@ -39,7 +39,7 @@ public:
     // The first part that is (or is not) a head.
     BodyPart* part(bool head) const;
 
-    void start() override;
+    void awake() override;
     void update() override;
     static void bindMembers(platform::Binder<Enemy>& b);
 

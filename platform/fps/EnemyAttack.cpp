@@ -5,11 +5,10 @@
 namespace fps {
 
 namespace {
-bool gAttacksOn = false;
-platform::RunStatic resetAttacks([] { gAttacksOn = false; });
+platform::RunStatic<bool> gAttacksOn;
 }  // namespace
 
-bool enemyAttacksOn() { return gAttacksOn; }
+bool enemyAttacksOn() { return gAttacksOn.get(); }
 
 void setEnemyAttacks(bool on) { gAttacksOn = on; }
 

@@ -5,7 +5,7 @@ namespace fps {
 // How the enemies fight back: an enemy that sees the player (the player's eye within its range
 // and in front of it, on the side it faces) fires one shot at it every `interval` game seconds,
 // the first one `reaction` seconds after it first saw the player, each shot taking `damage` hit
-// points by the player's own rules. The values come from the game at each enemy's start.
+// points by the player's own rules. The values come from the game as each enemy is made.
 struct AttackRules {
     float range = 40;      // distance units from the enemy's head to the player's eye
     float interval = 2.5f; // game seconds between two shots of one enemy

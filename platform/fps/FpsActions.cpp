@@ -39,11 +39,13 @@ Weapon* weaponNamed(Player& p, std::string_view name) {
 }  // namespace
 
 Player* livePlayer(platform::Engine& e) {
+    e.makeCurrent();  // the player is that engine's
     Player* p = Player::instance;
     return p && !p->destroyed() && &p->engine() == &e ? p : nullptr;
 }
 
 Enemy* nextLivingEnemy(platform::Engine& e) {
+    e.makeCurrent();  // what a hit sets off (the kill count, the hooks) is that engine's
     for (Enemy* enemy : e.findObjectsOfType<Enemy>(false))
         if (!enemy->isDead()) return enemy;
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,12 @@ enum class BodyPartKind { Body, Head };
 // Every operation acts on the live player and enemies of the engine's current scene; those
 // that need a living enemy throw NoEnemyYet when none is in play (the caller runs frames and
 // retries), and NoPlayer when the scene has no player.
-struct NoEnemyYet {};
-struct NoPlayer {};
+struct NoEnemyYet : std::runtime_error {
+    NoEnemyYet() : std::runtime_error("no living enemy is in play yet") {}
+};
+struct NoPlayer : std::runtime_error {
+    NoPlayer() : std::runtime_error("the scene has no player") {}
+};
 
 // The player of the engine's scene when it has one that is not destroyed.
 Player* livePlayer(platform::Engine& e);

@@ -6,17 +6,19 @@ namespace fps {
 
 namespace {
 GameHooks gDefaults;
-GameHooks* gInstalled = nullptr;
-// A run never inherits the hooks of a game installed in the one before.
-platform::RunStatic resetInstalled([] { gInstalled = nullptr; });
+// Each run's own: a run never sees the hooks of a game installed in another.
+platform::RunStatic<GameHooks*> gInstalled;
 }  // namespace
 
-GameHooks& hooks() { return gInstalled ? *gInstalled : gDefaults; }
+GameHooks& hooks() {
+    GameHooks* installed = gInstalled.get();
+    return installed ? *installed : gDefaults;
+}
 
 void installHooks(GameHooks& game) { gInstalled = &game; }
 
 void uninstallHooks(const GameHooks& game) {
-    if (gInstalled == &game) gInstalled = nullptr;
+    if (gInstalled.get() == &game) gInstalled = nullptr;
 }
 
 }  // namespace fps

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "platform/ClassBinding.h"
 #include "platform/fps/EnemyAttack.h"
 
 namespace fps {
@@ -30,6 +32,9 @@ public:
     virtual void shotCounted(Weapon&) {}
     // Asked only once the framework's own conditions for a quick throw hold.
     virtual bool quickThrowAllowed(const Inventory&) { return true; }
+    // Why the grenade button would throw nothing now, in the game's words: asked only when the
+    // framework's own rule refuses the throw (the player is dead, or the grenade's ammo is 0).
+    virtual std::optional<platform::NoChangeReason> whyNoGrenade(const Player&) { return std::nullopt; }
     // An enemy died, before any of the framework's own death effects.
     virtual void enemyKilled(Enemy&) {}
     // A head shot is being counted: true makes its slow motion certain from now on.

@@ -231,6 +231,12 @@ void Player::onGrenadeButton() {
     if (inventory && controlsWork()) inventory->quickThrow();
 }
 
+std::optional<platform::NoChangeReason> Player::whyGrenadeButtonDoesNothing() const {
+    const Weapon* grenade = inventory ? static_cast<const Weapon*>(inventory->grenade) : nullptr;
+    if (controlsWork() && (!grenade || grenade->ammo >= 1)) return std::nullopt;
+    return hooks().whyNoGrenade(*this);
+}
+
 void Player::bindMembers(platform::Binder<Player>& b) {
     b.field("hitPoints", &Player::hitPoints);
     b.field("maxHitPoints", &Player::maxHitPoints);
@@ -257,6 +263,7 @@ void Player::bindMembers(platform::Binder<Player>& b) {
     b.method("_ZoomButton", &Player::onZoomButton);
     b.method("_SwitchWeaponButton", &Player::onSwitchWeaponButton);
     b.method("_GrenadeButton", &Player::onGrenadeButton);
+    b.whyNothing("_GrenadeButton", &Player::whyGrenadeButtonDoesNothing);
 }
 
 }  // namespace fps

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Singleton.h"
@@ -105,6 +106,7 @@ public:
     void onZoomButton();
     void onSwitchWeaponButton();
     void onGrenadeButton();
+    std::optional<platform::NoChangeReason> whyGrenadeButtonDoesNothing() const;
 
 private:
     void die();

@@ -3,6 +3,9 @@
 
 #include "platform/Engine.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace platform {
 
 void Image::bindMembers(Binder<Image>& b) {
@@ -11,13 +14,22 @@ void Image::bindMembers(Binder<Image>& b) {
 }
 
 Button& Button::bind(Component& target, std::string handler, FieldValue arg) {
+    // A listener that names no handler of its target would make the button do nothing, without
+    // a word, whenever it is touched: refused where the scene is wired.
+    if (!target.binding().findMethod(handler, arg)) {
+        const std::string what = target.binding().findMethods(handler).empty()
+                                     ? " has no handler \"" + handler + "\""
+                                     : "'s handler \"" + handler + "\" takes no such argument";
+        throw std::invalid_argument("button " + gameObject().name() + ": " + std::string(target.typeName()) + what);
+    }
     listeners.push_back({&target, std::move(handler), std::move(arg)});
     return *this;
 }
 
-
 void Button::click() {
     if (!interactable) return;
+    // A touch runs game code of this button's run, whichever engine ran last.
+    engine().makeCurrent();
     // Copy: a handler may rebind or destroy this button's object.
     auto bound = listeners;
     for (auto& l : bound) {

@@ -56,7 +56,8 @@ class Button : public Component {
 public:
     bool interactable = true;
     std::vector<ButtonListener> listeners;
-    // Binds a handler; returns *this so bindings chain.
+    // Binds a handler; returns *this so bindings chain. Throws std::invalid_argument when the
+    // target has no handler of that name taking that argument.
     Button& bind(Component& target, std::string handler, FieldValue arg = {});
     // A touch: calls every listener in order through the target's handlers.
     void click();

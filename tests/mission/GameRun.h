@@ -30,8 +30,15 @@ struct GameRun {
         e.runFrame();
         return manager();
     }
-    mission::GameManager& manager() const { return *mission::GameManager::instance; }
-    fps::Player& player() const { return *fps::Player::instance; }
+    // This run's controllers, even with another engine used since.
+    mission::GameManager& manager() const {
+        e.makeCurrent();
+        return *mission::GameManager::instance;
+    }
+    fps::Player& player() const {
+        e.makeCurrent();
+        return *fps::Player::instance;
+    }
     platform::KeyValueStore& store() { return run->store(); }
 
     void kill(int count, fps::BodyPartKind part = fps::BodyPartKind::Body) {

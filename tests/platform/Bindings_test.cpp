@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,61 @@ TEST(ClassBinding, OverloadsAreFoundByTheirArgument) {
     EXPECT_EQ(target->kind, platform::FieldKind::Object);
     EXPECT_TRUE(target->wiredByScene);
     EXPECT_FALSE(table.findField("presses")->wiredByScene);
+}
+
+// A listener that would run nothing is refused where the scene binds it, with what is wrong.
+TEST(ClassBinding, AButtonRefusesAListenerItsTargetCannotRun) {
+    auto run = testing_support::freshRun();
+    Engine& e = run->engine();
+    struct Case {
+        const char* handler;
+        FieldValue arg;
+        const char* error;  // empty: bound
+    };
+    const Case cases[] = {
+        {"_Press", {}, ""},
+        {"_Press", FieldValue(std::int64_t{2}), ""},
+        {"_Pres", {}, "button Button: Counted has no handler \"_Pres\""},
+        {"_Press", FieldValue(std::string("x")), "button Button: Counted's handler \"_Press\" takes no such argument"},
+        {"callMsg", {}, "button Button: Counted's handler \"callMsg\" takes no such argument"},
+    };
+    Counted& counted = e.createObject("Target").addComponent<Counted>();
+    platform::Button& button = e.createObject("Button").addComponent<platform::Button>();
+    for (const Case& c : cases) {
+        button.listeners.clear();
+        if (*c.error == '\0') {
+            EXPECT_NO_THROW(button.bind(counted, c.handler, c.arg)) << c.handler;
+            EXPECT_EQ(button.listeners.size(), 1u);
+            continue;
+        }
+        try {
+            button.bind(counted, c.handler, c.arg);
+            ADD_FAILURE() << c.handler << " was bound";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), c.error);
+        }
+        EXPECT_TRUE(button.listeners.empty()) << c.handler;
+    }
+}
+
+// A host message that no shown object takes is said in the log, not lost without a word.
+TEST(ClassBinding, AMessageNoObjectTakesIsLogged) {
+    auto run = testing_support::freshRun();
+    Engine& e = run->engine();
+    e.registerScene("S", [](Engine& eng) { eng.createObject("AdAndroidMessage").addComponent<Counted>(); });
+    e.loadSceneNow("S");
+    e.postMessage("AdAndroidMessage", "callMsg", "watched");
+    e.postMessage("AdAndroidMessag", "callMsg", "watched");
+    e.postMessage("AdAndroidMessage", "callMessage", "watched");
+    e.runFrame();
+    std::vector<std::string> said;
+    for (const std::string& line : run->log.lines())
+        if (line.rfind("a message went undelivered", 0) == 0) said.push_back(line);
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        "a message went undelivered: no shown object \"AdAndroidMessag\" takes \"callMsg\"",
+                        "a message went undelivered: no shown object \"AdAndroidMessage\" takes \"callMessage\"",
+                    }));
+    EXPECT_EQ(e.findObjectOfType<Counted>(false)->lastMessage, "watched");
 }
 
 TEST(Ref, ADestroyedTargetReadsAsNoneWhereverItIsHeld) {

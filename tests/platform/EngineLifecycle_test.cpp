@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/RunStatics.h"
 #include "tests/platform/EngineTestSupport.h"
@@ -223,18 +224,48 @@ TEST(EngineLifecycle, AFrameStepOutsideItsRangeIsRefused) {
     EXPECT_DOUBLE_EQ(e.frameStep(), Engine::kMaxFrameStep);
 }
 
-int gRunCounter = 0;
-platform::RunStatic resetCounter([] { gRunCounter = 0; });
+platform::RunStatic<int> gRunCounter;
 
 TEST(EngineLifecycle, RunStaticsStartCleanInEveryRun) {
     {
         auto run = freshRun();
         gRunCounter = 7;
+        EXPECT_EQ(gRunCounter.get(), 7);
     }
-    EXPECT_EQ(gRunCounter, 0);
+    EXPECT_EQ(gRunCounter.get(), 0);  // outside any run
     gRunCounter = 3;
     auto run = freshRun();
-    EXPECT_EQ(gRunCounter, 0);
+    EXPECT_EQ(gRunCounter.get(), 0);
+}
+
+TEST(EngineLifecycle, TwoLiveEnginesKeepTheirOwnRunStaticsAndTheCurrentOneIsTheOneLastUsed) {
+    auto first = freshRun();
+    Engine& a = first->engine();
+    gRunCounter = 1;
+    {
+        auto second = freshRun();
+        Engine& b = second->engine();
+        EXPECT_EQ(&Engine::current(), &b);  // made last
+        EXPECT_EQ(gRunCounter.get(), 0);
+        gRunCounter = 2;
+        a.runFrame();
+        EXPECT_EQ(&Engine::current(), &a);
+        EXPECT_EQ(gRunCounter.get(), 1);
+        b.makeCurrent();
+        EXPECT_EQ(gRunCounter.get(), 2);
+    }
+    // The second engine's end gives the thread back to the one current before it.
+    EXPECT_EQ(&Engine::current(), &a);
+    EXPECT_EQ(gRunCounter.get(), 1);
+}
+
+TEST(EngineLifecycle, NoEngineIsCurrentOnAnotherThread) {
+    auto run = freshRun();
+    bool seen = true;
+    std::thread other([&] { seen = Engine::hasCurrent(); });
+    other.join();
+    EXPECT_FALSE(seen);
+    EXPECT_TRUE(Engine::hasCurrent());
 }
 
 }  // namespace

@@ -50,7 +50,10 @@ TEST(SceneWiring, ReportsAnUnwiredFieldAListAndAButtonBoundToNothing) {
         auto& w = eng.createObject("Controller", &root).addComponent<Wired>();
         w.pages = {&root, nullptr};
         auto& button = eng.createObject("Button", &root).addComponent<platform::Button>();
-        button.bind(w, "_Press").bind(w, "_Pres").bind(w, "_Press", platform::FieldValue(std::int64_t{1}));
+        button.bind(w, "_Press");
+        // Listeners bind() refuses, as a scene file read from elsewhere would set them.
+        button.listeners.push_back({&w, "_Pres", {}});
+        button.listeners.push_back({&w, "_Press", platform::FieldValue(std::int64_t{1})});
     });
     e.loadSceneNow("Fixture");
     EXPECT_EQ(platform::unwiredReferences(e),

@@ -180,15 +180,40 @@ test('two tabs never undo each other: the second takes the game over, the first 
   await expect(text(third, 'EnergyText')).toHaveText('130', { timeout: 20_000 });
 });
 
+// A tab taken over that has not heard of it yet still writes: under its own epoch, which no reader
+// takes once a newer holder has written. Three copies of the page's storage module on one page
+// stand for three tabs.
+test('a write of a tab that has not heard of the take-over never reaches a reader', async ({ page }) => {
+  await page.goto('/favicon.svg');
+  const seen = await page.evaluate(async () => {
+    const text = (store) => new TextDecoder().decode(store.readBytes('campaign.profile'));
+    const first = await import('/profile/storage.js?first');
+    await first.openStorage('campaign.profile');
+    first.storage.write('campaign.profile', 'bought in the first tab');
+    await first.storage.settled();
+    const second = await import('/profile/storage.js?second');
+    await second.openStorage('campaign.profile');
+    first.storage.write('campaign.profile', 'stale');
+    const staleDurable = await first.storage.settled();
+    const third = await import('/profile/storage.js?third');
+    await third.openStorage('campaign.profile');
+    return [text(second.storage), staleDurable, (await second.storage.stored())['campaign.profile'], text(third.storage)];
+  });
+  expect(seen).toEqual(['bought in the first tab', true, 'bought in the first tab', 'bought in the first tab']);
+});
+
+// The press hands its commit over in its own event: the storage read right after it, in the same
+// task (no frame, no pagehide in between), finds the purchase; so does a new tab after this one is
+// closed.
 test('a purchase is kept when the tab is closed before the next animation frame', async ({ page, context }) => {
   await collectFirstTimeReward(page);
   await button(page, 'press MainMenuManager._EnergyShopButton').click();
-  const buy = button(page, 'press MainMenuManager._BuyEnergyButton');
-  await expect(buy).toBeVisible();
-  // The press and the close in one go: no frame runs between them.
-  await page.evaluate((press) => {
+  await expect(button(page, 'press MainMenuManager._BuyEnergyButton')).toBeVisible();
+  const seen = await page.evaluate((press) => {
     document.querySelector(`button.game-button[data-press=${JSON.stringify(press)}]`).click();
+    return window.campaignProfile.stored();  // its transaction comes after any handed over before it
   }, 'press MainMenuManager._BuyEnergyButton');
+  expect(JSON.parse(seen['campaign.profile']).entries.ENERGY).toBe(130);
   await page.close();
   const again = await context.newPage();
   await openGame(again);

@@ -217,6 +217,8 @@ std::string summaryCsv(const std::vector<RunResult>& runs) {
     return out;
 }
 
+constexpr const char* kRunTextEnd = "end of run\n";
+
 std::string runsCsv(const std::vector<RunResult>& runs) {
     std::string out = "run,seed,strategy,player,tuning,end,mission,missions_completed,days,videos,moves,reason\n";
     for (const RunResult& r : runs) {
@@ -234,10 +236,16 @@ std::string runToText(const RunResult& run) {
                       (run.finished ? "1" : "0") + "," + std::to_string(run.stuckMission) + "," +
                       std::to_string(run.days) + "," + std::to_string(run.videos) + "," + std::to_string(run.moves) +
                       "," + quotedCsv(run.stuck) + "," + run.player + "," + run.tuning + "," + quotedCsv(run.error) + "\n";
-    return out + MissionsCsv::write({run}) + "\n" + attemptsCsv({run});
+    return out + MissionsCsv::write({run}) + "\n" + attemptsCsv({run}) + kRunTextEnd;
 }
 
-std::optional<RunResult> runFromText(const std::string& text) {
+std::optional<RunResult> runFromText(const std::string& whole) {
+    // A text cut anywhere, at a line's end too, lacks its last line.
+    const std::string_view last = kRunTextEnd;
+    if (whole.size() < last.size() + 1 || whole.compare(whole.size() - last.size(), last.size(), last) != 0 ||
+        whole[whole.size() - last.size() - 1] != '\n')
+        return std::nullopt;
+    const std::string text = whole.substr(0, whole.size() - last.size());
     const std::size_t end = text.find('\n');
     if (end == std::string::npos) return std::nullopt;
     const std::vector<std::string> head = splitCsvLine(text.substr(0, end));

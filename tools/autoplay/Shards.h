@@ -41,14 +41,18 @@ ReportFiles shardFiles(const AutoplayOptions& options, const std::vector<Variant
                        const std::vector<RunResult>& otherStrategies);
 
 // The shards' folders gathered: their runs in the order one machine plays them, under the
-// options they were played with (strategy, missions, seed, runs, player, pacing, ...).
+// options and tunings they were played with (strategy, missions, seed, runs, player, pacing,
+// each variant's label and values), whatever the merge's own options say. Refused (error set)
+// when a shard has no meta.txt or one that does not read, when the shards disagree, when a file
+// is not a whole run or not the run its task plays, or when runs are missing.
 struct MergedShards {
     AutoplayOptions options;
+    std::vector<Variant> variants;
     std::vector<RunResult> runs;
     std::vector<RunResult> compared;  // the runs and the other strategies'
     std::string error;                // set when the shards do not make one set of runs
 };
-MergedShards mergeShards(const AutoplayOptions& options, const std::vector<Variant>& variants);
+MergedShards mergeShards(const AutoplayOptions& options);
 
 // "A-B" or "A" into the options' missions; false for anything else or outside 1 to 30.
 bool parseMissions(const std::string& text, AutoplayOptions& options);

@@ -13,7 +13,9 @@
 #include "tools/inspect/LiveObjects.h"
 #include "tools/inspect/ScenarioError.h"
 #include "tools/inspect/ScreenModel.h"
+#include "tools/script/RunningCommands.h"
 #include "tools/script/ScenarioParser.h"
+#include "tools/explore/Fingerprint.h"
 #include "platform/Services.h"
 #include "platform/store/MemoryStore.h"
 #include "scenes/Scenes.h"
@@ -95,6 +97,35 @@ Screen ExploredGame::screen() const {
         if (!line.presses.empty()) screen.buttons.push_back({panel, line.presses});
     }
     return screen;
+}
+
+bool ExploredGame::pressRefused(std::string_view pressLine) {
+    auto parsed = scenario::parseLine(pressLine, 1);
+    if (!parsed || !parsed.value()) return false;
+    const auto* press = std::get_if<scenario::Press>(&parsed.value()->action);
+    if (!press) return false;
+    try {
+        return runner::whyPressWouldDoNothing(parts_->session->engine(), *press).has_value();
+    } catch (const std::exception&) {
+        return false;  // the press itself will tell
+    }
+}
+
+std::uint64_t ExploredGame::fingerprint() const {
+    std::uint64_t hash = kFingerprintStart;
+    const runner::ScreenModel model = runner::ScreenModel::of(parts_->session->engine());
+    hash = fingerprintOf(model.scene, hash);
+    for (const runner::ScreenLine& line : model.lines) {
+        hash = fingerprintOf(line.path, hash);
+        hash = fingerprintOf(line.text, hash);
+        for (const std::string& press : line.presses) hash = fingerprintOf(press, hash);
+    }
+    for (const platform::StoredEntry& entry : parts_->store->entries()) {
+        hash = fingerprintOf(entry.key, hash);
+        if (const auto* value = std::get_if<std::int32_t>(&entry.value)) hash = fingerprintOf(std::to_string(*value), hash);
+        else hash = fingerprintOf(std::get<std::string>(entry.value), hash);
+    }
+    return hash;
 }
 
 std::vector<platform::StoredEntry> ExploredGame::profile() const { return parts_->store->entries(); }

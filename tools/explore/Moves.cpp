@@ -58,7 +58,7 @@ std::vector<Move> movesOn(const Screen& screen, const Settings& settings, const 
         for (const std::string& press : button.presses) {
             // Two buttons of one press line are one move: the runner touches the first of them.
             if (!pressed.insert(press).second) continue;
-            Move move{afterPrefix(press, "press "), {press, std::string(kAfterTouch)}, {}, true, false};
+            Move move{.label = afterPrefix(press, "press "), .lines = {press, std::string(kAfterTouch)}, .listed = true};
             for (const std::string& runs : button.presses) move.runs.push_back(afterPrefix(runs, "press "));
             moves.push_back(std::move(move));
         }
@@ -66,35 +66,36 @@ std::vector<Move> movesOn(const Screen& screen, const Settings& settings, const 
     if (levelRuns) {
         // Every enemy killed and the end panel let show: a mission won in one move, so that
         // the many wins deep states need cost a move each.
-        Move win{"fps win", {"fps kill", "wait 3"}, {}, false, true};
-        win.repeatFirst = true;
-        moves.push_back(std::move(win));
+        moves.push_back({.label = "fps win", .lines = {"fps kill", "wait 3"}, .onward = true, .repeatFirst = true});
         for (std::string_view action : kLevelActions)
-            moves.push_back({std::string(action), {std::string(action)}, {}, false, action == "fps kill"});
+            moves.push_back({.label = std::string(action), .lines = {std::string(action)}, .onward = action == "fps kill"});
     }
     for (std::string_view answer : {"watched", "failed", "silent"})
         if (answer != settings.video)
-            moves.push_back({"host video " + std::string(answer), {"host video " + std::string(answer)}, {}, false, false});
+            moves.push_back({.label = "host video " + std::string(answer), .lines = {"host video " + std::string(answer)}});
     for (const auto& [callback, text] : std::array<std::pair<std::string_view, std::string_view>, 3>{
              {{"callMsg", "\"reward\""}, {"callFail", "\"closed\""}, {"callChannel", "\"\""}}}) {
         const std::string line = "host send " + std::string(callback) + " " + std::string(text);
-        moves.push_back({"host send " + std::string(callback), {line, std::string(kAfterTouch)},
-                         {"host send " + std::string(callback)}, false, false});
+        moves.push_back({.label = "host send " + std::string(callback),
+                         .lines = {line, std::string(kAfterTouch)},
+                         .runs = {"host send " + std::string(callback)}});
     }
     // The channel's information with every control it can show, the links of the main menu's
     // advertising view among them.
-    moves.push_back({"host send callChannel links", {std::string(kChannelWithLinks), std::string(kAfterTouch)},
-                     {"host send callChannel"}, false, false});
+    moves.push_back({.label = "host send callChannel links",
+                     .lines = {std::string(kChannelWithLinks), std::string(kAfterTouch)},
+                     .runs = {"host send callChannel"}});
     for (std::string_view seconds : {"3600", "43200", "86400"})
-        moves.push_back({"clock +" + std::string(seconds), {"device clock +" + std::string(seconds)}, {}, false, false});
-    moves.push_back({settings.network == "none" ? "network on" : "network off",
-                     {settings.network == "none" ? "device network wifi" : "device network none"}, {}, false, false});
-    moves.push_back({settings.language == "English" ? "language Chinese" : "language English",
-                     {settings.language == "English" ? "device language Chinese" : "device language English"}, {}, false,
-                     false});
-    moves.push_back({"restart", boot, {}, false, false});
-    moves.push_back({"wait 1", {"wait 1"}, {}, false, false});
-    moves.push_back({"wait 6", {"wait 6"}, {}, false, !levelRuns});
+        moves.push_back({.label = "clock +" + std::string(seconds), .lines = {"device clock +" + std::string(seconds)}});
+    const bool offline = settings.network == "none";
+    moves.push_back({.label = offline ? "network on" : "network off",
+                     .lines = {offline ? "device network wifi" : "device network none"}});
+    const bool english = settings.language == "English";
+    moves.push_back({.label = english ? "language Chinese" : "language English",
+                     .lines = {english ? "device language Chinese" : "device language English"}});
+    moves.push_back({.label = "restart", .lines = boot, .restarts = true});
+    moves.push_back({.label = "wait 1", .lines = {"wait 1"}, .onlyTime = true});
+    moves.push_back({.label = "wait 6", .lines = {"wait 6"}, .onward = !levelRuns, .onlyTime = true});
     return moves;
 }
 

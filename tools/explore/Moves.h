@@ -10,14 +10,18 @@ namespace explore {
 
 // One move of the explorer: the lines it runs, as a scenario file holds them.
 struct Move {
-    std::string label;               // how the map's edges name it
-    std::vector<std::string> lines;  // the first is the move itself; the rest let the game run on
-    std::vector<std::string> runs;   // the handlers a press runs (every listener of the button)
+    std::string label{};             // how the map's edges name it
+    std::vector<std::string> lines{};  // the first is the move itself; the rest let the game run on
+    std::vector<std::string> runs{};   // the handlers a press runs (every listener of the button)
     bool listed = false;             // a press the screen listed: any error of it is the game's
     bool onward = false;             // leads on through a mission when nothing new is in reach
     bool repeatFirst = false;        // its first line runs again until the game refuses it
+    bool restarts = false;           // starts the app again on the profile as it stands
+    bool onlyTime = false;           // lets game time pass and nothing else
     bool operator==(const Move&) const = default;
 };
+
+using Path = std::vector<Move>;
 
 // The device and host settings the moves so far have made, which the screen does not show.
 struct Settings {

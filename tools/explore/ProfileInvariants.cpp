@@ -153,6 +153,23 @@ void checkMissions(Checker& check) {
 
 }  // namespace
 
+namespace {
+
+class ScenarioProfileRules : public runner::ProfileRules {
+public:
+    ScenarioProfileRules() { invariants_.slotsMayBeExchanged(); }
+    std::vector<std::string> broken(const std::vector<platform::StoredEntry>& profile) override {
+        return invariants_.check(profile);
+    }
+
+private:
+    ProfileInvariants invariants_;
+};
+
+}  // namespace
+
+std::unique_ptr<runner::ProfileRules> gameProfileRules() { return std::make_unique<ScenarioProfileRules>(); }
+
 std::vector<std::string> ProfileInvariants::check(const std::vector<platform::StoredEntry>& list) {
     Entries entries;
     for (const auto& entry : list) entries.emplace(entry.key, entry.value);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/KeyValueStore.h"
+#include "tools/script/ProfileRules.h"
 
 namespace explore {
 
@@ -33,5 +35,9 @@ private:
     bool slotsExchanged_ = false;
     std::map<std::string, std::int32_t> highest_;  // keys that never go down: the most seen
 };
+
+// The rules as `expect profile rules` checks them in a scenario run: the briefing's switch is not
+// seen there, so a slot may hold either kind of weapon.
+std::unique_ptr<runner::ProfileRules> gameProfileRules();
 
 }  // namespace explore

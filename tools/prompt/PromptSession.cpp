@@ -213,4 +213,13 @@ int PromptSession::exitStatus() const {
     return anyFailure_ ? 1 : 0;
 }
 
+std::string promptLine(runner::GameSession& session) {
+    const platform::LocalDateTime t = session.platform().device.now();
+    char clock[48];
+    std::snprintf(clock, sizeof clock, "%04d-%02d-%02d %02d:%02d:%02d", t.year % 10000, t.month % 100, t.day % 100,
+                  t.hour % 100, t.minute % 100, t.second % 100);
+    const std::string& scene = session.engine().activeSceneName();
+    return "campaign (" + (scene.empty() ? std::string("no scene") : scene) + ", " + clock + ")> ";
+}
+
 }  // namespace prompt

@@ -73,4 +73,7 @@ private:
     bool savingStopped_ = false;  // said, and not yet said to have resumed
 };
 
+// The prompt, with what the player would see at the top of a phone: the scene and the clock.
+std::string promptLine(runner::GameSession& session);
+
 }  // namespace prompt

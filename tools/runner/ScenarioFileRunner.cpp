@@ -75,6 +75,7 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
     FileOutcome outcome;
     try {
         GameSession session(std::move(profile.store), settings_.registerScenes, settings_.logCopy);
+        if (settings_.profileRules) session.setProfileRules(settings_.profileRules());
         FrameTally tally{session, frames};
         CommandExecutor executor(session, out_);
         scenario::forEachScenarioCommand(text, name, [&](const scenario::Command& command) {

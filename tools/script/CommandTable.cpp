@@ -137,6 +137,15 @@ struct RecordChecks {
         return runner::RecordExpectations(s.platform(), s.cursors()).check(e);
     }
 };
+struct RulesChecks {
+    static runner::Check check(const ex::ProfileKeepsRules&, runner::GameSession& s) {
+        runner::ProfileRules* rules = s.profileRules();
+        if (!rules) return {false, "the profile's rules", "no rules of the profile given to this run"};
+        std::string broken;
+        for (const std::string& rule : rules->broken(s.platform().store().entries())) broken += (broken.empty() ? "" : "; ") + rule;
+        return {broken.empty(), "the profile's rules kept", broken.empty() ? "all kept" : broken};
+    }
+};
 struct FieldChecks {
     static runner::Check check(const ex::FieldValue& e, runner::GameSession& s) {
         return runner::checkFieldValue(s.engine(), e);
@@ -371,6 +380,10 @@ constexpr std::array kTable = {
                                                    std::string key = r.takeText("KEY");
                                                    return ex::ProfileText{std::move(key), r.takeText("TEXT")};
                                                }),
+    expectation<ex::ProfileKeepsRules, RulesChecks>(
+        "expect profile rules", "expect profile rules",
+        "the profile keeps the game's rules (no count below 0, nothing unlocked out of turn, nothing gone back)",
+        [](ArgumentReader&) -> Expectation { return ex::ProfileKeepsRules{}; }),
     expectation<ex::ProfileAbsent, RecordChecks>(
         "expect absent", "expect absent KEY", "the profile store has no such key",
         [](ArgumentReader& r) -> Expectation { return ex::ProfileAbsent{r.takeText("KEY")}; }),

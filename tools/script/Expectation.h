@@ -83,6 +83,9 @@ struct ProfileAbsent {  // expect absent KEY
     std::string key;
     bool operator==(const ProfileAbsent&) const = default;
 };
+struct ProfileKeepsRules {  // expect profile rules
+    bool operator==(const ProfileKeepsRules&) const = default;
+};
 struct Sent {  // expect sent COMMAND "PARAM"; without PARAM any parameter matches
     std::string command;
     std::optional<std::string> param;
@@ -154,7 +157,8 @@ using Expectation = std::variant<expect::Scene, expect::Shown, expect::Active, e
                                  expect::ProfileInt, expect::ProfileText, expect::ProfileAbsent, expect::Sent,
                                  expect::NotSent, expect::SoundHeard, expect::Silent, expect::Event, expect::Log,
                                  expect::TimeScale, expect::Opened, expect::Shared, expect::NotShared,
-                                 expect::FpsHp, expect::FpsInHand, expect::FpsCarried, expect::FpsWeapon>;
+                                 expect::FpsHp, expect::FpsInHand, expect::FpsCarried, expect::FpsWeapon,
+                                 expect::ProfileKeepsRules>;
 
 // "=", "!=", "<", "<=", ">", ">=".
 std::string_view toString(CompareOp op);

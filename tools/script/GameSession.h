@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/KeyValueStore.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tools/script/ProfileRules.h"
 
 namespace runner {
 
@@ -34,6 +35,9 @@ public:
     platform::HeadlessPlatform& platform() { return *platform_; }
     platform::Engine& engine() { return platform_->engine(); }
     Cursors& cursors() { return cursors_; }
+    // The profile's rules, when the program gave them (`expect profile rules` checks them).
+    void setProfileRules(std::unique_ptr<ProfileRules> rules) { profileRules_ = std::move(rules); }
+    ProfileRules* profileRules() { return profileRules_.get(); }
 
     // Set from a signal handler to the signal's number: the next frame throws StopRequested
     // instead of running, so a long command ends where the game stands.
@@ -48,6 +52,7 @@ public:
 private:
     std::unique_ptr<platform::HeadlessPlatform> platform_;
     Cursors cursors_;
+    std::unique_ptr<ProfileRules> profileRules_;
 };
 
 }  // namespace runner

@@ -162,8 +162,10 @@ inline void buildMenu(platform::Engine& e) {
 
 inline void buildOther(platform::Engine& e) {
     auto& ticker = scenes::object(e, "OtherRoot", nullptr).addComponent<Ticker>();
-    // Bound to a handler the Ticker does not list: a scene wiring fault.
-    scenes::button(e, "MiswiredButton", &ticker.gameObject(), ticker, "_Tick");
+    // A listener naming a handler the Ticker does not list: a scene wiring fault that
+    // Button::bind refuses, so it is set the way a scene file read from elsewhere would set it.
+    auto& miswired = scenes::object(e, "MiswiredButton", &ticker.gameObject()).addComponent<platform::Button>();
+    miswired.listeners.push_back({&ticker, "_Tick", {}});
 }
 
 inline void registerTestScenes(platform::Engine& e) {

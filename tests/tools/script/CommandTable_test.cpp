@@ -29,7 +29,7 @@ const std::set<std::string> kFileCommands = {
     "frame-step", "wait", "frames", "wait until", "call", "press", "fps kill", "fps shoot", "fps hurt", "fps zoom",
     "fps select", "fps aim", "fps look", "fps walk", "fps fire", "fps grenade", "fps attacks", "expect scene", "expect shown", "expect hidden",
     "expect active", "expect inactive", "expect enabled", "expect disabled", "expect text", "expect fill",
-    "expect picture", "expect muted", "expect unmuted", "expect angle", "expect value", "expect profile",
+    "expect picture", "expect muted", "expect unmuted", "expect angle", "expect value", "expect profile", "expect profile rules",
     "expect profile-text", "expect absent", "expect sent", "expect not-sent", "expect sound", "expect silent",
     "expect event", "expect log", "expect timescale", "expect opened", "expect shared", "expect not-shared",
     "expect fps hp", "expect fps in-hand", "expect fps carried", "expect fps not-carried", "expect fps weapon",

@@ -1,11 +1,11 @@
-#include "app/play/MachineClock.h"
+#include "tools/prompt/MachineClock.h"
 
 #include <ctime>
 
 #include "tools/script/DeviceCommands.h"
 #include "tools/script/ClockTimeParser.h"
 
-namespace app {
+namespace prompt {
 
 platform::LocalDateTime machineLocalTime(int* machineOffsetMinutes) {
     const std::time_t now = std::time(nullptr);
@@ -40,4 +40,4 @@ std::optional<platform::LocalDateTime> parseClockOption(std::string_view text, i
     return t;
 }
 
-}  // namespace app
+}  // namespace prompt

@@ -6,7 +6,7 @@
 
 #include "platform/Device.h"
 
-namespace app {
+namespace prompt {
 
 // The farthest from UTC a device's local time may be: the game's stored moments and the
 // scenario language take no more, and no place on earth is farther than 14 hours.
@@ -22,4 +22,4 @@ platform::LocalDateTime machineLocalTime(int* machineOffsetMinutes = nullptr);
 // is not such a moment.
 std::optional<platform::LocalDateTime> parseClockOption(std::string_view text, int utcOffsetMinutes);
 
-}  // namespace app
+}  // namespace prompt
