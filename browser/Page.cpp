@@ -78,9 +78,9 @@ int Page::advance(double realSeconds) { return platform_.advance(realSeconds); }
 
 std::string Page::screenJson() {
     platform::Engine& e = platform_.engine();
-    const runner::ScreenModel model = runner::ScreenModel::of(e, runner::ScreenModel::Showing::AlsoPictures);
+    const inspect::ScreenModel model = inspect::ScreenModel::of(e, inspect::ScreenModel::Showing::AlsoPictures);
     nlohmann::json lines = nlohmann::json::array();
-    for (const runner::ScreenLine& l : model.lines) {
+    for (const inspect::ScreenLine& l : model.lines) {
         nlohmann::json line = {{"depth", l.depth}, {"path", l.path}, {"name", l.name}, {"text", l.text},
                                {"presses", l.presses}};
         if (!l.picture.empty()) {
@@ -100,8 +100,8 @@ std::string Page::screenJson() {
 std::string Page::press(const std::string& path) {
     platform::Engine& e = platform_.engine();
     // A fresh model: its objects are live now, whatever ran since the page last drew.
-    const runner::ScreenModel model = runner::ScreenModel::of(e, runner::ScreenModel::Showing::AlsoPictures);
-    for (const runner::ScreenLine& l : model.lines) {
+    const inspect::ScreenModel model = inspect::ScreenModel::of(e, inspect::ScreenModel::Showing::AlsoPictures);
+    for (const inspect::ScreenLine& l : model.lines) {
         if (l.path != path || l.presses.empty()) continue;
         auto* button = l.object->getComponent<platform::Button>();
         if (!button) break;

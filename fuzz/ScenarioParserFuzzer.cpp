@@ -7,6 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    (void)scenario::parseScenario(text, "fuzz.scn");
+    (void)script::parseScenario(text, "fuzz.scn");
     return 0;
 }

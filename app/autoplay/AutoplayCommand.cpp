@@ -67,7 +67,7 @@ int merge(const AutoplayOptions& options, std::ostream& out, std::ostream& err) 
     fs::create_directories(*options.reportFolder, ec);
     const autoplay::ReportFiles files = autoplay::reportFiles(merged.runs, merged.compared, merged.options, merged.variants);
     if (std::string why; !writeAll(*options.reportFolder, files, why))
-        return fail(err, "cannot write the report in " + runner::quoted(options.reportFolder->string()) + ": " + why);
+        return fail(err, "cannot write the report in " + inspect::quoted(options.reportFolder->string()) + ": " + why);
     out << "autoplay: merged " << merged.runs.size() << " runs from " << options.mergeFolders.size() << " shards\n";
     return 0;
 }
@@ -75,12 +75,12 @@ int merge(const AutoplayOptions& options, std::ostream& out, std::ostream& err) 
 // What a set of options cannot play, said before any run: "" when it can.
 std::string refusal(const AutoplayOptions& options, const autoplay::Variants& variants) {
     if (!autoplay::Strategy::named(options.strategy, true))
-        return "no strategy named " + runner::quoted(options.strategy) + " (none, cheapest, best-weapon or balanced)";
+        return "no strategy named " + inspect::quoted(options.strategy) + " (none, cheapest, best-weapon or balanced)";
     if (!variants.error.empty()) return variants.error;
     if (!variants.list.front().tuning.player(options.player)) {
         std::string names;
         for (const std::string& n : variants.list.front().tuning.playerNames()) names += (names.empty() ? "" : ", ") + n;
-        return "no player named " + runner::quoted(options.player) + " (" + names + ")";
+        return "no player named " + inspect::quoted(options.player) + " (" + names + ")";
     }
     if (options.shards < 1 || options.shard < 1 || options.shard > options.shards)
         return "--shard takes I/N with 1 <= I <= N";
@@ -100,18 +100,18 @@ std::string refusal(const AutoplayOptions& options, const autoplay::Variants& va
 std::string outputProblem(const AutoplayOptions& options) {
     const bool sharded = options.shards > 1;
     if (options.profilePath && !fs::is_regular_file(*options.profilePath))
-        return "no profile file " + runner::quoted(options.profilePath->string());
+        return "no profile file " + inspect::quoted(options.profilePath->string());
     if (sharded && !options.reportFolder) return "--shard needs --report DIR, where the shard keeps its runs for --merge";
     if (options.reportFolder) {
         std::error_code ec;
         fs::create_directories(*options.reportFolder / (sharded ? autoplay::kShardFolder : ""), ec);
         if (!fs::is_directory(*options.reportFolder))
-            return "cannot make the report folder " + runner::quoted(options.reportFolder->string());
+            return "cannot make the report folder " + inspect::quoted(options.reportFolder->string());
         if (const std::string problem = reportFolderProblem(*options.reportFolder); !problem.empty())
-            return "cannot write the report in " + runner::quoted(options.reportFolder->string()) + ": " + problem;
+            return "cannot write the report in " + inspect::quoted(options.reportFolder->string()) + ": " + problem;
     }
     if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc))
-        return "cannot write the recording to " + runner::quoted(options.recordPath->string());
+        return "cannot write the recording to " + inspect::quoted(options.recordPath->string());
     return {};
 }
 
@@ -211,7 +211,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         runsByTask.emplace_back(taskNumbers[i], *played[i].result);
     }
     if (options.recordPath && !played.empty() && !writeInPlace(*options.recordPath, played.front().recording))
-        status = fail(err, "cannot write the recording to " + runner::quoted(options.recordPath->string()));
+        status = fail(err, "cannot write the recording to " + inspect::quoted(options.recordPath->string()));
     if (options.reportFolder) {
         // The strategies chart compares all four: those not asked for play once, on the first seed.
         std::vector<RunResult> compared = runs, others;
@@ -232,7 +232,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
                                                     : autoplay::reportFiles(runs, compared, options, variants.list);
         const fs::path into = sharded ? *options.reportFolder / autoplay::kShardFolder : *options.reportFolder;
         if (std::string why; !writeAll(into, files, why))
-            status = fail(err, "cannot write the report in " + runner::quoted(options.reportFolder->string()) + ": " + why);
+            status = fail(err, "cannot write the report in " + inspect::quoted(options.reportFolder->string()) + ": " + why);
     }
     printSummary(runs, options, out);
     if (status == 0 && std::any_of(runs.begin(), runs.end(), [](const RunResult& r) { return !r.finished; })) status = 1;

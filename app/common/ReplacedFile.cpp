@@ -73,7 +73,7 @@ bool writeReplaced(const std::filesystem::path& destination, std::string_view te
     std::string why;
     std::unique_ptr<ReplacedFile> file = ReplacedFile::open(destination, why);
     if (file && file->commit(text, why)) return true;
-    error = "cannot write " + runner::quoted(destination.string()) + ": " + why;
+    error = "cannot write " + inspect::quoted(destination.string()) + ": " + why;
     return false;
 }
 

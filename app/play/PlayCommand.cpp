@@ -112,7 +112,7 @@ int playGame(const PlayOptions& options) {
     if (options.clock) {
         std::optional<platform::LocalDateTime> given = prompt::parseClockOption(*options.clock, clockStart.utcOffsetMinutes);
         if (!given)
-            return fail("--clock " + runner::quoted(*options.clock) +
+            return fail("--clock " + inspect::quoted(*options.clock) +
                         " is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"");
         clockStart = *given;
     }
@@ -125,7 +125,7 @@ int playGame(const PlayOptions& options) {
     }
     // A recording that could not be kept is refused before anything is played.
     if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc))
-        return fail("cannot write the recording to " + runner::quoted(*options.recordPath));
+        return fail("cannot write the recording to " + inspect::quoted(*options.recordPath));
 
     std::error_code ec;
     if (options.newProfile && fs::exists(*path, ec)) {
@@ -154,7 +154,7 @@ int playGame(const PlayOptions& options) {
         // The tuned values hold for the whole session and go back with it.
         std::optional<tuning::TunedCatalogues> tuned;
         if (tuning) tuned.emplace(*tuning);
-        runner::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
+        script::GameSession session(std::move(profile.store), scenes::registerScenes, logCopy);
         session.setProfileRules(explore::gameProfileRules());
         session.platform().device.setUtcOffset(clockStart.utcOffsetMinutes);
         session.platform().device.setClock(clockStart);
@@ -187,7 +187,7 @@ int playGame(const PlayOptions& options) {
         outputClosed = !(std::cout << std::flush);
         // Waits for the writer: whatever it commits now is reported as the last frame's.
         platform::CommitResult saved = session.platform().store().commit();
-        if (!saved.ok) status = fail("the profile " + runner::quoted(path->string()) + " was not saved: " + saved.error);
+        if (!saved.ok) status = fail("the profile " + inspect::quoted(path->string()) + " was not saved: " + saved.error);
     }
     if (outputClosed) status = fail("the standard output was closed, so the game ended there");
     std::cout << std::flush;

@@ -32,7 +32,7 @@ int fail(const std::string& message) {
     return 2;
 }
 
-bool stopAsked() { return runner::GameSession::stopSignal != 0; }
+bool stopAsked() { return script::GameSession::stopSignal != 0; }
 
 // The closing line, the JUnit report put in place, and the exit status.
 int closed(runner::RunResults& results, ReplacedFile* junit, const runner::Reporting& reporting) {
@@ -41,7 +41,7 @@ int closed(runner::RunResults& results, ReplacedFile* junit, const runner::Repor
     if (stopAsked() || !junit) return status;
     results.writeJUnit(junit->stream());
     if (std::string error; !junit->commit(error))
-        return fail("cannot write the JUnit report to " + runner::quoted(*reporting.junitPath) + ": " + error);
+        return fail("cannot write the JUnit report to " + inspect::quoted(*reporting.junitPath) + ": " + error);
     return status;
 }
 
@@ -50,7 +50,7 @@ std::unique_ptr<ReplacedFile> openJUnit(const runner::Reporting& reporting, std:
     if (!reporting.junitPath) return nullptr;
     std::string why;
     std::unique_ptr<ReplacedFile> file = ReplacedFile::open(*reporting.junitPath, why);
-    if (!file) error = "cannot write the JUnit report to " + runner::quoted(*reporting.junitPath) + ": " + why;
+    if (!file) error = "cannot write the JUnit report to " + inspect::quoted(*reporting.junitPath) + ": " + why;
     return file;
 }
 
@@ -125,11 +125,11 @@ int runScenarios(const RunOptions& options, std::ostream& out) {
         runner::StopSignals signals;
         try {
             status = options.workerFolder ? runAsWorker(options) : runAll(options, out);
-        } catch (const runner::StopRequested&) {
+        } catch (const script::StopRequested&) {
             // Everything the run made (profiles' folders, the report under way) is gone by now.
         }
     }
-    if (const int signal = runner::GameSession::stopSignal; signal != 0) runner::endBySignal(signal);
+    if (const int signal = script::GameSession::stopSignal; signal != 0) runner::endBySignal(signal);
     return status;
 }
 

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool stopAsked() { return runner::GameSession::stopSignal != 0; }
+bool stopAsked() { return script::GameSession::stopSignal != 0; }
 
 // What a file printed in its worker, taken from the folder.
 std::string printedBy(const fs::path& file) {

@@ -75,7 +75,7 @@ CommittedStates CommittedStates::record(const std::string& script, const std::fi
     }
     auto recording = std::make_unique<RecordingStore>(std::move(opened.store), recorded.states);
     platform::KeyValueStore* store = recording.get();
-    runner::GameSession session(std::move(recording), scenes::registerScenes);
+    script::GameSession session(std::move(recording), scenes::registerScenes);
 
     // The screens the prompt prints are of no interest here.
     std::ostream discard(nullptr);

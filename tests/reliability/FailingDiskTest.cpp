@@ -65,7 +65,7 @@ protected:
         auto opened = platform::SqliteStore::open(path_);
         ASSERT_TRUE(opened.store) << opened.error;
         store_ = opened.store.get();
-        session_ = std::make_unique<runner::GameSession>(std::move(opened.store), scenes::registerScenes);
+        session_ = std::make_unique<script::GameSession>(std::move(opened.store), scenes::registerScenes);
         session_->engine().onCommitted = [this](std::int64_t frame) { savedFrames_.push_back(frame); };
         prompt_ = std::make_unique<prompt::PromptSession>(*session_, discard_, false);
         prompt_->boot();
@@ -96,7 +96,7 @@ protected:
     std::unique_ptr<app::TemporaryFolder> folder_;
     fs::path path_;
     platform::SqliteStore* store_ = nullptr;
-    std::unique_ptr<runner::GameSession> session_;
+    std::unique_ptr<script::GameSession> session_;
     std::unique_ptr<prompt::PromptSession> prompt_;
     std::vector<std::int64_t> savedFrames_;
 };

@@ -87,7 +87,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 class Player {
 public:
-    Player(std::uint64_t seed, std::ostream* trace, runner::SceneRegistration registerScenes)
+    Player(std::uint64_t seed, std::ostream* trace, script::SceneRegistration registerScenes)
         : random_(seed), trace_(trace), registerScenes_(std::move(registerScenes)) {}
 
     // What the session got to, for its line in the run's report.
@@ -123,7 +123,7 @@ private:
             return "start " + std::to_string(start + 1) + ": the profile on disk is not what the last start left: " +
                    killtest::describeEntries(opened.store->entries()) + "\ninstead of " + killtest::describeEntries(left);
         platform::SqliteStore* store = opened.store.get();
-        runner::GameSession session(std::move(opened.store), registerScenes_);
+        script::GameSession session(std::move(opened.store), registerScenes_);
         std::ostringstream shown;
         prompt::PromptSession prompt(session, shown, false);
         prompt.boot();
@@ -265,7 +265,7 @@ private:
 
     std::mt19937_64 random_;
     std::ostream* trace_;
-    runner::SceneRegistration registerScenes_;
+    script::SceneRegistration registerScenes_;
     ProfileInvariants invariants_;
     std::vector<std::string> screen_;
     std::deque<std::string> lastMoves_;
@@ -343,9 +343,9 @@ std::uint64_t sessionSeed(std::uint64_t runSeed, int index) {
 }
 
 std::string playSession(std::uint64_t seed, int moves, const fs::path& profile, std::string* summary,
-                        std::ostream* trace, const runner::SceneRegistration& registerScenes) {
+                        std::ostream* trace, const script::SceneRegistration& registerScenes) {
     try {
-        Player player(seed, trace, registerScenes ? registerScenes : runner::SceneRegistration(scenes::registerScenes));
+        Player player(seed, trace, registerScenes ? registerScenes : script::SceneRegistration(scenes::registerScenes));
         std::string fault = player.play(moves, profile);
         if (summary) *summary = player.summary();
         return fault;

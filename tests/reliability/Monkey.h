@@ -27,7 +27,7 @@ struct Options {
     int jobs = 1;             // sessions played at once, each in its own child process
     std::optional<std::uint64_t> sessionSeed;  // plays only the session with this seed
     bool trace = false;       // prints every move, with the scene it was made in
-    runner::SceneRegistration registerScenes;  // the game's scenes, unless a test gives its own
+    script::SceneRegistration registerScenes;  // the game's scenes, unless a test gives its own
 };
 
 // Plays the sessions, one child process each, `jobs` at a time; prints a line a session as it
@@ -39,7 +39,7 @@ int run(const Options& options, std::ostream& out);
 // the session got to.
 std::string playSession(std::uint64_t seed, int moves, const std::filesystem::path& profile,
                         std::string* summary = nullptr, std::ostream* trace = nullptr,
-                        const runner::SceneRegistration& registerScenes = {});
+                        const script::SceneRegistration& registerScenes = {});
 
 // The seed of session `index` of a run.
 std::uint64_t sessionSeed(std::uint64_t runSeed, int index);

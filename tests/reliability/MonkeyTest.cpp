@@ -34,7 +34,7 @@ public:
     }
 };
 
-runner::SceneRegistration tillWith(const std::string& handler) {
+script::SceneRegistration tillWith(const std::string& handler) {
     return [handler](platform::Engine& e) {
         e.registerScene("Shop", [handler](platform::Engine& engine) {
             auto& till = scenes::object(engine, "Till", nullptr).addComponent<Till>();

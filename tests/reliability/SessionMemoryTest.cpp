@@ -41,8 +41,8 @@ public:
 
     // Touches the first button on screen bound to that handler, then lets the game run on.
     void press(std::string_view handler) {
-        for (platform::Button* button : runner::ButtonListing::buttons(session_.engine())) {
-            if (!runner::ButtonListing::pressable(*button)) continue;
+        for (platform::Button* button : inspect::ButtonListing::buttons(session_.engine())) {
+            if (!inspect::ButtonListing::pressable(*button)) continue;
             for (const platform::ButtonListener& listener : button->listeners)
                 if (listener.handler == handler) {
                     button->click();
@@ -63,7 +63,7 @@ public:
         std::size_t entries = 0, bytes = 0;
     };
     Retained retained() const {
-        platform::HeadlessPlatform& p = const_cast<runner::GameSession&>(session_).platform();
+        platform::HeadlessPlatform& p = const_cast<script::GameSession&>(session_).platform();
         Retained r;
         auto texts = [&r](const auto& items, auto bytesOf) {
             r.entries += items.size();
@@ -80,10 +80,10 @@ public:
         return r;
     }
     std::size_t presses() const { return presses_; }
-    runner::GameSession& session() { return session_; }
+    script::GameSession& session() { return session_; }
 
 private:
-    runner::GameSession session_;
+    script::GameSession session_;
     std::size_t presses_ = 0;
 };
 

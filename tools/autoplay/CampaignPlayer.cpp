@@ -14,13 +14,13 @@ namespace {
 
 const tuning::PlayerModel& modelNamed(const tuning::Tuning& tuning, const std::string& name) {
     const auto* model = tuning.player(name);
-    if (!model) throw runner::ScenarioError("no player named " + name);
+    if (!model) throw inspect::ScenarioError("no player named " + name);
     return *model;
 }
 
 std::unique_ptr<Strategy> strategyNamed(const AutoplayOptions& options) {
     std::unique_ptr<Strategy> strategy = Strategy::named(options.strategy, !options.noVideos);
-    if (!strategy) throw runner::ScenarioError("no strategy named " + options.strategy);
+    if (!strategy) throw inspect::ScenarioError("no strategy named " + options.strategy);
     return strategy;
 }
 
@@ -48,16 +48,25 @@ RunResult CampaignPlayer::play(const RunProgress& progress) {
     MissionRow row;
     bool begun = false;  // the row of `mission` is open
     try {
-        driver_.make(moves::answerVideos(!options_.noVideos));
-        routes_.boot();
+        // The first mission's row opens on the profile as it is before the game first starts, so
+        // that the start's grant and day 1's reward are in its ledger.
+        book_.open(row, mission);
+        begun = true;
+        {
+            FlowScope start(driver_, Flow::Start);
+            driver_.make(moves::answerVideos(!options_.noVideos));
+            routes_.boot();
+        }
         for (; mission <= options_.lastMission; ++mission) {
             // Each mission played unlocks the next, so only the first asked for can be locked.
             if (driver_.profile().getInt(std::string(keys::kLevelPrefix) + std::to_string(mission)) != 1 && mission > 1)
-                throw runner::ScenarioError("mission " + std::to_string(mission) +
+                throw inspect::ScenarioError("mission " + std::to_string(mission) +
                                             " is locked on this profile: --missions must start at an unlocked one");
-            row = MissionRow{};
-            book_.open(row, mission);
-            begun = true;
+            if (!begun) {
+                row = MissionRow{};
+                book_.open(row, mission);
+                begun = true;
+            }
             pacing_.endSessionIfDone();  // the coming back belongs to the next mission's ledger
             openStarsForPage(mission, row, progress);
             playMission(mission, row, progress, false);

@@ -21,7 +21,7 @@ namespace autoplay {
 
 namespace keys = profile::keys;
 using profile::WeaponCatalogue;
-using scenario::BodyPart;
+using script::BodyPart;
 
 namespace {
 
@@ -36,7 +36,7 @@ void Fighter::fireOnce() {
     platform::Engine& e = driver_.engine();
     fps::Player* player = fps::livePlayer(e);
     fps::Weapon* weapon = player && player->inventory ? player->inventory->inHand() : nullptr;
-    if (!weapon) throw runner::ScenarioError("no weapon in hand");
+    if (!weapon) throw inspect::ScenarioError("no weapon in hand");
     if (weapon->isReloading) {
         driver_.idleUntil([&] { return !weapon->isReloading || e.timeScale() == 0 || !liveGame() || liveGame()->isLevelFail; },
                           10);
@@ -58,7 +58,7 @@ Fighter::Outcome Fighter::fight(std::int32_t mission) {
     const auto healthAtLeast = info.thresholdOf(profile::ObjectiveKind::Health);
     const Armoury a = Armoury::read(driver_.profile());
     fps::Player* player = fps::livePlayer(e);
-    if (!player || !player->inventory) throw runner::ScenarioError("no player in the level");
+    if (!player || !player->inventory) throw inspect::ScenarioError("no player in the level");
     auto carried = [&](std::int32_t n) { return n > 0 && player->inventory->isCarried(n); };
     // A scoped rifle that kills with one shot opens the fight through its scope, at a head.
     const std::int32_t scoped = WeaponCatalogue::isScoped(a.secondary) ? a.secondary
@@ -84,11 +84,11 @@ Fighter::Outcome Fighter::fight(std::int32_t mission) {
     while (true) {
         const LevelView view = LevelView::of(e);
         mission::GameManager* game = view.game;
-        if (!game) throw runner::ScenarioError("the level controller went away during the fight");
+        if (!game) throw inspect::ScenarioError("the level controller went away during the fight");
         if (game->isLevelComplete) return Outcome::Completed;
         if (game->isLevelFail || !view.player || view.player->isDead) return Outcome::Failed;
         fps::Player& me = *view.player;
-        if (e.time() - started > kLongestFight) throw runner::ScenarioError("the mission did not end in 20 minutes");
+        if (e.time() - started > kLongestFight) throw inspect::ScenarioError("the mission did not end in 20 minutes");
         if (shown(game->tig)) {
             routes_.closeDamagePrompt();
             continue;

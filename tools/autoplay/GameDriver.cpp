@@ -28,13 +28,13 @@ GameDriver::GameDriver(std::unique_ptr<platform::KeyValueStore> store)
     : session_(std::move(store), scenes::registerScenes), executor_(session_, discarded_) {}
 
 void GameDriver::startJournal() {
-    journal_ = std::make_unique<play::SessionJournal>(session_, "# Played by campaign autoplay; `campaign run` replays it.");
+    journal_ = std::make_unique<script::SessionJournal>(session_, "# Played by campaign autoplay; `campaign run` replays it.");
 }
 
 std::string GameDriver::journal() { return journal_ ? journal_->scenario(session_) : std::string(); }
 
 void GameDriver::make(const Move& move) {
-    executor_.execute(scenario::Command{1, move.line, move.action});
+    executor_.execute(script::Command{1, move.line, move.action});
     discarded_.str("");
     ++moves_;
     if (journal_) journal_->add(move.line);
@@ -65,8 +65,8 @@ void GameDriver::observe() {
 bool GameDriver::listed(std::string_view typeAndHandler, std::string_view arg) {
     const std::size_t dot = typeAndHandler.find('.');
     const std::string_view type = typeAndHandler.substr(0, dot), handler = typeAndHandler.substr(dot + 1);
-    for (platform::Button* b : runner::ButtonListing::buttons(session_.engine())) {
-        if (!runner::ButtonListing::pressable(*b)) continue;
+    for (platform::Button* b : inspect::ButtonListing::buttons(session_.engine())) {
+        if (!inspect::ButtonListing::pressable(*b)) continue;
         for (const platform::ButtonListener& l : b->listeners)
             if (l.target && !l.target->destroyed() && l.target->typeName() == type && l.handler == handler &&
                 argumentOf(l) == arg)

@@ -30,7 +30,7 @@ public:
     std::string journal();
 
     // Carries out one move as `campaign run` carries out its line; a move the game refuses
-    // throws runner::ScenarioError.
+    // throws inspect::ScenarioError.
     void make(const Move& move);
     // `press Type.handler [ARG]` when a button the screen lists is bound to it; false otherwise.
     bool pressIfListed(std::string_view typeAndHandler, std::string_view arg = {});
@@ -42,7 +42,7 @@ public:
 
     platform::Engine& engine() { return session_.engine(); }
     const platform::KeyValueStore& profile() { return session_.platform().store(); }
-    runner::GameSession& session() { return session_; }
+    script::GameSession& session() { return session_; }
     std::int64_t deviceUnixSeconds();
     std::int64_t moves() const { return moves_; }
     // Frames played so far (the device clock's jumps are no frames).
@@ -57,10 +57,10 @@ public:
     Holdings holdings();
 
 private:
-    runner::GameSession session_;
+    script::GameSession session_;
     std::ostringstream discarded_;
-    runner::CommandExecutor executor_;
-    std::unique_ptr<play::SessionJournal> journal_;
+    script::CommandExecutor executor_;
+    std::unique_ptr<script::SessionJournal> journal_;
     std::int64_t moves_ = 0;
     std::int64_t frames_ = 0;
     Ledger* ledger_ = nullptr;

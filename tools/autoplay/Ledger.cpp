@@ -6,6 +6,11 @@ const std::vector<Ledger::Column>& Ledger::columns() {
     using F = Flow;
     using H = Holding;
     static const std::vector<Column> list = {
+        {"start_cash", F::Start, H::Cash, true},
+        {"start_gold", F::Start, H::Gold, true},
+        {"start_energy", F::Start, H::Energy, true},
+        {"start_grenades", F::Start, H::Grenades, true},
+        {"start_kits", F::Start, H::HealthKits, true},
         {"mission_cash", F::Mission, H::Cash, true},
         {"mission_gold", F::Mission, H::Gold, true},
         {"mission_energy", F::Mission, H::Energy, false},

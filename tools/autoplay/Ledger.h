@@ -13,7 +13,8 @@ inline constexpr std::size_t kHoldings = 5;
 using Holdings = std::array<std::int32_t, kHoldings>;
 
 // What the player was doing when a holding changed: the ledger's kinds of income and spending.
-enum class Flow { Other, Mission, Daily, Spin, Video, EnergyPack, Weapon, Upgrade, GrenadePurchase, HealthKitPurchase };
+// Start is the game's first start on a new profile: its grant and the first-time reward.
+enum class Flow { Other, Start, Mission, Daily, Spin, Video, EnergyPack, Weapon, Upgrade, GrenadePurchase, HealthKitPurchase };
 
 // Where each currency of a mission came from and went, by kind: a column per kind and holding
 // that moves, each a source or a sink. A change seen in no known column is kept in `other`, so

@@ -73,7 +73,7 @@ void MenuRoutes::waitForMenu() {
                                                shown(menu->levelSelectionPanel));
         },
         10);
-    if (!up) throw runner::ScenarioError("the main menu did not come up");
+    if (!up) throw inspect::ScenarioError("the main menu did not come up");
     driver_.idle(1);
 }
 
@@ -121,7 +121,7 @@ bool MenuRoutes::spinFreeWheel() {
 }
 
 void MenuRoutes::watchEnergyVideo() {
-    if (!driver_.pressIfListed(handler::kEnergyShop)) throw runner::ScenarioError("no energy shop");
+    if (!driver_.pressIfListed(handler::kEnergyShop)) throw inspect::ScenarioError("no energy shop");
     driver_.idle(6);
     driver_.make(moves::press(handler::kFreeEnergy));
     driver_.idle(6);  // the host answers on the next frame
@@ -183,7 +183,7 @@ void MenuRoutes::openBriefing(std::int32_t mission) {
         driver_.idle(1);
     }
     if (!driver_.pressIfListed(handler::kLevel, arg))
-        throw runner::ScenarioError("mission " + arg + "'s button is not on the level selection");
+        throw inspect::ScenarioError("mission " + arg + "'s button is not on the level selection");
     driver_.idle(2);
     // The free trial of a fully upgraded weapon is taken whenever offered.
     if (driver_.pressIfListed(handler::kFreeTrial)) driver_.idle(2);
@@ -202,7 +202,7 @@ void MenuRoutes::startMission() {
                    fps::nextLivingEnemy(driver_.engine());
         },
         15);
-    if (!inLevel) throw runner::ScenarioError("the level did not start");
+    if (!inLevel) throw inspect::ScenarioError("the level did not start");
 }
 
 void MenuRoutes::closeDamagePrompt() { driver_.make(moves::press(handler::kCloseDamagePrompt)); }

@@ -26,48 +26,48 @@ double hundredths(double value) {
 
 }  // namespace
 
-Move start() { return {scenario::Start{}, "start"}; }
+Move start() { return {script::Start{}, "start"}; }
 
 Move press(std::string_view typeAndHandler, std::string_view arg) {
-    auto ref = scenario::parseRef(typeAndHandler, scenario::RefShape::Member);
-    if (!ref.ok()) throw runner::ScenarioError("no handler " + std::string(typeAndHandler));
-    scenario::Press p{ref.value(), std::nullopt};
+    auto ref = inspect::parseRef(typeAndHandler, inspect::RefShape::Member);
+    if (!ref.ok()) throw inspect::ScenarioError("no handler " + std::string(typeAndHandler));
+    script::Press p{ref.value(), std::nullopt};
     std::string line = "press " + std::string(typeAndHandler);
     if (!arg.empty()) {
-        p.arg = scenario::parseValue(scenario::Token{std::string(arg), false, 1});
+        p.arg = script::parseValue(inspect::Token{std::string(arg), false, 1});
         line += " " + std::string(arg);
     }
     return {std::move(p), std::move(line)};
 }
 
 Move answerVideos(bool watched) {
-    return {scenario::HostVideo{watched ? scenario::VideoAnswer::Watched : scenario::VideoAnswer::Failed},
+    return {script::HostVideo{watched ? script::VideoAnswer::Watched : script::VideoAnswer::Failed},
             watched ? "host video watched" : "host video failed"};
 }
 
 Move moveClock(std::int64_t seconds) {
-    return {scenario::DeviceClockShift{seconds}, "device clock " + std::string(seconds < 0 ? "" : "+") + std::to_string(seconds)};
+    return {script::DeviceClockShift{seconds}, "device clock " + std::string(seconds < 0 ? "" : "+") + std::to_string(seconds)};
 }
 
-Move select(std::int32_t weapon) { return {scenario::FpsSelect{weapon}, "fps select " + std::to_string(weapon)}; }
+Move select(std::int32_t weapon) { return {script::FpsSelect{weapon}, "fps select " + std::to_string(weapon)}; }
 
-Move zoom(bool on) { return {scenario::FpsZoom{on}, on ? "fps zoom on" : "fps zoom off"}; }
+Move zoom(bool on) { return {script::FpsZoom{on}, on ? "fps zoom on" : "fps zoom off"}; }
 
-Move aimAt(scenario::BodyPart part, std::int32_t distance) {
-    const bool head = part == scenario::BodyPart::Head;
-    return {scenario::FpsAim{head ? scenario::AimTarget::Head : scenario::AimTarget::Body, static_cast<double>(distance)},
+Move aimAt(script::BodyPart part, std::int32_t distance) {
+    const bool head = part == script::BodyPart::Head;
+    return {script::FpsAim{head ? script::AimTarget::Head : script::AimTarget::Body, static_cast<double>(distance)},
             std::string("fps aim ") + (head ? "head" : "body") + " at " + std::to_string(distance)};
 }
 
-Move aimAtNothing() { return {scenario::FpsAim{scenario::AimTarget::Nothing, scenario::kDefaultShotDistance}, "fps aim nothing"}; }
+Move aimAtNothing() { return {script::FpsAim{script::AimTarget::Nothing, script::kDefaultShotDistance}, "fps aim nothing"}; }
 
 Move look(double yawDegrees, double pitchDegrees) {
     const double yaw = hundredths(yawDegrees), pitch = hundredths(pitchDegrees);
-    return {scenario::FpsLook{yaw, pitch}, "fps look " + fixed(yaw, 2) + " " + fixed(pitch, 2)};
+    return {script::FpsLook{yaw, pitch}, "fps look " + fixed(yaw, 2) + " " + fixed(pitch, 2)};
 }
 
-Move fire() { return {scenario::FpsFire{}, "fps fire"}; }
+Move fire() { return {script::FpsFire{}, "fps fire"}; }
 
-Move throwGrenade() { return {scenario::FpsGrenade{}, "fps grenade"}; }
+Move throwGrenade() { return {script::FpsGrenade{}, "fps grenade"}; }
 
 }  // namespace autoplay::moves

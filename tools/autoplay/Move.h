@@ -12,7 +12,7 @@ namespace autoplay {
 // says it in a recording. The value is the one that reading the line back gives, so a run and
 // the replay of its recording act alike.
 struct Move {
-    scenario::Action action;
+    script::Action action;
     std::string line;
 };
 
@@ -25,7 +25,7 @@ Move answerVideos(bool watched);
 Move moveClock(std::int64_t seconds);
 Move select(std::int32_t weapon);
 Move zoom(bool on);
-Move aimAt(scenario::BodyPart part, std::int32_t distance);
+Move aimAt(script::BodyPart part, std::int32_t distance);
 Move aimAtNothing();
 // Degrees right and up, kept to the hundredth the line writes.
 Move look(double yawDegrees, double pitchDegrees);

@@ -174,7 +174,7 @@ MergedShards mergeShards(const AutoplayOptions& options) {
     };
     for (const fs::path& dir : options.mergeFolders) {
         const fs::path shard = dir / kShardFolder;
-        const std::string where = runner::quoted(dir.string());
+        const std::string where = inspect::quoted(dir.string());
         if (!fs::is_directory(shard)) return refuse(where + " holds no shard (no " + kShardFolder + " folder)");
         if (!fs::is_regular_file(shard / "meta.txt")) return refuse("the shard in " + where + " has no meta.txt: it cannot say how it was played");
         const std::string m = readFile(shard / "meta.txt");
@@ -188,7 +188,7 @@ MergedShards mergeShards(const AutoplayOptions& options) {
                 tuning::TuningRead read = tuning::readTuning(readFile(shard / variantFile(v)), tuning::Tuning::defaults());
                 if (!read.tuning || read.tuning->hash() != as.hashes[v])
                     return refuse("the shard in " + where + " holds no tuning of hash " + as.hashes[v] + " for " +
-                                  runner::quoted(as.labels[v]));
+                                  inspect::quoted(as.labels[v]));
                 merged.variants.push_back({as.labels[v], *read.tuning});
             }
         }
@@ -201,9 +201,9 @@ MergedShards mergeShards(const AutoplayOptions& options) {
             const bool compared = name.rfind("compared-", 0) == 0;
             if (name.rfind("task-", 0) != 0 && !compared) continue;
             const std::optional<std::size_t> task = compared ? std::nullopt : taskNumberOf(name);
-            if (!compared && !task) return refuse(runner::quoted(file.string()) + " is no task file of a shard (task-NNNNNN.txt)");
+            if (!compared && !task) return refuse(inspect::quoted(file.string()) + " is no task file of a shard (task-NNNNNN.txt)");
             std::optional<RunResult> run = runFromText(readFile(file));
-            if (!run) return refuse("cannot read " + runner::quoted(file.string()) + ": it is not a whole run");
+            if (!run) return refuse("cannot read " + inspect::quoted(file.string()) + ": it is not a whole run");
             if (compared) {
                 merged.compared.push_back(*run);
                 continue;

@@ -51,6 +51,6 @@ private:
     std::vector<Series> series_;
 };
 
-using runner::escapeHtml;
+using inspect::escapeHtml;
 
 }  // namespace autoplay

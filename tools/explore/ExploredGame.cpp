@@ -24,16 +24,16 @@ namespace explore {
 
 struct ExploredGame::Parts {
     platform::MemoryStore* store = nullptr;
-    std::unique_ptr<runner::GameSession> session;
+    std::unique_ptr<script::GameSession> session;
     std::ostringstream printed;  // what an inspecting line would print; the explorer sends none
-    std::unique_ptr<runner::CommandExecutor> executor;
+    std::unique_ptr<script::CommandExecutor> executor;
 };
 
 ExploredGame::ExploredGame(const SceneRegistration& registerScenes) : parts_(std::make_unique<Parts>()) {
     auto store = std::make_unique<platform::MemoryStore>();
     parts_->store = store.get();
-    parts_->session = std::make_unique<runner::GameSession>(std::move(store), registerScenes);
-    parts_->executor = std::make_unique<runner::CommandExecutor>(*parts_->session, parts_->printed);
+    parts_->session = std::make_unique<script::GameSession>(std::move(store), registerScenes);
+    parts_->executor = std::make_unique<script::CommandExecutor>(*parts_->session, parts_->printed);
 }
 
 ExploredGame::ExploredGame(const SceneRegistration& registerScenes, const Snapshot& from)
@@ -45,8 +45,8 @@ ExploredGame::ExploredGame(const SceneRegistration& registerScenes, const Snapsh
     }
     (void)store->commit();
     parts_->store = store.get();
-    parts_->session = std::make_unique<runner::GameSession>(std::move(store), registerScenes);
-    parts_->executor = std::make_unique<runner::CommandExecutor>(*parts_->session, parts_->printed);
+    parts_->session = std::make_unique<script::GameSession>(std::move(store), registerScenes);
+    parts_->executor = std::make_unique<script::CommandExecutor>(*parts_->session, parts_->printed);
     platform::HeadlessPlatform& platform = parts_->session->platform();
     platform.device.moveClock(from.clock - platform::toUnixSeconds(platform.device.now()));
     platform.random = from.random;
@@ -61,7 +61,7 @@ Snapshot ExploredGame::snapshot() const {
 ExploredGame::~ExploredGame() = default;
 
 LineResult ExploredGame::run(std::string_view line, bool listedOnScreen) {
-    auto parsed = scenario::parseLine(line, 1);
+    auto parsed = script::parseLine(line, 1);
     if (!parsed) return {LineResult::Kind::Fault, "the explorer wrote a line the game cannot read: " + parsed.error().what};
     if (!parsed.value()) return {};
     // A long session of moves would keep every write otherwise.
@@ -69,9 +69,9 @@ LineResult ExploredGame::run(std::string_view line, bool listedOnScreen) {
     try {
         parts_->executor->execute(*parsed.value());
         return {};
-    } catch (const runner::ExpectationFailure& failure) {
+    } catch (const inspect::ExpectationFailure& failure) {
         return {LineResult::Kind::Refused, failure.message()};
-    } catch (const runner::ScenarioError& e) {
+    } catch (const inspect::ScenarioError& e) {
         const std::string what = e.what();
         // Game code that threw comes back through the runner's guard as "... failed: ...".
         const bool gameFailed = what.find(" failed: ") != std::string::npos ||
@@ -84,12 +84,12 @@ LineResult ExploredGame::run(std::string_view line, bool listedOnScreen) {
 
 Screen ExploredGame::screen() const {
     platform::Engine& engine = parts_->session->engine();
-    const runner::ScreenModel model = runner::ScreenModel::of(engine);
+    const inspect::ScreenModel model = inspect::ScreenModel::of(engine);
     Screen screen;
     screen.scene = model.scene;
     screen.timeScale = engine.timeScale();
     std::string panel;
-    for (const runner::ScreenLine& line : model.lines) {
+    for (const inspect::ScreenLine& line : model.lines) {
         if (line.depth <= 2) {
             panel = line.path;
             if (line.depth == 2 || !line.presses.empty()) screen.panels.push_back(panel);
@@ -100,12 +100,12 @@ Screen ExploredGame::screen() const {
 }
 
 bool ExploredGame::pressRefused(std::string_view pressLine) {
-    auto parsed = scenario::parseLine(pressLine, 1);
+    auto parsed = script::parseLine(pressLine, 1);
     if (!parsed || !parsed.value()) return false;
-    const auto* press = std::get_if<scenario::Press>(&parsed.value()->action);
+    const auto* press = std::get_if<script::Press>(&parsed.value()->action);
     if (!press) return false;
     try {
-        return runner::whyPressWouldDoNothing(parts_->session->engine(), *press).has_value();
+        return script::whyPressWouldDoNothing(parts_->session->engine(), *press).has_value();
     } catch (const std::exception&) {
         return false;  // the press itself will tell
     }
@@ -113,9 +113,9 @@ bool ExploredGame::pressRefused(std::string_view pressLine) {
 
 std::uint64_t ExploredGame::fingerprint() const {
     std::uint64_t hash = kFingerprintStart;
-    const runner::ScreenModel model = runner::ScreenModel::of(parts_->session->engine());
+    const inspect::ScreenModel model = inspect::ScreenModel::of(parts_->session->engine());
     hash = fingerprintOf(model.scene, hash);
-    for (const runner::ScreenLine& line : model.lines) {
+    for (const inspect::ScreenLine& line : model.lines) {
         hash = fingerprintOf(line.path, hash);
         hash = fingerprintOf(line.text, hash);
         for (const std::string& press : line.presses) hash = fingerprintOf(press, hash);
@@ -135,12 +135,12 @@ std::int64_t ExploredGame::frames() const { return parts_->session->engine().fra
 std::map<std::string, std::vector<std::string>> handlersByScene(const SceneRegistration& registerScenes) {
     std::map<std::string, std::vector<std::string>> handlers;
     const std::vector<std::string> names =
-        runner::GameSession(std::make_unique<platform::MemoryStore>(), registerScenes).engine().sceneNames();
+        script::GameSession(std::make_unique<platform::MemoryStore>(), registerScenes).engine().sceneNames();
     bool hostFound = false;
     for (const std::string& scene : names) {
-        runner::GameSession session(std::make_unique<platform::MemoryStore>(), registerScenes);
+        script::GameSession session(std::make_unique<platform::MemoryStore>(), registerScenes);
         std::ostringstream ignored;
-        runner::CommandExecutor executor(session, ignored);
+        script::CommandExecutor executor(session, ignored);
         try {
             executor.load(scene);
             session.runFrame();
@@ -149,9 +149,9 @@ std::map<std::string, std::vector<std::string>> handlersByScene(const SceneRegis
         }
         std::set<std::string> lines;
         platform::Engine& engine = session.engine();
-        const runner::LiveObjects live(engine);
-        const runner::ButtonListing listing(live);
-        for (platform::Button* button : runner::ButtonListing::buttons(engine))
+        const inspect::LiveObjects live(engine);
+        const inspect::ButtonListing listing(live);
+        for (platform::Button* button : inspect::ButtonListing::buttons(engine))
             for (const platform::ButtonListener& listener : button->listeners) lines.insert(listing.pressLine(listener).substr(6));  // without "press "
         if (!hostFound)
             for (platform::Component* component : engine.components()) {

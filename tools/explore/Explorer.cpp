@@ -251,6 +251,37 @@ bool replays(const SearchOptions& options, const std::vector<std::string>& boot,
     return true;
 }
 
+// The path without its loops: a stretch of moves after which the player sees the same and the
+// profile and settings are as they were before it (the language switched there and back, a
+// shop opened and shut) is cut, the last move kept. What the game keeps out of sight may still
+// differ, so the caller checks the result.
+Path withoutLoops(const SearchOptions& options, const std::vector<std::string>& boot, const Path& path) {
+    if (path.size() < 3) return path;
+    Walker walker(options, boot);
+    if (!walker.fresh().empty()) return path;
+    auto seen = [&] { return fingerprintOf(walker.settings().key(), walker.game().fingerprint()); };
+    std::vector<std::size_t> kept;                     // indices into path
+    std::vector<std::uint64_t> after{seen()};          // after[k]: the game after kept[0..k)
+    std::unordered_map<std::uint64_t, std::size_t> at{{after[0], 0}};
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        if (walker.replay(path[i]).kind != LineResult::Kind::Done) return path;
+        kept.push_back(i);
+        const std::uint64_t now = seen();
+        if (const auto loop = at.find(now); loop != at.end()) {
+            for (std::size_t k = loop->second + 1; k < after.size(); ++k) at.erase(after[k]);
+            kept.resize(loop->second);
+            after.resize(loop->second + 1);
+            continue;
+        }
+        at.emplace(now, after.size());
+        after.push_back(now);
+    }
+    Path cut;
+    for (std::size_t i : kept) cut.push_back(path[i]);
+    cut.push_back(path.back());
+    return cut;
+}
+
 // The moves the search has made, each kept once: states refer to them by number.
 class MoveTable {
 public:
@@ -338,8 +369,8 @@ private:
         result_.seconds = std::chrono::duration<double>(Clock::now() - began).count();
         result_.states = states_.size();
         send(countsRecord(result_));
+        shrinkFaults();  // first: a fault file matters more than a shorter path
         if (options_.shortenPaths) shortenPaths();
-        shrinkFaults();
         result_.states = states_.size();
         send(countsRecord(result_));
         return std::move(result_);
@@ -415,8 +446,16 @@ private:
                 }
             }
         }
-        for (auto& [key, path] : result_.reached) {
+        // The longest first, pass by pass, the cheapest passes first: as far as the time goes.
+        std::vector<std::pair<const HandlerKey, Path>*> order;
+        for (auto& entry : result_.reached) order.push_back(&entry);
+        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() > b->second.size(); });
+        std::set<HandlerKey> changed;
+        for (auto* entry : order) {
             if (!shortenTimeLeft()) break;
+            const HandlerKey& key = entry->first;
+            Path& path = entry->second;
+            const std::size_t before = path.size();
             if (const auto at = nearestScreen.find(key);
                 at != nearestScreen.end() && screenDistance[at->second.first] + 1 < path.size()) {
                 Path coarse;
@@ -432,7 +471,17 @@ private:
                 bfs.push_back(moves_[at->second.second]);
                 if (replays(options_, boot_, bfs)) path = std::move(bfs);
             }
-            const std::string handler = key.second;
+            if (path.size() > 2) {
+                Path cut = withoutLoops(options_, boot_, path);
+                if (cut.size() < path.size() && replays(options_, boot_, cut)) path = std::move(cut);
+            }
+            if (path.size() < before) changed.insert(key);
+        }
+        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() > b->second.size(); });
+        for (auto* entry : order) {
+            if (!shortenTimeLeft() || replaysLeft_ == 0) break;
+            const std::string handler = entry->first.second;
+            Path& path = entry->second;
             Path shorter = shorten(
                 path,
                 [&](const Path& candidate) {
@@ -444,9 +493,12 @@ private:
                            replays(options_, boot_, candidate);
                 },
                 shortenTries(path), options_.shortenUntil);
-            if (shorter.size() <= path.size()) path = std::move(shorter);
-            send(reachedRecord(key, path));
+            if (shorter.size() < path.size()) {
+                path = std::move(shorter);
+                changed.insert(entry->first);
+            }
         }
+        for (const HandlerKey& key : changed) send(reachedRecord(key, result_.reached.at(key)));
     }
 
     void shrinkFaults() {

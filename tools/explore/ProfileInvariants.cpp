@@ -155,7 +155,7 @@ void checkMissions(Checker& check) {
 
 namespace {
 
-class ScenarioProfileRules : public runner::ProfileRules {
+class ScenarioProfileRules : public script::ProfileRules {
 public:
     ScenarioProfileRules() { invariants_.slotsMayBeExchanged(); }
     std::vector<std::string> broken(const std::vector<platform::StoredEntry>& profile) override {
@@ -168,7 +168,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<runner::ProfileRules> gameProfileRules() { return std::make_unique<ScenarioProfileRules>(); }
+std::unique_ptr<script::ProfileRules> gameProfileRules() { return std::make_unique<ScenarioProfileRules>(); }
 
 std::vector<std::string> ProfileInvariants::check(const std::vector<platform::StoredEntry>& list) {
     Entries entries;

@@ -38,6 +38,6 @@ private:
 
 // The rules as `expect profile rules` checks them in a scenario run: the briefing's switch is not
 // seen there, so a slot may hold either kind of weapon.
-std::unique_ptr<runner::ProfileRules> gameProfileRules();
+std::unique_ptr<script::ProfileRules> gameProfileRules();
 
 }  // namespace explore

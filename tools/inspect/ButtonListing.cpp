@@ -5,7 +5,7 @@
 #include "tools/inspect/InspectedComponent.h"
 #include "tools/inspect/ValueText.h"
 
-namespace runner {
+namespace inspect {
 
 namespace {
 
@@ -72,15 +72,15 @@ std::string ButtonListing::pressLine(const platform::ButtonListener& listener) c
     return line;
 }
 
-bool ButtonListing::bindsHandler(const platform::ButtonListener& listener, const scenario::Ref& target) const {
+bool ButtonListing::bindsHandler(const platform::ButtonListener& listener, const inspect::Ref& target) const {
     if (!listener.target || !isLive(*listener.target)) return false;
     if (listener.target->typeName() != target.type || listener.handler != target.field.value_or("")) return false;
     return !target.objectName || listener.target->gameObject().name() == *target.objectName;
 }
 
 bool ButtonListing::argumentMatches(const platform::ButtonListener& listener,
-                                    const std::optional<scenario::Value>& arg) const {
-    using Kind = scenario::Value::Kind;
+                                    const std::optional<inspect::Value>& arg) const {
+    using Kind = inspect::Value::Kind;
     if (std::holds_alternative<std::monostate>(listener.arg)) return !arg;
     if (!arg) return false;
     if (auto* i = std::get_if<std::int64_t>(&listener.arg)) return arg->kind == Kind::Integer && arg->integer == *i;
@@ -95,4 +95,4 @@ bool ButtonListing::argumentMatches(const platform::ButtonListener& listener,
     return false;
 }
 
-}  // namespace runner
+}  // namespace inspect

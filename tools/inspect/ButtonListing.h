@@ -10,7 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Ui.h"
 
-namespace runner {
+namespace inspect {
 
 // The buttons a touch can reach and how a scenario names their listeners.
 class ButtonListing {
@@ -27,8 +27,8 @@ public:
     // The ARG word of a listener ("" for none).
     std::string argumentWord(const platform::ButtonListener& listener) const;
     // Whether a listener is the one `press REF [ARG]` names.
-    bool bindsHandler(const platform::ButtonListener& listener, const scenario::Ref& target) const;
-    bool argumentMatches(const platform::ButtonListener& listener, const std::optional<scenario::Value>& arg) const;
+    bool bindsHandler(const platform::ButtonListener& listener, const inspect::Ref& target) const;
+    bool argumentMatches(const platform::ButtonListener& listener, const std::optional<inspect::Value>& arg) const;
 
 private:
     const LiveObjects& live_;
@@ -37,4 +37,4 @@ private:
 // "Root/Panel/Button", for messages.
 std::string objectPath(const platform::GameObject& object);
 
-}  // namespace runner
+}  // namespace inspect

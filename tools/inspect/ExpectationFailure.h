@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace runner {
+namespace inspect {
 
 // An expectation that does not hold: "expected WHAT, got WHAT". The file ends with exit status 1.
 class ExpectationFailure {
@@ -20,4 +20,4 @@ private:
     std::string got_;
 };
 
-}  // namespace runner
+}  // namespace inspect

@@ -8,7 +8,7 @@
 #include "tools/inspect/ExpectationFailure.h"
 #include "tools/inspect/ScenarioError.h"
 
-namespace runner {
+namespace inspect {
 
 // Runs game code on behalf of a line and turns anything it throws into a ScenarioError that
 // says what was running, so that a faulty handler ends the file with a clear line, not a crash.
@@ -27,4 +27,4 @@ decltype(auto) guardGame(std::string_view doing, Fn&& fn) {
     }
 }
 
-}  // namespace runner
+}  // namespace inspect

@@ -11,7 +11,7 @@
 #include "tools/inspect/ValueText.h"
 #include "platform/ui/Ui.h"
 
-namespace runner {
+namespace inspect {
 
 namespace {
 
@@ -89,7 +89,7 @@ bool containsFolded(std::string_view haystack, std::string_view needle) {
 
 }  // namespace
 
-void printTree(platform::Engine& engine, const std::optional<scenario::Ref>& root, std::optional<std::int64_t> depth,
+void printTree(platform::Engine& engine, const std::optional<inspect::Ref>& root, std::optional<std::int64_t> depth,
                bool fields, std::ostream& out) {
     TreeWalker walker(engine, depth, fields, out);
     if (root) {
@@ -120,4 +120,4 @@ void printFound(platform::Engine& engine, std::string_view text, std::ostream& o
     if (!any) out << "no object's name, text or component type contains " << quoted(text) << '\n';
 }
 
-}  // namespace runner
+}  // namespace inspect

@@ -1,6 +1,6 @@
 #include "tools/inspect/HtmlText.h"
 
-namespace runner {
+namespace inspect {
 
 std::string escapeHtml(std::string_view text) {
     std::string out;
@@ -16,4 +16,4 @@ std::string escapeHtml(std::string_view text) {
     return out;
 }
 
-}  // namespace runner
+}  // namespace inspect

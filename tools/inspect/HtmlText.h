@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace runner {
+namespace inspect {
 
 // Text as it may stand in an HTML or SVG document's text or quoted attribute: & < > " escaped.
 std::string escapeHtml(std::string_view text);
 
-}  // namespace runner
+}  // namespace inspect

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace runner {
+namespace inspect {
 
 namespace {
 std::string joined(std::vector<std::string> names) {
@@ -26,4 +26,4 @@ std::string InspectedComponent::methodNames() const {
     return joined(std::move(names));
 }
 
-}  // namespace runner
+}  // namespace inspect

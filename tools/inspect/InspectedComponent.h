@@ -7,7 +7,7 @@
 #include "platform/ClassBinding.h"
 #include "platform/Component.h"
 
-namespace runner {
+namespace inspect {
 
 // A live component seen through its class's binding table.
 class InspectedComponent {
@@ -30,4 +30,4 @@ private:
     const platform::ClassBinding* binding_;
 };
 
-}  // namespace runner
+}  // namespace inspect

@@ -1,9 +1,9 @@
 #include "tools/inspect/LiveObjects.h"
 
-namespace runner {
+namespace inspect {
 
 LiveObjects::LiveObjects(const platform::Engine& engine) {
     for (platform::GameObject* o : engine.objects()) live_.insert(o);
 }
 
-}  // namespace runner
+}  // namespace inspect

@@ -4,7 +4,7 @@
 
 #include "platform/Engine.h"
 
-namespace runner {
+namespace inspect {
 
 // The scene objects alive right now. A field may still point at an object destroyed frames
 // ago; the runner checks here before it touches one.
@@ -17,4 +17,4 @@ private:
     std::unordered_set<const platform::GameObject*> live_;
 };
 
-}  // namespace runner
+}  // namespace inspect

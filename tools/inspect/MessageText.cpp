@@ -4,7 +4,7 @@
 
 #include "tools/inspect/Utf8.h"
 
-namespace scenario {
+namespace inspect {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::string quoteForMessage(const Token& token) {
     return quoteForMessage(token.text);
 }
 
-}  // namespace scenario
+}  // namespace inspect

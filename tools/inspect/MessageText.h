@@ -5,7 +5,7 @@
 
 #include "tools/inspect/Token.h"
 
-namespace scenario {
+namespace inspect {
 
 // Words as error messages show them: 'word' or "quoted word", with control
 // bytes and bytes of broken UTF-8 written as \xNN and long words shortened,
@@ -18,4 +18,4 @@ std::string printable(std::string_view text);
 // scenario echoes back stays a readable size however large its words.
 std::string boundedMessage(std::string_view message);
 
-}  // namespace scenario
+}  // namespace inspect

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <system_error>
 
-namespace scenario {
+namespace inspect {
 
 namespace {
 
@@ -109,4 +109,4 @@ ParsedDecimal parseDecimal(std::string_view text) {
     return parsed;
 }
 
-}  // namespace scenario
+}  // namespace inspect

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace scenario {
+namespace inspect {
 
 enum class NumberStatus { Ok, Malformed, OutOfRange };
 
@@ -29,4 +29,4 @@ ParsedInteger parseInteger(std::string_view text);
 // [+-]digits[.digits], finite.
 ParsedDecimal parseDecimal(std::string_view text);
 
-}  // namespace scenario
+}  // namespace inspect

@@ -1,6 +1,6 @@
 #include "tools/inspect/ParseError.h"
 
-namespace scenario {
+namespace inspect {
 
 std::string formatError(std::string_view fileName, std::size_t line, std::string_view what) {
     std::string out;
@@ -19,4 +19,4 @@ std::string formatError(std::string_view fileName, const ParseError& error) {
 
 std::string formatError(const ParseError& error) { return formatError(error.file, error.line, error.what); }
 
-}  // namespace scenario
+}  // namespace inspect

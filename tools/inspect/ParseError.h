@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace scenario {
+namespace inspect {
 
 struct ParseError {
     std::size_t line = 0;  // 1-based
@@ -19,4 +19,4 @@ std::string formatError(std::string_view fileName, std::size_t line, std::string
 std::string formatError(std::string_view fileName, const ParseError& error);
 std::string formatError(const ParseError& error);  // with error.file
 
-}  // namespace scenario
+}  // namespace inspect

@@ -5,7 +5,7 @@
 
 #include "tools/inspect/ParseError.h"
 
-namespace scenario {
+namespace inspect {
 
 // Either a parsed value or the error that stopped the parse.
 template <typename T>
@@ -26,4 +26,4 @@ private:
     std::variant<T, ParseError> state_;
 };
 
-}  // namespace scenario
+}  // namespace inspect

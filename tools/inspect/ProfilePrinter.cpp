@@ -2,7 +2,7 @@
 
 #include "tools/inspect/ValueText.h"
 
-namespace runner {
+namespace inspect {
 
 namespace {
 void printEntry(const std::string& key, const platform::StoredValue& value, std::ostream& out) {
@@ -24,4 +24,4 @@ void printProfile(const platform::KeyValueStore& store, const std::vector<std::s
     }
 }
 
-}  // namespace runner
+}  // namespace inspect

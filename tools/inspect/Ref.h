@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace scenario {
+namespace inspect {
 
 // A name for a component, a field or a scene object, as written in a scenario:
 //   Type                      the first live instance of Type (its object)
@@ -32,4 +32,4 @@ enum class RefShape {
     Field,      // Type[@objectName].field[I], without children (expect value)
 };
 
-}  // namespace scenario
+}  // namespace inspect

@@ -5,7 +5,7 @@
 #include "tools/inspect/ScenarioError.h"
 #include "tools/inspect/RefParser.h"
 
-namespace runner {
+namespace inspect {
 
 namespace {
 
@@ -16,7 +16,7 @@ bool isLive(const platform::Component& c) { return !c.destroyed() && !c.gameObje
 RefFinder::RefFinder(platform::Engine& engine) : engine_(engine), resolver_(engine) {}
 
 bool RefFinder::reachesObject(const std::string& text, const platform::GameObject& object) const {
-    scenario::ParseResult<scenario::Ref> ref = scenario::parseRef(text, scenario::RefShape::Object);
+    inspect::ParseResult<inspect::Ref> ref = inspect::parseRef(text, inspect::RefShape::Object);
     if (!ref) return false;
     try {
         return &resolver_.object(ref.value()) == &object;
@@ -26,7 +26,7 @@ bool RefFinder::reachesObject(const std::string& text, const platform::GameObjec
 }
 
 bool RefFinder::reachesComponent(const std::string& text, const platform::Component& component) const {
-    scenario::ParseResult<scenario::Ref> ref = scenario::parseRef(text, scenario::RefShape::Component);
+    inspect::ParseResult<inspect::Ref> ref = inspect::parseRef(text, inspect::RefShape::Component);
     if (!ref) return false;
     try {
         return &resolver_.component(ref.value()) == &component;
@@ -126,4 +126,4 @@ std::optional<std::string> RefFinder::reach(const platform::GameObject& object) 
     return best;
 }
 
-}  // namespace runner
+}  // namespace inspect

@@ -8,7 +8,7 @@
 #include "tools/inspect/RefResolver.h"
 #include "platform/Engine.h"
 
-namespace runner {
+namespace inspect {
 
 // The REF a tester can write to reach a scene object or a component, found by walking the
 // loaded scenes and kept only when resolving it gives back that very object. Preferred, in
@@ -40,4 +40,4 @@ private:
     std::unordered_map<std::string, std::size_t> instances_;
 };
 
-}  // namespace runner
+}  // namespace inspect

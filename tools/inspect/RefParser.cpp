@@ -7,7 +7,7 @@
 #include "tools/inspect/MessageText.h"
 #include "tools/inspect/SyntaxError.h"
 
-namespace scenario {
+namespace inspect {
 
 namespace {
 
@@ -194,4 +194,4 @@ ParseResult<Ref> parseRef(std::string_view text, RefShape shape) {
     }
 }
 
-}  // namespace scenario
+}  // namespace inspect

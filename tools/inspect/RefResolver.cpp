@@ -5,13 +5,13 @@
 #include "tools/inspect/ScenarioError.h"
 #include "tools/inspect/ValueText.h"
 
-namespace runner {
+namespace inspect {
 
 namespace {
 
 bool isLive(const platform::Component& c) { return !c.destroyed() && !c.gameObject().destroyed(); }
 
-std::string typePart(const scenario::Ref& ref) {
+std::string typePart(const inspect::Ref& ref) {
     return ref.objectName ? ref.type + "@" + *ref.objectName : ref.type;
 }
 
@@ -19,7 +19,7 @@ std::string typePart(const scenario::Ref& ref) {
 
 RefResolver::RefResolver(platform::Engine& engine) : engine_(engine), live_(engine) {}
 
-platform::Component& RefResolver::component(const scenario::Ref& ref) const {
+platform::Component& RefResolver::component(const inspect::Ref& ref) const {
     bool typeSeen = false;
     for (platform::Component* c : engine_.components()) {
         if (!isLive(*c) || c->typeName() != ref.type) continue;
@@ -34,7 +34,7 @@ platform::Component& RefResolver::component(const scenario::Ref& ref) const {
     throw ScenarioError(why);
 }
 
-FieldAccess RefResolver::field(const scenario::Ref& ref) const {
+FieldAccess RefResolver::field(const inspect::Ref& ref) const {
     InspectedComponent owner(component(ref));
     const std::string fieldName = ref.field.value_or("");
     const platform::FieldBinding* info = owner.field(fieldName);
@@ -51,7 +51,7 @@ platform::GameObject& RefResolver::liveObject(platform::GameObject* object, cons
     return *object;
 }
 
-platform::GameObject& RefResolver::object(const scenario::Ref& ref) const {
+platform::GameObject& RefResolver::object(const inspect::Ref& ref) const {
     platform::GameObject* current = nullptr;
     std::string path;
     if (!ref.field) {
@@ -92,4 +92,4 @@ platform::GameObject& RefResolver::object(const scenario::Ref& ref) const {
     return *current;
 }
 
-}  // namespace runner
+}  // namespace inspect

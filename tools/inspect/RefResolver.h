@@ -8,7 +8,7 @@
 #include "tools/inspect/Ref.h"
 #include "platform/Engine.h"
 
-namespace runner {
+namespace inspect {
 
 // A field of a live component, ready to read or write.
 struct FieldAccess {
@@ -27,11 +27,11 @@ public:
     explicit RefResolver(platform::Engine& engine);
 
     // `Type` or `Type@objectName`: the first live instance, hidden objects included.
-    platform::Component& component(const scenario::Ref& ref) const;
+    platform::Component& component(const inspect::Ref& ref) const;
     // The field that `Type.field` names (the index and children are not looked at).
-    FieldAccess field(const scenario::Ref& ref) const;
+    FieldAccess field(const inspect::Ref& ref) const;
     // The scene object any REF form names.
-    platform::GameObject& object(const scenario::Ref& ref) const;
+    platform::GameObject& object(const inspect::Ref& ref) const;
     // The object a field value holds, checked to be alive ("what" names it in messages).
     platform::GameObject& liveObject(platform::GameObject* object, const std::string& what) const;
 
@@ -42,4 +42,4 @@ private:
     LiveObjects live_;
 };
 
-}  // namespace runner
+}  // namespace inspect

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace runner {
+namespace inspect {
 
 // A line that cannot be carried out: it names something that does not exist, does not fit,
 // or the game failed while running it. The file ends with exit status 2.
@@ -12,4 +12,4 @@ public:
     explicit ScenarioError(const std::string& what) : std::runtime_error(what) {}
 };
 
-}  // namespace runner
+}  // namespace inspect

@@ -6,18 +6,18 @@
 #include "tools/inspect/ScreenPrinter.h"
 #include "tools/inspect/ValueText.h"
 
-namespace runner {
+namespace inspect {
 
 namespace {
 
-using runner::ScreenLine;
+using inspect::ScreenLine;
 
 std::string parentOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
-std::map<std::string, const ScreenLine*> byPath(const runner::ScreenModel& screen) {
+std::map<std::string, const ScreenLine*> byPath(const inspect::ScreenModel& screen) {
     std::map<std::string, const ScreenLine*> lines;
     for (const ScreenLine& line : screen.lines) lines[line.path] = &line;
     return lines;
@@ -25,17 +25,17 @@ std::map<std::string, const ScreenLine*> byPath(const runner::ScreenModel& scree
 
 // A line that came up under a parent that was there before heads a new panel; the lines
 // under it come with it, indented below it as the screen shows them.
-void printShown(const runner::ScreenModel& after, std::size_t first, std::ostream& out, const LineNamer& nameOf) {
+void printShown(const inspect::ScreenModel& after, std::size_t first, std::ostream& out, const LineNamer& nameOf) {
     const ScreenLine& head = after.lines[first];
     out << "+ " << nameOf(head);
-    if (!head.text.empty()) out << ": " << runner::quoted(head.text);
+    if (!head.text.empty()) out << ": " << inspect::quoted(head.text);
     out << '\n';
     for (const std::string& press : head.presses) out << "  " << press << '\n';
     for (std::size_t i = first + 1; i < after.lines.size() && after.lines[i].depth > head.depth; ++i) {
         const ScreenLine& line = after.lines[i];
         const std::string indent(static_cast<std::size_t>(line.depth - head.depth) * 2, ' ');
         out << indent << line.name;
-        if (!line.text.empty()) out << ": " << runner::quoted(line.text);
+        if (!line.text.empty()) out << ": " << inspect::quoted(line.text);
         out << '\n';
         for (const std::string& press : line.presses) out << indent << "  " << press << '\n';
     }
@@ -43,11 +43,11 @@ void printShown(const runner::ScreenModel& after, std::size_t first, std::ostrea
 
 }  // namespace
 
-bool printScreenChanges(const runner::ScreenModel& before, const runner::ScreenModel& after, std::ostream& out,
+bool printScreenChanges(const inspect::ScreenModel& before, const inspect::ScreenModel& after, std::ostream& out,
                         const LineNamer& namer) {
     const LineNamer nameOf = namer ? namer : [](const ScreenLine& line) { return line.path; };
     if (before.scene != after.scene) {
-        runner::ScreenPrinter(after).print(out);
+        inspect::ScreenPrinter(after).print(out);
         return true;
     }
     const auto old = byPath(before);
@@ -70,7 +70,7 @@ bool printScreenChanges(const runner::ScreenModel& before, const runner::ScreenM
             continue;
         }
         if (was->second->text != line.text) {
-            out << "~ " << nameOf(line) << ": " << runner::quoted(was->second->text) << " -> " << runner::quoted(line.text)
+            out << "~ " << nameOf(line) << ": " << inspect::quoted(was->second->text) << " -> " << inspect::quoted(line.text)
                 << '\n';
             any = true;
         }
@@ -83,4 +83,4 @@ bool printScreenChanges(const runner::ScreenModel& before, const runner::ScreenM
     return any;
 }
 
-}  // namespace runner
+}  // namespace inspect

@@ -6,7 +6,7 @@
 #include "tools/inspect/LiveObjects.h"
 #include "platform/ui/Ui.h"
 
-namespace runner {
+namespace inspect {
 
 namespace {
 
@@ -82,4 +82,4 @@ ScreenModel ScreenModel::of(const platform::Engine& engine, Showing showing) {
     return model;
 }
 
-}  // namespace runner
+}  // namespace inspect

@@ -5,7 +5,7 @@
 
 #include "platform/Engine.h"
 
-namespace runner {
+namespace inspect {
 
 // One shown object worth a line on the screen: it carries a text or a pressable button, or
 // something under it does.
@@ -37,4 +37,4 @@ struct ScreenModel {
     static ScreenModel of(const platform::Engine& engine, Showing showing = Showing::TextsAndButtons);
 };
 
-}  // namespace runner
+}  // namespace inspect

@@ -4,7 +4,7 @@
 
 #include "tools/inspect/ValueText.h"
 
-namespace runner {
+namespace inspect {
 
 void ScreenPrinter::print(std::ostream& out) const {
     out << (model_.scene.empty() ? std::string("no scene loaded (use start)") : "scene " + model_.scene) << '\n';
@@ -17,4 +17,4 @@ void ScreenPrinter::print(std::ostream& out) const {
     }
 }
 
-}  // namespace runner
+}  // namespace inspect

@@ -4,7 +4,7 @@
 
 #include "tools/inspect/ScreenModel.h"
 
-namespace runner {
+namespace inspect {
 
 // `screen`: the scene's name, then the shown objects that carry a text or a pressable button,
 // under their shown parents, indented by depth; each pressable button's listeners as the
@@ -19,4 +19,4 @@ private:
     ScreenModel model_;
 };
 
-}  // namespace runner
+}  // namespace inspect

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace scenario {
+namespace inspect {
 
 // Thrown inside the parser only; parseLine turns it into a ParseError, so it
 // never leaves the scenario parser.
@@ -12,4 +12,4 @@ struct SyntaxError {
     explicit SyntaxError(std::string message) : what(std::move(message)) {}
 };
 
-}  // namespace scenario
+}  // namespace inspect

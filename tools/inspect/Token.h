@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace scenario {
+namespace inspect {
 
 // One word of a scenario line. A quoted word is always a text: "5" is not a
 // number and "start" is not a command word.
@@ -16,4 +16,4 @@ struct Token {
     bool isWord(std::string_view word) const { return !quoted && text == word; }
 };
 
-}  // namespace scenario
+}  // namespace inspect

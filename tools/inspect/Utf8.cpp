@@ -1,6 +1,6 @@
 #include "tools/inspect/Utf8.h"
 
-namespace scenario {
+namespace inspect {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t pos) {
     return length;
 }
 
-}  // namespace scenario
+}  // namespace inspect

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string_view>
 
-namespace scenario {
+namespace inspect {
 
 // Length of the well-formed UTF-8 sequence starting at text[pos], or 0 when
 // the bytes there are not one (overlong forms and surrogates included).
 std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
 
-}  // namespace scenario
+}  // namespace inspect

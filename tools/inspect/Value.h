@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace scenario {
+namespace inspect {
 
 // A value word of `set`, `expect value`, `call` and `press`. The parser
 // classifies it; the executor converts it against the kind of the field or
@@ -33,4 +33,4 @@ struct Value {
     bool operator==(const Value&) const = default;
 };
 
-}  // namespace scenario
+}  // namespace inspect

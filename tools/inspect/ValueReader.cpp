@@ -6,7 +6,7 @@
 #include "tools/inspect/ValueText.h"
 #include "platform/ui/Ui.h"
 
-namespace runner {
+namespace inspect {
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string listEntry(const FieldAccess& field, std::size_t index, platform::Gam
 }
 
 template <class C>
-C& shownBy(platform::GameObject& o, const scenario::Ref& ref, const char* what) {
+C& shownBy(platform::GameObject& o, const inspect::Ref& ref, const char* what) {
     C* c = o.getComponent<C>();
     if (!c) throw ScenarioError(ref.text + " (object " + quoted(o.name()) + ") has no " + what);
     return *c;
@@ -46,7 +46,7 @@ C& shownBy(platform::GameObject& o, const scenario::Ref& ref, const char* what) 
 
 }  // namespace
 
-void printReading(platform::Engine& engine, Reading reading, const scenario::Ref& ref, std::ostream& out) {
+void printReading(platform::Engine& engine, Reading reading, const inspect::Ref& ref, std::ostream& out) {
     RefResolver resolver(engine);
     const std::string written = asWord(ref.text);
     // The value a field holds (or one entry of a list of integers), unless it holds an object.
@@ -96,4 +96,4 @@ void printReading(platform::Engine& engine, Reading reading, const scenario::Ref
     out << '\n';
 }
 
-}  // namespace runner
+}  // namespace inspect

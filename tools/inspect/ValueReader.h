@@ -5,7 +5,7 @@
 #include "tools/inspect/Ref.h"
 #include "platform/Engine.h"
 
-namespace runner {
+namespace inspect {
 
 // What `get` reads: the value a REF names (a field, a list entry, an object's name), or what
 // an object shows.
@@ -16,6 +16,6 @@ enum class Reading { Value, Text, Fill, Picture, Angle, Position };
 // expectation that holds now: `value GameManager.timeLeft 30`, `text MainMenuManager.cashText
 // "200"`. A REF that names an object gives its name (`name X.popup Popup`), and `get position`
 // its position (`position REF 1 2 3`): those two have no expectation.
-void printReading(platform::Engine& engine, Reading reading, const scenario::Ref& ref, std::ostream& out);
+void printReading(platform::Engine& engine, Reading reading, const inspect::Ref& ref, std::ostream& out);
 
-}  // namespace runner
+}  // namespace inspect

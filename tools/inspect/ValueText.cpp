@@ -6,7 +6,7 @@
 #include "tools/inspect/Numbers.h"
 #include "platform/GameObject.h"
 
-namespace runner {
+namespace inspect {
 
 std::string quoted(std::string_view text) {
     std::string out = "\"";
@@ -47,7 +47,7 @@ std::string asWord(std::string_view text) {
     bool plain = !text.empty();
     for (unsigned char c : text)
         if (c <= ' ' || c == '"' || c == '#' || c == '\\' || c == 0x7f) plain = false;
-    if (plain && scenario::looksNumeric(text) && scenario::parseDecimal(text).status != scenario::NumberStatus::Ok)
+    if (plain && inspect::looksNumeric(text) && inspect::parseDecimal(text).status != inspect::NumberStatus::Ok)
         plain = false;
     return plain ? std::string(text) : quoted(text);
 }
@@ -88,4 +88,4 @@ std::string describe(const platform::FieldValue& value, const LiveObjects& live,
     return std::visit(Describer{live, field}, value);
 }
 
-}  // namespace runner
+}  // namespace inspect

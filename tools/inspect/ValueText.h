@@ -6,7 +6,7 @@
 #include "tools/inspect/LiveObjects.h"
 #include "platform/ClassBinding.h"
 
-namespace runner {
+namespace inspect {
 
 // How values appear in the runner's messages, in `screen` and in `profile show`.
 
@@ -22,4 +22,4 @@ std::string objectName(const platform::GameObject* object, const LiveObjects& li
 std::string describe(const platform::FieldValue& value, const LiveObjects& live,
                      const platform::FieldBinding* field = nullptr);
 
-}  // namespace runner
+}  // namespace inspect

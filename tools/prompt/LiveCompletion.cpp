@@ -17,8 +17,8 @@ bool has(const std::vector<std::string>& words, std::string_view word) {
 }
 
 void addButtonHandlers(const platform::Engine& engine, std::set<std::string>& names) {
-    for (platform::Button* b : runner::ButtonListing::buttons(engine)) {
-        if (!runner::ButtonListing::pressable(*b)) continue;
+    for (platform::Button* b : inspect::ButtonListing::buttons(engine)) {
+        if (!inspect::ButtonListing::pressable(*b)) continue;
         for (const platform::ButtonListener& l : b->listeners)
             if (l.target && !l.target->destroyed()) names.insert(std::string(l.target->typeName()) + "." + l.handler);
     }
@@ -44,7 +44,7 @@ std::vector<std::string> liveCandidates(const platform::Engine& engine, std::str
     const std::size_t cut = lineBeforeCursor.find_last_of(" \t");
     const std::string_view partial = cut == std::string_view::npos ? lineBeforeCursor : lineBeforeCursor.substr(cut + 1);
     // What the usage lines of the command table have at that place says which names fit.
-    const std::vector<std::string> slots = scenario::placeholdersAt(lineBeforeCursor, scenario::Scope::Prompt);
+    const std::vector<std::string> slots = script::placeholdersAt(lineBeforeCursor, script::Scope::Prompt);
     std::set<std::string> names;
     if (has(slots, "Type.handler")) addButtonHandlers(engine, names);
     if (has(slots, "Type.operation")) addComponentNames(engine, true, names);
@@ -57,7 +57,7 @@ std::vector<std::string> liveCandidates(const platform::Engine& engine, std::str
 }
 
 std::vector<std::string> promptCandidates(const platform::Engine& engine, std::string_view lineBeforeCursor) {
-    std::vector<std::string> out = scenario::completionCandidates(lineBeforeCursor, scenario::Scope::Prompt);
+    std::vector<std::string> out = script::completionCandidates(lineBeforeCursor, script::Scope::Prompt);
     if (!out.empty()) return out;
     return liveCandidates(engine, lineBeforeCursor);
 }

@@ -33,9 +33,9 @@ platform::LocalDateTime machineLocalTime(int* machineOffsetMinutes) {
 std::optional<platform::LocalDateTime> parseClockOption(std::string_view text, int utcOffsetMinutes) {
     const std::size_t space = text.find(' ');
     if (space == std::string_view::npos) return std::nullopt;
-    const scenario::ParsedClockTime parsed = scenario::parseClockTime(text.substr(0, space), text.substr(space + 1));
-    if (parsed.status != scenario::ClockTimeStatus::Ok) return std::nullopt;
-    platform::LocalDateTime t = runner::localDateTimeOf(parsed.time);
+    const script::ParsedClockTime parsed = script::parseClockTime(text.substr(0, space), text.substr(space + 1));
+    if (parsed.status != script::ClockTimeStatus::Ok) return std::nullopt;
+    platform::LocalDateTime t = script::localDateTimeOf(parsed.time);
     t.utcOffsetMinutes = utcOffsetMinutes;
     return t;
 }

@@ -14,9 +14,8 @@
 
 namespace prompt {
 
-namespace sc = scenario;
 
-PromptSession::PromptSession(runner::GameSession& session, std::ostream& out, bool interactive)
+PromptSession::PromptSession(script::GameSession& session, std::ostream& out, bool interactive)
     : session_(session), out_(out), executor_(session, out), journal_(session), interactive_(interactive) {
     executor_.setPrompt(this);
 }
@@ -34,8 +33,8 @@ void PromptSession::boot() {
     } catch (const std::exception& e) {
         report(std::string("error: ") + e.what());
         anyError_ = true;
-    } catch (const runner::StopRequested&) {
-        runner::GameSession::stopSignal = 0;
+    } catch (const script::StopRequested&) {
+        script::GameSession::stopSignal = 0;
         report("stopped by Ctrl-C at frame " + std::to_string(session_.engine().frameCount()));
     }
     journal_.addFrames(session_.engine().frameCount() - before);
@@ -55,12 +54,12 @@ void PromptSession::run(LineReader& reader) {
 
 bool PromptSession::startRecording(const std::string& path, std::string& error) {
     if (recording_) {
-        error = "already recording to " + runner::quoted(recordingPath_) + " (record stop ends it)";
+        error = "already recording to " + inspect::quoted(recordingPath_) + " (record stop ends it)";
         return false;
     }
     auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
     if (!*file) {
-        error = "cannot write the recording to " + runner::quoted(path);
+        error = "cannot write the recording to " + inspect::quoted(path);
         return false;
     }
     recording_ = std::move(file);
@@ -74,74 +73,74 @@ bool PromptSession::stopRecording(std::string& error) {
     recording_->close();
     const bool written = !recording_->fail();
     recording_.reset();
-    if (!written) error = "the recording " + runner::quoted(recordingPath_) + " was not written in full";
+    if (!written) error = "the recording " + inspect::quoted(recordingPath_) + " was not written in full";
     else if (interactive_) out_ << "The session is recorded in " << recordingPath_ << "; campaign run replays it.\n";
     return written;
 }
 
-void PromptSession::record(const sc::Record& command) {
+void PromptSession::record(const script::Record& command) {
     std::string error;
     if (command.path) {
-        if (!startRecording(*command.path, error)) throw runner::ScenarioError(error);
+        if (!startRecording(*command.path, error)) throw inspect::ScenarioError(error);
         return;
     }
-    if (!recording_) throw runner::ScenarioError("no recording under way (record FILE starts one)");
-    if (!stopRecording(error)) throw runner::ScenarioError(error);
+    if (!recording_) throw inspect::ScenarioError("no recording under way (record FILE starts one)");
+    if (!stopRecording(error)) throw inspect::ScenarioError(error);
 }
 
 bool PromptSession::handle(const std::string& raw) {
     ++lineNumber_;
-    auto parsed = sc::parseLine(raw, lineNumber_, sc::Scope::Prompt);
+    auto parsed = script::parseLine(raw, lineNumber_, script::Scope::Prompt);
     if (!parsed) {
         report("error: " + parsed.error().what);
         anyError_ = true;
         return true;
     }
     if (!parsed.value()) return true;
-    const sc::Command& command = *parsed.value();
+    const script::Command& command = *parsed.value();
     platform::Engine& engine = session_.engine();
     // One game per session: a start here would boot the game again over the one in play (and a
     // new profile would lose its first-time reward), so a scenario piped in keeps its game.
-    if (std::holds_alternative<sc::Start>(command.action) && !engine.activeSceneName().empty()) {
+    if (std::holds_alternative<script::Start>(command.action) && !engine.activeSceneName().empty()) {
         report("start: the game is already running, so this line changes nothing (load SCENE changes the scene)");
         return true;
     }
     std::optional<std::string> reasonIfNothing;
-    if (const auto* press = std::get_if<sc::Press>(&command.action))
-        if (auto reason = runner::whyPressWouldDoNothing(engine, *press)) reasonIfNothing = std::move(reason->english);
+    if (const auto* press = std::get_if<script::Press>(&command.action))
+        if (auto reason = script::whyPressWouldDoNothing(engine, *press)) reasonIfNothing = std::move(reason->english);
     const std::int64_t before = engine.frameCount();
     std::int64_t afterCommand = before;
     bool done = false;
-    const commands::Effect effect = commands::entryRunning(command.action).effect;
+    const script::Effect effect = script::entryRunning(command.action).effect;
     try {
         executor_.execute(command);
         afterCommand = engine.frameCount();
         done = true;
         switch (effect) {
-            case commands::Effect::Touches:
+            case script::Effect::Touches:
                 session_.runFrames(session_.framesFor(kAfterTouchSeconds));
                 showChanges(reasonIfNothing);
                 break;
             // fps fire has said what it did (the shot and the ammo left, or why none left).
-            case commands::Effect::Changes:
-                showChanges(std::nullopt, std::holds_alternative<sc::FpsFire>(command.action));
+            case script::Effect::Changes:
+                showChanges(std::nullopt, std::holds_alternative<script::FpsFire>(command.action));
                 break;
-            case commands::Effect::Checks: out_ << "ok\n"; break;
-            case commands::Effect::Looks:
-                if (std::holds_alternative<sc::ShowScreen>(command.action)) shown_ = runner::ScreenModel::of(engine);
+            case script::Effect::Checks: out_ << "ok\n"; break;
+            case script::Effect::Looks:
+                if (std::holds_alternative<script::ShowScreen>(command.action)) shown_ = inspect::ScreenModel::of(engine);
                 break;
-            case commands::Effect::SetsUp:
-            case commands::Effect::Prompt: break;
+            case script::Effect::SetsUp:
+            case script::Effect::Prompt: break;
         }
-    } catch (const runner::ExpectationFailure& failure) {
+    } catch (const inspect::ExpectationFailure& failure) {
         report(failure.message());
         anyFailure_ = true;
-    } catch (const runner::ScenarioError& e) {
+    } catch (const inspect::ScenarioError& e) {
         report(std::string("error: ") + e.what());
         anyError_ = true;
-    } catch (const runner::StopRequested&) {
+    } catch (const script::StopRequested&) {
         // Ctrl-C: the game stays as it stands, its frames so far kept; the line is not.
-        runner::GameSession::stopSignal = 0;
+        script::GameSession::stopSignal = 0;
         report("stopped by Ctrl-C at frame " + std::to_string(engine.frameCount()) + "; the game is as it stands");
     } catch (const std::exception& e) {
         // The runner guards game code; this is the last line, so the prompt never dies of a line.
@@ -152,7 +151,7 @@ bool PromptSession::handle(const std::string& raw) {
         anyError_ = true;
     }
     // A line that only looked, or that failed, is not kept; the frames that passed in it are.
-    const bool kept = done && effect != commands::Effect::Looks && effect != commands::Effect::Prompt;
+    const bool kept = done && effect != script::Effect::Looks && effect != script::Effect::Prompt;
     if (kept) journal_.add(command.source);
     journal_.addFrames(engine.frameCount() - (kept ? afterCommand : before));
     reportSaving();
@@ -161,22 +160,22 @@ bool PromptSession::handle(const std::string& raw) {
 }
 
 void PromptSession::report(const std::string& given) {
-    const std::string what = scenario::boundedMessage(given);
+    const std::string what = inspect::boundedMessage(given);
     if (interactive_ || lineNumber_ == 0) out_ << what << '\n';
     else out_ << "stdin:" << lineNumber_ << ": " << what << '\n';
 }
 
 void PromptSession::showScreen() {
-    shown_ = runner::ScreenModel::of(session_.engine());
-    runner::ScreenPrinter(shown_).print(out_);
+    shown_ = inspect::ScreenModel::of(session_.engine());
+    inspect::ScreenPrinter(shown_).print(out_);
 }
 
 void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothing, bool quietWhenNothing) {
-    runner::ScreenModel now = runner::ScreenModel::of(session_.engine());
+    inspect::ScreenModel now = inspect::ScreenModel::of(session_.engine());
     // Each change named as get and expect take it; found only for the lines printed.
-    std::optional<runner::RefFinder> finder;
-    std::optional<runner::LiveObjects> live;
-    const runner::LineNamer nameOf = [&](const runner::ScreenLine& line) {
+    std::optional<inspect::RefFinder> finder;
+    std::optional<inspect::LiveObjects> live;
+    const inspect::LineNamer nameOf = [&](const inspect::ScreenLine& line) {
         if (!finder) {
             finder.emplace(session_.engine());
             live.emplace(session_.engine());
@@ -185,7 +184,7 @@ void PromptSession::showChanges(const std::optional<std::string>& reasonIfNothin
             if (std::optional<std::string> ref = finder->reach(*line.object)) return *ref;
         return line.path;
     };
-    if (!runner::printScreenChanges(shown_, now, out_, nameOf) && !quietWhenNothing) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
+    if (!inspect::printScreenChanges(shown_, now, out_, nameOf) && !quietWhenNothing) out_ << "nothing changed" << (reasonIfNothing ? ": " + *reasonIfNothing : "") << '\n';
     shown_ = std::move(now);
 }
 
@@ -213,7 +212,7 @@ int PromptSession::exitStatus() const {
     return anyFailure_ ? 1 : 0;
 }
 
-std::string promptLine(runner::GameSession& session) {
+std::string promptLine(script::GameSession& session) {
     const platform::LocalDateTime t = session.platform().device.now();
     char clock[48];
     std::snprintf(clock, sizeof clock, "%04d-%02d-%02d %02d:%02d:%02d", t.year % 10000, t.month % 100, t.day % 100,

@@ -22,12 +22,12 @@ namespace prompt {
 // touch the game runs on briefly, so the screen shown next has its result. The screen is shown
 // whole at the start, on a new scene and by `screen`; after other commands only what changed
 // since it was last shown, or that nothing did (and why, when the profile tells).
-class PromptSession : private commands::PromptControl {
+class PromptSession : private script::PromptControl {
 public:
     static constexpr double kAfterTouchSeconds = 0.2;
     static constexpr double kBootSeconds = 4.0;
 
-    PromptSession(runner::GameSession& session, std::ostream& out, bool interactive);
+    PromptSession(script::GameSession& session, std::ostream& out, bool interactive);
 
     // Starts the app and runs until the main menu is up (or kBootSeconds), then shows the screen.
     void boot();
@@ -48,7 +48,7 @@ public:
 
 private:
     void leave() override { leaving_ = true; }
-    void record(const scenario::Record& command) override;
+    void record(const script::Record& command) override;
     void report(const std::string& what);
     void showScreen();
     // What changed since the screen last shown, else "nothing changed" and the reason if known.
@@ -57,11 +57,11 @@ private:
     // logs each: a player on a full disk must not learn at the exit that nothing was saved.
     void reportSaving();
 
-    runner::GameSession& session_;
+    script::GameSession& session_;
     std::ostream& out_;
-    runner::CommandExecutor executor_;
-    runner::ScreenModel shown_;
-    play::SessionJournal journal_;
+    script::CommandExecutor executor_;
+    inspect::ScreenModel shown_;
+    script::SessionJournal journal_;
     std::unique_ptr<std::ofstream> recording_;
     std::string recordingPath_;
     bool interactive_;
@@ -74,6 +74,6 @@ private:
 };
 
 // The prompt, with what the player would see at the top of a phone: the scene and the clock.
-std::string promptLine(runner::GameSession& session);
+std::string promptLine(script::GameSession& session);
 
 }  // namespace prompt

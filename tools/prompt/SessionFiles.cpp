@@ -28,7 +28,7 @@ LogFile openLog(const fs::path& logPath) {
     if (problem.empty())
         if (std::FILE* file = fdopen(fd, "a")) return LogFile(file);
     if (fd >= 0) ::close(fd);
-    std::cerr << "campaign: cannot write the log to " << runner::quoted(logPath.string())
+    std::cerr << "campaign: cannot write the log to " << inspect::quoted(logPath.string())
               << (problem.empty() ? "" : ": " + problem) << '\n';
     return nullptr;
 }
@@ -41,7 +41,7 @@ std::optional<fs::path> historyFile(const std::optional<fs::path>& own) {
         fs::create_directories(folder.parent_path(), ec);
         if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
             std::cerr << "campaign: cannot keep the prompt's history: cannot make the folder "
-                      << runner::quoted(folder.string()) << ": " << std::strerror(errno) << '\n';
+                      << inspect::quoted(folder.string()) << ": " << std::strerror(errno) << '\n';
             return std::nullopt;
         }
     }

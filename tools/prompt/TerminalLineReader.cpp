@@ -27,7 +27,7 @@ char kWordBreaks[] = " \t";
 volatile std::sig_atomic_t gInterrupted = 0;
 void onInterrupt(int) {
     gInterrupted = 1;
-    runner::GameSession::stopSignal = SIGINT;
+    script::GameSession::stopSignal = SIGINT;
 }
 
 // Whether libedit's read ended at Ctrl-C rather than at Ctrl-D or the end of the input.
@@ -115,7 +115,7 @@ std::optional<std::string> TerminalLineReader::next() {
     // here once, not before each read: a Ctrl-C that comes while the hint below is written must
     // count as the second one, or the player (or a test) pressing it then waits for nothing.
     gInterrupted = 0;
-    runner::GameSession::stopSignal = 0;
+    script::GameSession::stopSignal = 0;
     bool emptyCancelBefore = false;
     char* raw = nullptr;
     for (;;) {
@@ -124,7 +124,7 @@ std::optional<std::string> TerminalLineReader::next() {
         shownPrompt_ = prompt_ ? prompt_() : std::string("> ");
         raw = readline(shownPrompt_.c_str());
         if (raw || !gCancelled) break;
-        runner::GameSession::stopSignal = 0;
+        script::GameSession::stopSignal = 0;
         const bool wasEmpty = gKeysThisLine == 0;
         std::fputs("^C\n", stdout);
         std::fflush(stdout);

@@ -32,7 +32,7 @@ bool anyMatches(const std::vector<std::string>& patterns, const std::string& pat
 
 std::string listed(const std::vector<std::string>& patterns, const char* option) {
     std::string text;
-    for (const std::string& p : patterns) text += std::string(text.empty() ? "" : " ") + option + " " + runner::quoted(p);
+    for (const std::string& p : patterns) text += std::string(text.empty() ? "" : " ") + option + " " + inspect::quoted(p);
     return text;
 }
 
@@ -50,11 +50,11 @@ bool selectFiles(const FileSelection& options, std::vector<std::string>& files, 
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             if (it->path().extension() == ".scn" && it->is_regular_file(ec)) found.push_back(it->path().string());
         if (ec) {
-            error = "cannot read the folder " + runner::quoted(given) + ": " + ec.message();
+            error = "cannot read the folder " + inspect::quoted(given) + ": " + ec.message();
             return false;
         }
         if (found.empty()) {
-            error = runner::quoted(given) + " is a folder that holds no .scn file: nothing would be checked";
+            error = inspect::quoted(given) + " is a folder that holds no .scn file: nothing would be checked";
             return false;
         }
         std::sort(found.begin(), found.end());

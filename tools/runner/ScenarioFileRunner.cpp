@@ -17,8 +17,8 @@ namespace runner {
 namespace {
 
 FileOutcome error(std::string_view file, std::size_t line, std::string_view given) {
-    const std::string what = scenario::boundedMessage(given);
-    return {Verdict::Error, scenario::formatError(file, line, what), std::string(file), line, what};
+    const std::string what = inspect::boundedMessage(given);
+    return {Verdict::Error, inspect::formatError(file, line, what), std::string(file), line, what};
 }
 
 FileOutcome wholeFileError(std::string_view file, const std::string& what) {
@@ -27,7 +27,7 @@ FileOutcome wholeFileError(std::string_view file, const std::string& what) {
 
 // The frames a session ran, read as it goes, whatever ends the file.
 struct FrameTally {
-    GameSession& session;
+    script::GameSession& session;
     std::int64_t& frames;
     ~FrameTally() { frames = session.engine().frameCount(); }
 };
@@ -61,7 +61,7 @@ FileOutcome ScenarioFileRunner::runText(std::string_view name, std::string_view 
 FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_view text) {
     // The whole file is read first, so a wrong line anywhere stops it before the game runs; the
     // commands are read again as they run rather than kept, so a long file costs only its text.
-    auto checked = scenario::forEachScenarioCommand(text, name, [](const scenario::Command&) {});
+    auto checked = script::forEachScenarioCommand(text, name, [](const script::Command&) {});
     if (!checked) return error(name, checked.error().line, checked.error().what);
     // A file that checks nothing must not pass: it is most likely cut short or the wrong one.
     if (checked.value() == 0) return wholeFileError(name, "no commands");
@@ -74,24 +74,24 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
     std::int64_t frames = 0;
     FileOutcome outcome;
     try {
-        GameSession session(std::move(profile.store), settings_.registerScenes, settings_.logCopy);
+        script::GameSession session(std::move(profile.store), settings_.registerScenes, settings_.logCopy);
         if (settings_.profileRules) session.setProfileRules(settings_.profileRules());
         FrameTally tally{session, frames};
-        CommandExecutor executor(session, out_);
-        scenario::forEachScenarioCommand(text, name, [&](const scenario::Command& command) {
+        script::CommandExecutor executor(session, out_);
+        script::forEachScenarioCommand(text, name, [&](const script::Command& command) {
             line = command.line;
             executor.execute(command);
         });
         outcome = {Verdict::Pass, "PASS " + std::string(name), std::string(name), std::nullopt, {}};
-    } catch (const ExpectationFailure& failure) {
-        const std::string message = scenario::boundedMessage(failure.message());
+    } catch (const inspect::ExpectationFailure& failure) {
+        const std::string message = inspect::boundedMessage(failure.message());
         outcome = {Verdict::Failed, std::string(name) + ":" + std::to_string(line) + ": " + message, std::string(name),
                    line, message};
-    } catch (const ScenarioError& e) {
+    } catch (const inspect::ScenarioError& e) {
         outcome = error(name, line, e.what());
     } catch (const std::exception& e) {
         outcome = error(name, line, std::string("the game failed: ") + e.what());
-    } catch (const StopRequested&) {
+    } catch (const script::StopRequested&) {
         throw;
     } catch (...) {
         outcome = error(name, line, "the game failed with an unknown exception");

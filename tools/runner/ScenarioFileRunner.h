@@ -38,10 +38,10 @@ struct FileOutcome {
 };
 
 struct RunSettings {
-    SceneRegistration registerScenes;
+    script::SceneRegistration registerScenes;
     ProfileOpener openProfile;  // the program gives a temporary profile file, tests one in memory
     std::FILE* logCopy = nullptr;  // --verbose: the log goes here too
-    std::function<std::unique_ptr<ProfileRules>()> profileRules;  // what `expect profile rules` checks
+    std::function<std::unique_ptr<script::ProfileRules>()> profileRules;  // what `expect profile rules` checks
 };
 
 // Runs scenario files, each in a fresh run of the game. What `screen`, `profile show` and

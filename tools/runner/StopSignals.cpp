@@ -12,7 +12,7 @@ namespace runner {
 
 StopSignals::StopSignals() {
     struct sigaction stop {};
-    stop.sa_handler = [](int signal) { GameSession::stopSignal = signal; };
+    stop.sa_handler = [](int signal) { script::GameSession::stopSignal = signal; };
     sigemptyset(&stop.sa_mask);
     for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &stop, &previous_[i]);
 }

@@ -9,7 +9,7 @@
 #include "tools/inspect/SyntaxError.h"
 #include "tools/script/ValueParser.h"
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr std::array<std::pair<std::string_view, CompareOp>, 6> kOperators = {{
     {">=", CompareOp::GreaterOrEqual},
 }};
 
-std::optional<CompareOp> operatorOf(const Token& token) {
+std::optional<CompareOp> operatorOf(const inspect::Token& token) {
     if (token.quoted) {
         return std::nullopt;
     }
@@ -36,7 +36,7 @@ std::optional<CompareOp> operatorOf(const Token& token) {
     return std::nullopt;
 }
 
-bool looksLikeOperator(const Token& token) {
+bool looksLikeOperator(const inspect::Token& token) {
     return !token.quoted && !token.text.empty() && token.text.find_first_not_of("=!<>") == std::string::npos;
 }
 
@@ -53,18 +53,18 @@ std::string listOfChoices(const std::vector<std::string_view>& words) {
     return list;
 }
 
-ArgumentReader::ArgumentReader(std::span<const Token> tokens, std::size_t start)
+ArgumentReader::ArgumentReader(std::span<const inspect::Token> tokens, std::size_t start)
     : tokens_(tokens), pos_(std::min(start, tokens.size())) {}
 
-void ArgumentReader::fail(const std::string& what) const { throw SyntaxError(what + usageHint()); }
+void ArgumentReader::fail(const std::string& what) const { throw inspect::SyntaxError(what + usageHint()); }
 
-void ArgumentReader::failUnexpected(const Token& token) const {
-    fail("unexpected word " + quoteForMessage(token));
+void ArgumentReader::failUnexpected(const inspect::Token& token) const {
+    fail("unexpected word " + inspect::quoteForMessage(token));
 }
 
 std::string ArgumentReader::usageHint() const { return usage_.empty() ? std::string() : " (usage: " + usage_ + ")"; }
 
-const Token& ArgumentReader::take(std::string_view name) {
+const inspect::Token& ArgumentReader::take(std::string_view name) {
     if (atEnd()) {
         fail("missing argument " + std::string(name));
     }
@@ -80,52 +80,52 @@ bool ArgumentReader::takeWordIf(std::string_view word) {
 }
 
 double ArgumentReader::takeNumber(std::string_view name, Sign sign) {
-    const Token& token = take(name);
+    const inspect::Token& token = take(name);
     if (token.quoted) {
-        fail("expected a number for " + std::string(name) + ", got text " + quoteForMessage(token));
+        fail("expected a number for " + std::string(name) + ", got text " + inspect::quoteForMessage(token));
     }
-    const ParsedDecimal parsed = parseDecimal(token.text);
-    if (parsed.status == NumberStatus::OutOfRange) {
-        fail("number out of range " + quoteForMessage(token));
+    const inspect::ParsedDecimal parsed = inspect::parseDecimal(token.text);
+    if (parsed.status == inspect::NumberStatus::OutOfRange) {
+        fail("number out of range " + inspect::quoteForMessage(token));
     }
-    if (parsed.status != NumberStatus::Ok) {
-        fail("bad number " + quoteForMessage(token) + " for " + std::string(name));
+    if (parsed.status != inspect::NumberStatus::Ok) {
+        fail("bad number " + inspect::quoteForMessage(token) + " for " + std::string(name));
     }
     if (sign == Sign::NotNegative && parsed.value < 0.0) {
-        fail(std::string(name) + " must not be negative, got " + quoteForMessage(token));
+        fail(std::string(name) + " must not be negative, got " + inspect::quoteForMessage(token));
     }
     if (sign == Sign::Positive && parsed.value <= 0.0) {
-        fail(std::string(name) + " must be greater than 0, got " + quoteForMessage(token));
+        fail(std::string(name) + " must be greater than 0, got " + inspect::quoteForMessage(token));
     }
     return parsed.value;
 }
 
 std::int64_t ArgumentReader::takeInteger(std::string_view name, std::int64_t min, std::int64_t max) {
-    const Token& token = take(name);
+    const inspect::Token& token = take(name);
     if (token.quoted) {
-        fail("expected a whole number for " + std::string(name) + ", got text " + quoteForMessage(token));
+        fail("expected a whole number for " + std::string(name) + ", got text " + inspect::quoteForMessage(token));
     }
-    const ParsedInteger parsed = parseInteger(token.text);
-    if (parsed.status == NumberStatus::OutOfRange) {
-        fail("number out of range " + quoteForMessage(token));
+    const inspect::ParsedInteger parsed = inspect::parseInteger(token.text);
+    if (parsed.status == inspect::NumberStatus::OutOfRange) {
+        fail("number out of range " + inspect::quoteForMessage(token));
     }
-    if (parsed.status != NumberStatus::Ok) {
-        if (parseDecimal(token.text).status == NumberStatus::Ok) {
-            fail("expected a whole number for " + std::string(name) + ", got " + quoteForMessage(token));
+    if (parsed.status != inspect::NumberStatus::Ok) {
+        if (inspect::parseDecimal(token.text).status == inspect::NumberStatus::Ok) {
+            fail("expected a whole number for " + std::string(name) + ", got " + inspect::quoteForMessage(token));
         }
-        fail("bad number " + quoteForMessage(token) + " for " + std::string(name));
+        fail("bad number " + inspect::quoteForMessage(token) + " for " + std::string(name));
     }
     if (parsed.value > max) {
-        fail("number out of range " + quoteForMessage(token));
+        fail("number out of range " + inspect::quoteForMessage(token));
     }
     if (parsed.value < min) {
         if (min == 0) {
-            fail(std::string(name) + " must not be negative, got " + quoteForMessage(token));
+            fail(std::string(name) + " must not be negative, got " + inspect::quoteForMessage(token));
         }
         if (min == 1) {
-            fail(std::string(name) + " must be greater than 0, got " + quoteForMessage(token));
+            fail(std::string(name) + " must be greater than 0, got " + inspect::quoteForMessage(token));
         }
-        fail("number out of range " + quoteForMessage(token));
+        fail("number out of range " + inspect::quoteForMessage(token));
     }
     return parsed.value;
 }
@@ -134,30 +134,30 @@ std::int32_t ArgumentReader::takeInt32(std::string_view name, std::int32_t min) 
     return static_cast<std::int32_t>(takeInteger(name, min, std::numeric_limits<std::int32_t>::max()));
 }
 
-Ref ArgumentReader::takeRef(std::string_view name, RefShape shape) {
-    const Token& token = take(name);
-    ParseResult<Ref> ref = parseRef(token.text, shape);
+inspect::Ref ArgumentReader::takeRef(std::string_view name, inspect::RefShape shape) {
+    const inspect::Token& token = take(name);
+    inspect::ParseResult<inspect::Ref> ref = inspect::parseRef(token.text, shape);
     if (!ref) {
         fail(ref.error().what);
     }
     return std::move(ref).value();
 }
 
-Value ArgumentReader::takeValue(std::string_view name) {
-    const Token& token = take(name);
+inspect::Value ArgumentReader::takeValue(std::string_view name) {
+    const inspect::Token& token = take(name);
     try {
         return parseValue(token);
-    } catch (const SyntaxError& error) {
+    } catch (const inspect::SyntaxError& error) {
         fail(error.what);
     }
 }
 
 CompareOp ArgumentReader::takeOperator() {
-    const Token& token = take("OP");
+    const inspect::Token& token = take("OP");
     if (std::optional<CompareOp> op = operatorOf(token)) {
         return *op;
     }
-    fail("bad operator " + quoteForMessage(token) + " (expected = != < <= > >=)");
+    fail("bad operator " + inspect::quoteForMessage(token) + " (expected = != < <= > >=)");
 }
 
 CompareOp ArgumentReader::takeOptionalOperator() {
@@ -179,9 +179,9 @@ ArgumentReader ArgumentReader::splitTail(std::size_t count) {
 
 std::size_t ArgumentReader::takeChoiceIndex(std::string_view what, const std::vector<std::string_view>& words) {
     if (atEnd()) {
-        throw SyntaxError("missing argument " + std::string(what) + " (expected " + listOfChoices(words) + ")");
+        throw inspect::SyntaxError("missing argument " + std::string(what) + " (expected " + listOfChoices(words) + ")");
     }
-    const Token& token = tokens_[pos_];
+    const inspect::Token& token = tokens_[pos_];
     if (!token.quoted) {
         for (std::size_t i = 0; i < words.size(); ++i) {
             if (token.text == words[i]) {
@@ -190,7 +190,7 @@ std::size_t ArgumentReader::takeChoiceIndex(std::string_view what, const std::ve
             }
         }
     }
-    throw SyntaxError("unknown " + std::string(what) + " " + quoteForMessage(token) + " (expected " +
+    throw inspect::SyntaxError("unknown " + std::string(what) + " " + inspect::quoteForMessage(token) + " (expected " +
                       listOfChoices(words) + ")");
 }
 
@@ -200,7 +200,7 @@ void ArgumentReader::finish() const {
     }
     std::string extra;
     for (std::size_t i = pos_; i < tokens_.size() && i < pos_ + kExtraWordsShown; ++i) {
-        extra += (extra.empty() ? "" : " ") + quoteForMessage(tokens_[i]);
+        extra += (extra.empty() ? "" : " ") + inspect::quoteForMessage(tokens_[i]);
     }
     if (remaining() > kExtraWordsShown) {
         extra += " ...";
@@ -208,4 +208,4 @@ void ArgumentReader::finish() const {
     fail("extra words " + extra);
 }
 
-}  // namespace scenario
+}  // namespace script

@@ -15,7 +15,7 @@
 #include "tools/inspect/Token.h"
 #include "tools/inspect/Value.h"
 
-namespace scenario {
+namespace script {
 
 enum class Sign { Any, NotNegative, Positive };
 
@@ -24,7 +24,7 @@ enum class Sign { Any, NotNegative, Positive };
 // shows the command's usage.
 class ArgumentReader {
 public:
-    ArgumentReader(std::span<const Token> tokens, std::size_t start);
+    ArgumentReader(std::span<const inspect::Token> tokens, std::size_t start);
 
     void setUsage(std::string usage) { usage_ = std::move(usage); }
     const std::string& usage() const { return usage_; }
@@ -33,9 +33,9 @@ public:
 
     bool atEnd() const { return pos_ >= tokens_.size(); }
     std::size_t remaining() const { return tokens_.size() - pos_; }
-    const Token& peek() const { return tokens_[pos_]; }
+    const inspect::Token& peek() const { return tokens_[pos_]; }
 
-    const Token& take(std::string_view name);
+    const inspect::Token& take(std::string_view name);
     std::string takeText(std::string_view name) { return take(name).text; }
     // Consumes the next word when it is that unquoted word.
     bool takeWordIf(std::string_view word);
@@ -44,14 +44,14 @@ public:
     std::int64_t takeInteger(std::string_view name, std::int64_t min = std::numeric_limits<std::int64_t>::min(),
                              std::int64_t max = std::numeric_limits<std::int64_t>::max());
     std::int32_t takeInt32(std::string_view name, std::int32_t min = std::numeric_limits<std::int32_t>::min());
-    Ref takeRef(std::string_view name, RefShape shape);
-    Value takeValue(std::string_view name);
+    inspect::Ref takeRef(std::string_view name, inspect::RefShape shape);
+    inspect::Value takeValue(std::string_view name);
     CompareOp takeOperator();
     // An operator when the next word is written like one, else "=".
     CompareOp takeOptionalOperator();
 
     // The word `back` places before the end (0: the last one), if unread.
-    const Token* wordFromEnd(std::size_t back) const {
+    const inspect::Token* wordFromEnd(std::size_t back) const {
         return back < remaining() ? &tokens_[tokens_.size() - 1 - back] : nullptr;
     }
     // Splits off the last `count` words into a reader of their own.
@@ -75,12 +75,12 @@ public:
     void finish() const;
 
     [[noreturn]] void fail(const std::string& what) const;
-    [[noreturn]] void failUnexpected(const Token& token) const;
+    [[noreturn]] void failUnexpected(const inspect::Token& token) const;
 
 private:
     std::string usageHint() const;
 
-    std::span<const Token> tokens_;
+    std::span<const inspect::Token> tokens_;
     std::size_t pos_;
     std::string usage_;
     Scope scope_ = Scope::File;
@@ -89,4 +89,4 @@ private:
 // "a, b or c".
 std::string listOfChoices(const std::vector<std::string_view>& words);
 
-}  // namespace scenario
+}  // namespace script

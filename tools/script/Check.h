@@ -4,7 +4,7 @@
 
 #include "tools/script/Expectation.h"
 
-namespace runner {
+namespace script {
 
 // The outcome of looking at one expectation: whether it holds, and the two halves of the
 // "expected WHAT, got WHAT" line for when it does not.
@@ -17,6 +17,6 @@ struct Check {
 inline constexpr double kNumberTolerance = 0.0001;
 
 // Compares with the tolerance: within it counts as equal for every operator.
-bool compareNumbers(double actual, scenario::CompareOp op, double expected, double tolerance = kNumberTolerance);
+bool compareNumbers(double actual, script::CompareOp op, double expected, double tolerance = kNumberTolerance);
 
-}  // namespace runner
+}  // namespace script

@@ -1,6 +1,6 @@
 #include "tools/script/ClockTimeParser.h"
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -56,4 +56,4 @@ ParsedClockTime parseClockTime(std::string_view date, std::string_view time) {
     return parsed;
 }
 
-}  // namespace scenario
+}  // namespace script

@@ -5,7 +5,7 @@
 
 #include "tools/script/Command.h"
 
-namespace scenario {
+namespace script {
 
 enum class ClockTimeStatus { Ok, BadFormat, NoSuchTime };
 
@@ -18,4 +18,4 @@ struct ParsedClockTime {
 // years included) and a time of day.
 ParsedClockTime parseClockTime(std::string_view date, std::string_view time);
 
-}  // namespace scenario
+}  // namespace script

@@ -12,7 +12,7 @@
 #include "tools/inspect/Ref.h"
 #include "tools/inspect/Value.h"
 
-namespace scenario {
+namespace script {
 
 inline constexpr double kDefaultShotDistance = 5.0;
 inline constexpr double kDefaultWaitUntilSeconds = 10.0;
@@ -106,17 +106,17 @@ struct HostSend {  // host send callMsg|callFail|callChannel "TEXT"
     bool operator==(const HostSend&) const = default;
 };
 struct SetField {  // set REF VALUE (any RefShape::Object form)
-    Ref target;
-    Value value;
+    inspect::Ref target;
+    inspect::Value value;
     bool operator==(const SetField&) const = default;
 };
 struct ShowObject {  // show REF / hide REF
-    Ref ref;
+    inspect::Ref ref;
     bool show = true;
     bool operator==(const ShowObject&) const = default;
 };
 struct EnableComponent {  // enable Type / disable Type (RefShape::Component)
-    Ref component;
+    inspect::Ref component;
     bool enable = true;
     bool operator==(const EnableComponent&) const = default;
 };
@@ -151,13 +151,13 @@ struct Expect {  // expect EXPECTATION
     bool operator==(const Expect&) const = default;
 };
 struct Call {  // call Type.operation [ARG...] (RefShape::Member)
-    Ref target;
-    std::vector<Value> args;
+    inspect::Ref target;
+    std::vector<inspect::Value> args;
     bool operator==(const Call&) const = default;
 };
 struct Press {  // press Type.handler [ARG] (RefShape::Member)
-    Ref target;
-    std::optional<Value> arg;
+    inspect::Ref target;
+    std::optional<inspect::Value> arg;
     bool operator==(const Press&) const = default;
 };
 
@@ -223,7 +223,7 @@ struct ShowScreen {  // screen
     bool operator==(const ShowScreen&) const = default;
 };
 struct Tree {  // tree [REF] [--depth N] / tree --fields REF [--depth N]
-    std::optional<Ref> root;             // else every loaded object
+    std::optional<inspect::Ref> root;             // else every loaded object
     std::optional<std::int64_t> depth;   // levels below the first shown (>= 0)
     bool fields = false;                 // each component's bound fields with their values
     bool operator==(const Tree&) const = default;
@@ -232,10 +232,10 @@ struct Find {  // find TEXT
     std::string text;
     bool operator==(const Find&) const = default;
 };
-using runner::Reading;
+using inspect::Reading;
 struct Get {  // get [text|fill|picture|angle|position] REF
     Reading reading = Reading::Value;
-    Ref ref;
+    inspect::Ref ref;
     bool operator==(const Get&) const = default;
 };
 struct Help {  // help [COMMAND]
@@ -270,4 +270,4 @@ struct Command {
     Action action;
 };
 
-}  // namespace scenario
+}  // namespace script

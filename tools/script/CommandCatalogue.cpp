@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -12,11 +12,11 @@ std::string_view firstWord(std::string_view path) { return path.substr(0, path.f
 
 }  // namespace
 
-std::span<const commands::CommandEntry> commandCatalogue(Scope scope) { return commands::entriesIn(scope); }
+std::span<const script::CommandEntry> commandCatalogue(Scope scope) { return script::entriesIn(scope); }
 
 std::string usageOf(std::string_view path) {
     std::string usage;
-    for (const commands::CommandEntry& entry : commands::commandTable()) {
+    for (const script::CommandEntry& entry : script::commandTable()) {
         if (entry.path == path) {
             if (!usage.empty()) {
                 usage += " or ";
@@ -29,7 +29,7 @@ std::string usageOf(std::string_view path) {
 
 std::string helpText(std::optional<std::string_view> topic, Scope scope) {
     std::string text;
-    for (const commands::CommandEntry& entry : commandCatalogue(scope)) {
+    for (const script::CommandEntry& entry : commandCatalogue(scope)) {
         // An alias is left out of the whole list, not out of its own help.
         if ((!entry.listed && !topic) || (topic && firstWord(entry.path) != *topic)) {
             continue;
@@ -45,7 +45,7 @@ std::string helpText(std::optional<std::string_view> topic, Scope scope) {
 
 std::vector<std::string> commandWords(Scope scope) {
     std::vector<std::string> words;
-    for (const commands::CommandEntry& entry : commandCatalogue(scope)) {
+    for (const script::CommandEntry& entry : commandCatalogue(scope)) {
         words.emplace_back(firstWord(entry.path));
     }
     std::sort(words.begin(), words.end());
@@ -53,4 +53,4 @@ std::vector<std::string> commandWords(Scope scope) {
     return words;
 }
 
-}  // namespace scenario
+}  // namespace script

@@ -11,10 +11,10 @@
 
 // What help and completion show of the command table: its entries as a file or the prompt
 // knows them, their usage lines and first words.
-namespace scenario {
+namespace script {
 
 // The entries a line read there may use, in help's order.
-std::span<const commands::CommandEntry> commandCatalogue(Scope scope = Scope::File);
+std::span<const script::CommandEntry> commandCatalogue(Scope scope = Scope::File);
 
 // Usage of the command at that path; several forms are joined with " or ".
 std::string usageOf(std::string_view path);
@@ -26,4 +26,4 @@ std::string helpText(std::optional<std::string_view> topic = std::nullopt, Scope
 // The distinct first words of all commands, sorted.
 std::vector<std::string> commandWords(Scope scope = Scope::File);
 
-}  // namespace scenario
+}  // namespace script

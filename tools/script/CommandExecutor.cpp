@@ -6,14 +6,13 @@
 #include "tools/inspect/ScenarioError.h"
 #include "tools/inspect/ValueText.h"
 
-namespace runner {
+namespace script {
 
-namespace sc = scenario;
 
 void CommandExecutor::start() {
     platform::Engine& engine = session_.engine();
-    if (engine.sceneNames().empty()) throw ScenarioError("no scene is registered to start");
-    guardGame("start", [&] { engine.startApp(); });
+    if (engine.sceneNames().empty()) throw inspect::ScenarioError("no scene is registered to start");
+    inspect::guardGame("start", [&] { engine.startApp(); });
 }
 
 void CommandExecutor::load(const std::string& scene) {
@@ -21,25 +20,25 @@ void CommandExecutor::load(const std::string& scene) {
     if (!engine.hasScene(scene)) {
         std::string names;
         for (const std::string& n : engine.sceneNames()) names += (names.empty() ? "" : ", ") + n;
-        throw ScenarioError("no scene named " + asWord(scene) + " (scenes: " + (names.empty() ? "none" : names) + ")");
+        throw inspect::ScenarioError("no scene named " + inspect::asWord(scene) + " (scenes: " + (names.empty() ? "none" : names) + ")");
     }
-    guardGame("load " + scene, [&] { engine.loadSceneNow(scene); });
+    inspect::guardGame("load " + scene, [&] { engine.loadSceneNow(scene); });
 }
 
 void CommandExecutor::wait(double seconds) { session_.runFrames(session_.framesFor(seconds)); }
 
-void CommandExecutor::waitUntil(const sc::WaitUntil& command) {
+void CommandExecutor::waitUntil(const script::WaitUntil& command) {
     ExpectationChecker checker(session_);
     // Until the time is up, a name that does not resolve yet (a scene still loading) only means
     // "not yet"; at the end the expectation is judged as `expect` would judge it.
     // A tester waiting for a scene means the scene in play: loaded, and its objects started,
     // which happens in the first frame after the load.
-    const bool forAScene = std::holds_alternative<sc::expect::Scene>(command.condition);
+    const bool forAScene = std::holds_alternative<script::expect::Scene>(command.condition);
     auto holdsNow = [&] {
         if (forAScene && session_.engine().framesInScene() < 1) return false;
         try {
             return checker.check(command.condition).holds;
-        } catch (const ScenarioError&) {
+        } catch (const inspect::ScenarioError&) {
             return false;
         }
     };
@@ -51,17 +50,17 @@ void CommandExecutor::waitUntil(const sc::WaitUntil& command) {
     }
     Check last = checker.check(command.condition);
     if (last.holds) return;
-    throw ExpectationFailure(last.expected, last.got + " (waited " + number(command.withinSeconds) + " s)");
+    throw inspect::ExpectationFailure(last.expected, last.got + " (waited " + inspect::number(command.withinSeconds) + " s)");
 }
 
-void CommandExecutor::expect(const sc::Expectation& expectation) {
+void CommandExecutor::expect(const script::Expectation& expectation) {
     Check c = ExpectationChecker(session_).check(expectation);
-    if (!c.holds) throw ExpectationFailure(c.expected, c.got);
+    if (!c.holds) throw inspect::ExpectationFailure(c.expected, c.got);
 }
 
-void CommandExecutor::execute(const sc::Command& command) {
-    commands::RunContext context{session_, out_, prompt_ ? sc::Scope::Prompt : sc::Scope::File, prompt_};
-    commands::entryRunning(command.action).run(command.action, context);
+void CommandExecutor::execute(const script::Command& command) {
+    script::RunContext context{session_, out_, prompt_ ? script::Scope::Prompt : script::Scope::File, prompt_};
+    script::entryRunning(command.action).run(command.action, context);
 }
 
-}  // namespace runner
+}  // namespace script

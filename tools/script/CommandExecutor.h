@@ -6,7 +6,7 @@
 #include "tools/script/GameSession.h"
 #include "tools/script/Command.h"
 
-namespace runner {
+namespace script {
 
 // Carries out one command of the scenario language on a run of the game, as the command
 // table says it runs. Throws ExpectationFailure when an expectation does not hold and
@@ -17,21 +17,21 @@ public:
     CommandExecutor(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
 
     // The prompt's own words act on it; without one they are for a file, which has none.
-    void setPrompt(commands::PromptControl* prompt) { prompt_ = prompt; }
+    void setPrompt(script::PromptControl* prompt) { prompt_ = prompt; }
 
-    void execute(const scenario::Command& command);
+    void execute(const script::Command& command);
 
     // The pieces of `execute`, for the prompt and for tests.
     void start();
     void load(const std::string& scene);
     void wait(double seconds);
-    void waitUntil(const scenario::WaitUntil& command);
-    void expect(const scenario::Expectation& expectation);
+    void waitUntil(const script::WaitUntil& command);
+    void expect(const script::Expectation& expectation);
 
 private:
     GameSession& session_;
     std::ostream& out_;
-    commands::PromptControl* prompt_ = nullptr;
+    script::PromptControl* prompt_ = nullptr;
 };
 
-}  // namespace runner
+}  // namespace script

@@ -28,28 +28,27 @@
 #include "tools/script/Readers.h"
 #include "tools/inspect/SyntaxError.h"
 
-namespace commands {
+namespace script {
 
 namespace {
 
-namespace sc = scenario;
-namespace ex = scenario::expect;
-using scenario::ArgumentReader;
-using scenario::Action;
-using scenario::Expectation;
-using scenario::RefShape;
-using scenario::Scope;
-using scenario::Sign;
+namespace ex = script::expect;
+using script::ArgumentReader;
+using script::Action;
+using script::Expectation;
+using inspect::RefShape;
+using script::Scope;
+using script::Sign;
 
 // A frame longer than the engine allows would run without bound; the error names the range.
 static_assert(platform::Engine::kMaxFrameStep == 1.0, "the message below names the longest frame step");
-sc::FrameStep takeFrameStep(ArgumentReader& r) {
+script::FrameStep takeFrameStep(ArgumentReader& r) {
     const std::string word = r.atEnd() ? std::string() : r.peek().text;
     const double seconds = r.takeNumber("SECONDS", Sign::Positive);
     if (seconds > platform::Engine::kMaxFrameStep)
         r.fail("SECONDS must be more than 0 and at most 1, got " +
-               scenario::quoteForMessage(word));
-    return sc::FrameStep{seconds};
+               inspect::quoteForMessage(word));
+    return script::FrameStep{seconds};
 }
 
 template <class T, class Variant>
@@ -70,7 +69,7 @@ void runAs(const Action& action, RunContext& context) {
 }
 
 template <class E, class Checks>
-runner::Check checkAs(const Expectation& expectation, runner::GameSession& session) {
+script::Check checkAs(const Expectation& expectation, script::GameSession& session) {
     return Checks::check(std::get<E>(expectation), session);
 }
 
@@ -84,7 +83,7 @@ constexpr CommandEntry action(std::string_view path, std::string_view usage, std
 }
 
 void runExpect(const Action& action, RunContext& context) {
-    runner::CommandExecutor(context.session, context.out).expect(std::get<sc::Expect>(action).expectation);
+    script::CommandExecutor(context.session, context.out).expect(std::get<script::Expect>(action).expectation);
 }
 
 // An expectation: `expect` and `wait until` take it; Checks looks at it in the running game.
@@ -97,7 +96,7 @@ constexpr CommandEntry expectation(std::string_view path, std::string_view usage
                         Effect::Checks,
                         Scope::File,
                         true,
-                        AlternativeOf<sc::Expect, Action>::value,
+                        AlternativeOf<script::Expect, Action>::value,
                         AlternativeOf<E, Expectation>::value,
                         nullptr,
                         read,
@@ -109,37 +108,37 @@ constexpr CommandEntry expectation(std::string_view path, std::string_view usage
 
 template <class A>
 void applyDevice(const A& a, RunContext& c) {
-    runner::DeviceSetUp(c.session.platform()).apply(a);
+    script::DeviceSetUp(c.session.platform()).apply(a);
 }
 template <class A>
 void applyHost(const A& a, RunContext& c) {
-    runner::HostSetUp(c.session.platform()).apply(a);
+    script::HostSetUp(c.session.platform()).apply(a);
 }
 template <class A>
 void applyScene(const A& a, RunContext& c) {
-    runner::SceneSetUp(c.session.engine()).apply(a);
+    script::SceneSetUp(c.session.engine()).apply(a);
 }
 template <class A>
 void applyFps(const A& a, RunContext& c) {
-    runner::FpsCommands(c.session).apply(a);
+    script::FpsCommands(c.session).apply(a);
 }
-runner::CommandExecutor executor(RunContext& c) { return runner::CommandExecutor(c.session, c.out); }
+script::CommandExecutor executor(RunContext& c) { return script::CommandExecutor(c.session, c.out); }
 
 struct ObjectChecks {
     template <class E>
-    static runner::Check check(const E& e, runner::GameSession& s) {
-        return runner::ObjectExpectations(s.engine()).check(e);
+    static script::Check check(const E& e, script::GameSession& s) {
+        return script::ObjectExpectations(s.engine()).check(e);
     }
 };
 struct RecordChecks {
     template <class E>
-    static runner::Check check(const E& e, runner::GameSession& s) {
-        return runner::RecordExpectations(s.platform(), s.cursors()).check(e);
+    static script::Check check(const E& e, script::GameSession& s) {
+        return script::RecordExpectations(s.platform(), s.cursors()).check(e);
     }
 };
 struct RulesChecks {
-    static runner::Check check(const ex::ProfileKeepsRules&, runner::GameSession& s) {
-        runner::ProfileRules* rules = s.profileRules();
+    static script::Check check(const ex::ProfileKeepsRules&, script::GameSession& s) {
+        script::ProfileRules* rules = s.profileRules();
         if (!rules) return {false, "the profile's rules", "no rules of the profile given to this run"};
         std::string broken;
         for (const std::string& rule : rules->broken(s.platform().store().entries())) broken += (broken.empty() ? "" : "; ") + rule;
@@ -147,14 +146,14 @@ struct RulesChecks {
     }
 };
 struct FieldChecks {
-    static runner::Check check(const ex::FieldValue& e, runner::GameSession& s) {
-        return runner::checkFieldValue(s.engine(), e);
+    static script::Check check(const ex::FieldValue& e, script::GameSession& s) {
+        return script::checkFieldValue(s.engine(), e);
     }
 };
 struct FpsChecks {
     template <class E>
-    static runner::Check check(const E& e, runner::GameSession& s) {
-        return runner::FpsCommands(s).check(e);
+    static script::Check check(const E& e, script::GameSession& s) {
+        return script::FpsCommands(s).check(e);
     }
 };
 
@@ -162,162 +161,162 @@ struct FpsChecks {
 
 constexpr std::array kTable = {
     // set-up: the profile
-    action<sc::ProfileSet, [](const sc::ProfileSet& a, RunContext& c) { c.session.platform().store().setInt(a.key, a.value); }>(
+    action<script::ProfileSet, [](const script::ProfileSet& a, RunContext& c) { c.session.platform().store().setInt(a.key, a.value); }>(
         "profile set", "profile set KEY INT", "write an integer to the profile store", Effect::SetsUp,
-        [](ArgumentReader& r) -> Action { return sc::ProfileSet{r.takeText("KEY"), r.takeInt32("INT")}; }),
-    action<sc::ProfileSetText,
-           [](const sc::ProfileSetText& a, RunContext& c) { c.session.platform().store().setText(a.key, a.text); }>(
+        [](ArgumentReader& r) -> Action { return script::ProfileSet{r.takeText("KEY"), r.takeInt32("INT")}; }),
+    action<script::ProfileSetText,
+           [](const script::ProfileSetText& a, RunContext& c) { c.session.platform().store().setText(a.key, a.text); }>(
         "profile set-text", "profile set-text KEY \"TEXT\"", "write a text to the profile store", Effect::SetsUp,
-        [](ArgumentReader& r) -> Action { return sc::ProfileSetText{r.takeText("KEY"), r.takeText("TEXT")}; }),
-    action<sc::ProfileDelete, [](const sc::ProfileDelete& a, RunContext& c) { c.session.platform().store().deleteKey(a.key); }>(
+        [](ArgumentReader& r) -> Action { return script::ProfileSetText{r.takeText("KEY"), r.takeText("TEXT")}; }),
+    action<script::ProfileDelete, [](const script::ProfileDelete& a, RunContext& c) { c.session.platform().store().deleteKey(a.key); }>(
         "profile delete", "profile delete KEY", "delete a key from the profile store", Effect::SetsUp,
-        [](ArgumentReader& r) -> Action { return sc::ProfileDelete{r.takeText("KEY")}; }),
-    action<sc::ProfileShow,
-           [](const sc::ProfileShow& a, RunContext& c) { runner::printProfile(c.session.platform().store(), a.keys, c.out); }>(
+        [](ArgumentReader& r) -> Action { return script::ProfileDelete{r.takeText("KEY")}; }),
+    action<script::ProfileShow,
+           [](const script::ProfileShow& a, RunContext& c) { inspect::printProfile(c.session.platform().store(), a.keys, c.out); }>(
         "profile show", "profile show [KEY...]", "print the stored keys (all, or those named)", Effect::Looks,
         [](ArgumentReader& r) -> Action {
-            sc::ProfileShow command;
+            script::ProfileShow command;
             while (!r.atEnd()) command.keys.push_back(r.takeText("KEY"));
             return command;
         }),
     // set-up: the device and the random source
-    action<sc::DeviceLanguage, applyDevice>(
+    action<script::DeviceLanguage, applyDevice>(
         "device language", "device language NAME", "the device's system language (English, Chinese, ...)", Effect::SetsUp,
-        [](ArgumentReader& r) -> Action { return sc::DeviceLanguage{r.takeText("NAME")}; }),
-    action<sc::DeviceNetwork, applyDevice>(
+        [](ArgumentReader& r) -> Action { return script::DeviceLanguage{r.takeText("NAME")}; }),
+    action<script::DeviceNetwork, applyDevice>(
         "device network", "device network none|wifi|mobile", "network reachability", Effect::SetsUp,
         [](ArgumentReader& r) -> Action {
-            return sc::DeviceNetwork{r.takeChoice<sc::Network>(
-                "network", {{"none", sc::Network::None}, {"wifi", sc::Network::Wifi}, {"mobile", sc::Network::Mobile}})};
+            return script::DeviceNetwork{r.takeChoice<script::Network>(
+                "network", {{"none", script::Network::None}, {"wifi", script::Network::Wifi}, {"mobile", script::Network::Mobile}})};
         }),
-    action<sc::DeviceClockSet, applyDevice>("device clock", "device clock YYYY-MM-DD HH:MM:SS",
-                                            "set the device's local date and time", Effect::SetsUp, sc::readDeviceClock),
-    action<sc::DeviceClockShift, applyDevice>("device clock", "device clock +SECONDS|-SECONDS", "move the device clock",
+    action<script::DeviceClockSet, applyDevice>("device clock", "device clock YYYY-MM-DD HH:MM:SS",
+                                            "set the device's local date and time", Effect::SetsUp, script::readDeviceClock),
+    action<script::DeviceClockShift, applyDevice>("device clock", "device clock +SECONDS|-SECONDS", "move the device clock",
                                               Effect::SetsUp, nullptr),
-    action<sc::DeviceTimeZone, applyDevice>(
+    action<script::DeviceTimeZone, applyDevice>(
         "device timezone", "device timezone +HH:MM|-HH:MM",
         "change the local time's offset from UTC without moving the instant (a trip or a daylight-saving change)",
-        Effect::SetsUp, sc::readDeviceTimeZone),
-    action<sc::DeviceScreen, applyDevice>("device screen", "device screen W H", "screen size in pixels", Effect::SetsUp,
+        Effect::SetsUp, script::readDeviceTimeZone),
+    action<script::DeviceScreen, applyDevice>("device screen", "device screen W H", "screen size in pixels", Effect::SetsUp,
                                           [](ArgumentReader& r) -> Action {
-                                              return sc::DeviceScreen{r.takeInt32("W", 1), r.takeInt32("H", 1)};
+                                              return script::DeviceScreen{r.takeInt32("W", 1), r.takeInt32("H", 1)};
                                           }),
-    action<sc::DeviceVersion, applyDevice>(
+    action<script::DeviceVersion, applyDevice>(
         "device version", "device version TEXT", "the app version the platform reports", Effect::SetsUp,
-        [](ArgumentReader& r) -> Action { return sc::DeviceVersion{r.takeText("TEXT")}; }),
-    action<sc::RandomNext, applyDevice>("random next", "random next INT...", "the next integer draws of the random source",
+        [](ArgumentReader& r) -> Action { return script::DeviceVersion{r.takeText("TEXT")}; }),
+    action<script::RandomNext, applyDevice>("random next", "random next INT...", "the next integer draws of the random source",
                                         Effect::SetsUp, [](ArgumentReader& r) -> Action {
-                                            sc::RandomNext command;
+                                            script::RandomNext command;
                                             command.values.push_back(r.takeInt32("INT"));
                                             while (!r.atEnd()) command.values.push_back(r.takeInt32("INT"));
                                             return command;
                                         }),
-    action<sc::RandomSeed, applyDevice>("random seed", "random seed N", "start the random source's draws from seed N",
+    action<script::RandomSeed, applyDevice>("random seed", "random seed N", "start the random source's draws from seed N",
                                         Effect::SetsUp, [](ArgumentReader& r) -> Action {
-                                            return sc::RandomSeed{r.takeInt32("N", 0)};
+                                            return script::RandomSeed{r.takeInt32("N", 0)};
                                         }),
     // set-up: the host
-    action<sc::HostVideo, applyHost>(
+    action<script::HostVideo, applyHost>(
         "host video", "host video watched|failed|silent", "how the host answers later video commands", Effect::SetsUp,
         [](ArgumentReader& r) -> Action {
-            return sc::HostVideo{r.takeChoice<sc::VideoAnswer>("video answer", {{"watched", sc::VideoAnswer::Watched},
-                                                                                 {"failed", sc::VideoAnswer::Failed},
-                                                                                 {"silent", sc::VideoAnswer::Silent}})};
+            return script::HostVideo{r.takeChoice<script::VideoAnswer>("video answer", {{"watched", script::VideoAnswer::Watched},
+                                                                                 {"failed", script::VideoAnswer::Failed},
+                                                                                 {"silent", script::VideoAnswer::Silent}})};
         }),
-    action<sc::HostChannel, applyHost>("host channel", "host channel \"JSON\"|empty|silent",
-                                       "how the host answers \"onChannelInfo\"", Effect::SetsUp, sc::readHostChannel),
-    action<sc::HostMissing, applyHost>("host missing", "host missing METHOD", "the host activity has no such method",
+    action<script::HostChannel, applyHost>("host channel", "host channel \"JSON\"|empty|silent",
+                                       "how the host answers \"onChannelInfo\"", Effect::SetsUp, script::readHostChannel),
+    action<script::HostMissing, applyHost>("host missing", "host missing METHOD", "the host activity has no such method",
                                        Effect::SetsUp,
-                                       [](ArgumentReader& r) -> Action { return sc::HostMissing{r.takeText("METHOD")}; }),
-    action<sc::HostSend, applyHost>(
+                                       [](ArgumentReader& r) -> Action { return script::HostMissing{r.takeText("METHOD")}; }),
+    action<script::HostSend, applyHost>(
         "host send", "host send callMsg|callFail|callChannel \"TEXT\"", "the host calls the receiver now", Effect::Changes,
         [](ArgumentReader& r) -> Action {
-            const sc::HostCallback callback = r.takeChoice<sc::HostCallback>(
-                "host callback", {{"callMsg", sc::HostCallback::CallMsg},
-                                  {"callFail", sc::HostCallback::CallFail},
-                                  {"callChannel", sc::HostCallback::CallChannel}});
-            return sc::HostSend{callback, r.takeText("TEXT")};
+            const script::HostCallback callback = r.takeChoice<script::HostCallback>(
+                "host callback", {{"callMsg", script::HostCallback::CallMsg},
+                                  {"callFail", script::HostCallback::CallFail},
+                                  {"callChannel", script::HostCallback::CallChannel}});
+            return script::HostSend{callback, r.takeText("TEXT")};
         }),
     // set-up: the scene
-    action<sc::SetField, applyScene>("set", "set REF VALUE", "set a field, or show a value in an object", Effect::Changes,
+    action<script::SetField, applyScene>("set", "set REF VALUE", "set a field, or show a value in an object", Effect::Changes,
                                      [](ArgumentReader& r) -> Action {
-                                         sc::Ref target = r.takeRef("REF", RefShape::Object);
-                                         return sc::SetField{std::move(target), r.takeValue("VALUE")};
+                                         inspect::Ref target = r.takeRef("REF", RefShape::Object);
+                                         return script::SetField{std::move(target), r.takeValue("VALUE")};
                                      }),
-    action<sc::ShowObject, applyScene>("show", "show REF", "show a scene object", Effect::Changes,
+    action<script::ShowObject, applyScene>("show", "show REF", "show a scene object", Effect::Changes,
                                        [](ArgumentReader& r) -> Action {
-                                           return sc::ShowObject{r.takeRef("REF", RefShape::Object), true};
+                                           return script::ShowObject{r.takeRef("REF", RefShape::Object), true};
                                        }),
-    action<sc::ShowObject, applyScene>("hide", "hide REF", "hide a scene object", Effect::Changes,
+    action<script::ShowObject, applyScene>("hide", "hide REF", "hide a scene object", Effect::Changes,
                                        [](ArgumentReader& r) -> Action {
-                                           return sc::ShowObject{r.takeRef("REF", RefShape::Object), false};
+                                           return script::ShowObject{r.takeRef("REF", RefShape::Object), false};
                                        }),
-    action<sc::EnableComponent, applyScene>("enable", "enable Type", "enable a component", Effect::Changes,
+    action<script::EnableComponent, applyScene>("enable", "enable Type", "enable a component", Effect::Changes,
                                             [](ArgumentReader& r) -> Action {
-                                                return sc::EnableComponent{r.takeRef("Type", RefShape::Component), true};
+                                                return script::EnableComponent{r.takeRef("Type", RefShape::Component), true};
                                             }),
-    action<sc::EnableComponent, applyScene>("disable", "disable Type", "disable a component", Effect::Changes,
+    action<script::EnableComponent, applyScene>("disable", "disable Type", "disable a component", Effect::Changes,
                                             [](ArgumentReader& r) -> Action {
-                                                return sc::EnableComponent{r.takeRef("Type", RefShape::Component), false};
+                                                return script::EnableComponent{r.takeRef("Type", RefShape::Component), false};
                                             }),
     // running
-    action<sc::Start, [](const sc::Start&, RunContext& c) { executor(c).start(); }>(
+    action<script::Start, [](const script::Start&, RunContext& c) { executor(c).start(); }>(
         "start", "start", "start the app: load the boot scene", Effect::Changes,
-        [](ArgumentReader&) -> Action { return sc::Start{}; }),
-    action<sc::Load, [](const sc::Load& a, RunContext& c) { executor(c).load(a.scene); }>(
+        [](ArgumentReader&) -> Action { return script::Start{}; }),
+    action<script::Load, [](const script::Load& a, RunContext& c) { executor(c).load(a.scene); }>(
         "load", "load SCENE", "load a scene by name at once", Effect::Changes,
-        [](ArgumentReader& r) -> Action { return sc::Load{r.takeText("SCENE")}; }),
-    action<sc::FrameStep, [](const sc::FrameStep& a, RunContext& c) { c.session.engine().setFrameStep(a.seconds); }>(
+        [](ArgumentReader& r) -> Action { return script::Load{r.takeText("SCENE")}; }),
+    action<script::FrameStep, [](const script::FrameStep& a, RunContext& c) { c.session.engine().setFrameStep(a.seconds); }>(
         "frame-step", "frame-step SECONDS", "real time per frame (default 1/60)", Effect::SetsUp,
         [](ArgumentReader& r) -> Action { return takeFrameStep(r); }),
-    action<sc::Wait, [](const sc::Wait& a, RunContext& c) { executor(c).wait(a.seconds); }>(
+    action<script::Wait, [](const script::Wait& a, RunContext& c) { executor(c).wait(a.seconds); }>(
         "wait", "wait SECONDS", "run frames until that much real time has passed", Effect::Changes,
-        [](ArgumentReader& r) -> Action { return sc::Wait{r.takeNumber("SECONDS", Sign::NotNegative)}; }),
-    action<sc::Frames, [](const sc::Frames& a, RunContext& c) { c.session.runFrames(a.count); }>(
+        [](ArgumentReader& r) -> Action { return script::Wait{r.takeNumber("SECONDS", Sign::NotNegative)}; }),
+    action<script::Frames, [](const script::Frames& a, RunContext& c) { c.session.runFrames(a.count); }>(
         "frames", "frames N", "run N frames", Effect::Changes,
-        [](ArgumentReader& r) -> Action { return sc::Frames{r.takeInteger("N", 0)}; }),
-    action<sc::WaitUntil, [](const sc::WaitUntil& a, RunContext& c) { executor(c).waitUntil(a); }>(
+        [](ArgumentReader& r) -> Action { return script::Frames{r.takeInteger("N", 0)}; }),
+    action<script::WaitUntil, [](const script::WaitUntil& a, RunContext& c) { executor(c).waitUntil(a); }>(
         "wait until", "wait until EXPECTATION [within SECONDS]", "run frames until the expectation holds (default 10 s)",
-        Effect::Changes, sc::readWaitUntil),
-    action<sc::Call, [](const sc::Call& a, RunContext& c) { runner::callOperation(c.session.engine(), a); }>(
-        "call", "call Type.operation [ARG...]", "call a handler or operation at once", Effect::Touches, sc::readCall),
-    action<sc::Press, [](const sc::Press& a, RunContext& c) { runner::pressButton(c.session.engine(), a); }>(
-        "press", "press Type.handler [ARG]", "press an on-screen button", Effect::Touches, sc::readPress),
+        Effect::Changes, script::readWaitUntil),
+    action<script::Call, [](const script::Call& a, RunContext& c) { script::callOperation(c.session.engine(), a); }>(
+        "call", "call Type.operation [ARG...]", "call a handler or operation at once", Effect::Touches, script::readCall),
+    action<script::Press, [](const script::Press& a, RunContext& c) { script::pressButton(c.session.engine(), a); }>(
+        "press", "press Type.handler [ARG]", "press an on-screen button", Effect::Touches, script::readPress),
     // the shooter framework
-    action<sc::FpsKill, applyFps>("fps kill", "fps kill [head] [at DIST] [explosion]",
-                                  "one killing shot at the next living enemy", Effect::Changes, sc::readFpsKill),
-    action<sc::FpsShoot, applyFps>("fps shoot", "fps shoot head|body DAMAGE [at DIST] [explosion]",
-                                   "one hit at the next living enemy", Effect::Changes, sc::readFpsShoot),
-    action<sc::FpsHurt, applyFps>(
+    action<script::FpsKill, applyFps>("fps kill", "fps kill [head] [at DIST] [explosion]",
+                                  "one killing shot at the next living enemy", Effect::Changes, script::readFpsKill),
+    action<script::FpsShoot, applyFps>("fps shoot", "fps shoot head|body DAMAGE [at DIST] [explosion]",
+                                   "one hit at the next living enemy", Effect::Changes, script::readFpsShoot),
+    action<script::FpsHurt, applyFps>(
         "fps hurt", "fps hurt AMOUNT", "damage the player", Effect::Changes,
-        [](ArgumentReader& r) -> Action { return sc::FpsHurt{r.takeNumber("AMOUNT", Sign::NotNegative)}; }),
-    action<sc::FpsZoom, applyFps>("fps zoom", "fps zoom on|off", "aim through the sights, or stop", Effect::Changes,
+        [](ArgumentReader& r) -> Action { return script::FpsHurt{r.takeNumber("AMOUNT", Sign::NotNegative)}; }),
+    action<script::FpsZoom, applyFps>("fps zoom", "fps zoom on|off", "aim through the sights, or stop", Effect::Changes,
                                   [](ArgumentReader& r) -> Action {
-                                      return sc::FpsZoom{r.takeChoice<bool>("zoom", {{"on", true}, {"off", false}})};
+                                      return script::FpsZoom{r.takeChoice<bool>("zoom", {{"on", true}, {"off", false}})};
                                   }),
-    action<sc::FpsSelect, applyFps>("fps select", "fps select N", "put the carried weapon number N in hand",
+    action<script::FpsSelect, applyFps>("fps select", "fps select N", "put the carried weapon number N in hand",
                                     Effect::Changes,
-                                    [](ArgumentReader& r) -> Action { return sc::FpsSelect{r.takeInt32("N")}; }),
-    action<sc::FpsAim, applyFps>("fps aim", "fps aim head|body|nothing [at DIST]",
-                                 "look at the next living enemy, or at nothing", Effect::Changes, sc::readFpsAim),
-    action<sc::FpsLook, applyFps>("fps look", "fps look YAW [PITCH]",
+                                    [](ArgumentReader& r) -> Action { return script::FpsSelect{r.takeInt32("N")}; }),
+    action<script::FpsAim, applyFps>("fps aim", "fps aim head|body|nothing [at DIST]",
+                                 "look at the next living enemy, or at nothing", Effect::Changes, script::readFpsAim),
+    action<script::FpsLook, applyFps>("fps look", "fps look YAW [PITCH]",
                                   "turn the view YAW degrees to the right and PITCH up (within 80 of the horizon)",
-                                  Effect::Changes, sc::readFpsLook),
-    action<sc::FpsWalk, applyFps>("fps walk", "fps walk forward|back|left|right DIST",
+                                  Effect::Changes, script::readFpsLook),
+    action<script::FpsWalk, applyFps>("fps walk", "fps walk forward|back|left|right DIST",
                                   "walk DIST units that way from where the view faces, until there or stopped",
-                                  Effect::Changes, sc::readFpsWalk),
-    action<sc::FpsFire, [](const sc::FpsFire& a, RunContext& c) {
-        const std::string outcome = runner::FpsCommands(c.session).apply(a);
-        if (c.scope == sc::Scope::Prompt) c.out << outcome << '\n';
+                                  Effect::Changes, script::readFpsWalk),
+    action<script::FpsFire, [](const script::FpsFire& a, RunContext& c) {
+        const std::string outcome = script::FpsCommands(c.session).apply(a);
+        if (c.scope == script::Scope::Prompt) c.out << outcome << '\n';
     }>("fps fire", "fps fire", "fire the weapon in hand once", Effect::Changes,
-                                  [](ArgumentReader&) -> Action { return sc::FpsFire{}; }),
-    action<sc::FpsGrenade, applyFps>("fps grenade", "fps grenade", "try a quick grenade throw", Effect::Changes,
-                                     [](ArgumentReader&) -> Action { return sc::FpsGrenade{}; }),
-    action<sc::FpsAttacks, applyFps>(
+                                  [](ArgumentReader&) -> Action { return script::FpsFire{}; }),
+    action<script::FpsGrenade, applyFps>("fps grenade", "fps grenade", "try a quick grenade throw", Effect::Changes,
+                                     [](ArgumentReader&) -> Action { return script::FpsGrenade{}; }),
+    action<script::FpsAttacks, applyFps>(
         "fps attacks", "fps attacks on|off", "whether the enemies fire at the player they see (off in a file until turned on)",
         Effect::SetsUp,
         [](ArgumentReader& r) -> Action {
-            return sc::FpsAttacks{r.takeChoice<bool>("attacks", {{"on", true}, {"off", false}})};
+            return script::FpsAttacks{r.takeChoice<bool>("attacks", {{"on", true}, {"off", false}})};
         }),
     // expectations
     expectation<ex::Scene, ObjectChecks>("expect scene", "expect scene NAME", "the active scene is NAME",
@@ -342,17 +341,17 @@ constexpr std::array kTable = {
         [](ArgumentReader& r) -> Expectation { return ex::Enabled{r.takeRef("Type", RefShape::Component), false}; }),
     expectation<ex::Text, ObjectChecks>("expect text", "expect text REF \"TEXT\"", "the object's text is exactly TEXT",
                                         [](ArgumentReader& r) -> Expectation {
-                                            sc::Ref ref = r.takeRef("REF", RefShape::Object);
+                                            inspect::Ref ref = r.takeRef("REF", RefShape::Object);
                                             return ex::Text{std::move(ref), r.takeText("TEXT")};
                                         }),
     expectation<ex::Fill, ObjectChecks>("expect fill", "expect fill REF NUMBER", "the image's fill fraction",
                                         [](ArgumentReader& r) -> Expectation {
-                                            sc::Ref ref = r.takeRef("REF", RefShape::Object);
+                                            inspect::Ref ref = r.takeRef("REF", RefShape::Object);
                                             return ex::Fill{std::move(ref), r.takeNumber("NUMBER")};
                                         }),
     expectation<ex::Picture, ObjectChecks>("expect picture", "expect picture REF NAME", "the image shows that picture",
                                            [](ArgumentReader& r) -> Expectation {
-                                               sc::Ref ref = r.takeRef("REF", RefShape::Object);
+                                               inspect::Ref ref = r.takeRef("REF", RefShape::Object);
                                                return ex::Picture{std::move(ref), r.takeText("NAME")};
                                            }),
     expectation<ex::Muted, ObjectChecks>(
@@ -363,11 +362,11 @@ constexpr std::array kTable = {
         [](ArgumentReader& r) -> Expectation { return ex::Muted{r.takeRef("REF", RefShape::Object), false}; }),
     expectation<ex::Angle, ObjectChecks>("expect angle", "expect angle REF DEGREES", "the object's rotation about z",
                                          [](ArgumentReader& r) -> Expectation {
-                                             sc::Ref ref = r.takeRef("REF", RefShape::Object);
+                                             inspect::Ref ref = r.takeRef("REF", RefShape::Object);
                                              return ex::Angle{std::move(ref), r.takeNumber("DEGREES")};
                                          }),
     expectation<ex::FieldValue, FieldChecks>("expect value", "expect value Type.field [OP] VALUE",
-                                             "a field compares to VALUE (OP: = != < <= > >=)", sc::readFieldValue),
+                                             "a field compares to VALUE (OP: = != < <= > >=)", script::readFieldValue),
     expectation<ex::ProfileInt, RecordChecks>("expect profile", "expect profile KEY INT",
                                               "the profile store holds that integer",
                                               [](ArgumentReader& r) -> Expectation {
@@ -388,16 +387,16 @@ constexpr std::array kTable = {
         "expect absent", "expect absent KEY", "the profile store has no such key",
         [](ArgumentReader& r) -> Expectation { return ex::ProfileAbsent{r.takeText("KEY")}; }),
     expectation<ex::Sent, RecordChecks>("expect sent", "expect sent COMMAND [\"PARAM\"]",
-                                        "that host command was sent after the cursor", sc::readSent),
+                                        "that host command was sent after the cursor", script::readSent),
     expectation<ex::NotSent, RecordChecks>("expect not-sent", "expect not-sent [COMMAND [\"PARAM\"]]",
-                                           "no such host command was sent after the cursor", sc::readNotSent),
+                                           "no such host command was sent after the cursor", script::readNotSent),
     expectation<ex::SoundHeard, RecordChecks>(
         "expect sound", "expect sound button|bonus|powerup|headshot", "that sound was heard after the sound cursor",
         [](ArgumentReader& r) -> Expectation {
-            return ex::SoundHeard{r.takeChoice<sc::Sound>("sound", {{"button", sc::Sound::Button},
-                                                                    {"bonus", sc::Sound::Bonus},
-                                                                    {"powerup", sc::Sound::PowerUp},
-                                                                    {"headshot", sc::Sound::HeadShot}})};
+            return ex::SoundHeard{r.takeChoice<script::Sound>("sound", {{"button", script::Sound::Button},
+                                                                    {"bonus", script::Sound::Bonus},
+                                                                    {"powerup", script::Sound::PowerUp},
+                                                                    {"headshot", script::Sound::HeadShot}})};
         }),
     expectation<ex::Silent, RecordChecks>("expect silent", "expect silent", "no sound was heard after the sound cursor",
                                           [](ArgumentReader&) -> Expectation { return ex::Silent{}; }),
@@ -424,7 +423,7 @@ constexpr std::array kTable = {
                                              [](ArgumentReader&) -> Expectation { return ex::NotShared{}; }),
     expectation<ex::FpsHp, FpsChecks>("expect fps hp", "expect fps hp [OP] NUMBER", "the player's hit points",
                                       [](ArgumentReader& r) -> Expectation {
-                                          const sc::CompareOp op = r.takeOptionalOperator();
+                                          const script::CompareOp op = r.takeOptionalOperator();
                                           return ex::FpsHp{op, r.takeNumber("NUMBER")};
                                       }),
     expectation<ex::FpsInHand, FpsChecks>(
@@ -438,61 +437,61 @@ constexpr std::array kTable = {
         [](ArgumentReader& r) -> Expectation { return ex::FpsCarried{r.takeInt32("N"), false}; }),
     expectation<ex::FpsWeapon, FpsChecks>(
         "expect fps weapon", "expect fps weapon NAME damage|magazine|loaded|reload|range|ammo|max-ammo [OP] NUMBER",
-        "a value of that weapon", sc::readFpsWeapon),
+        "a value of that weapon", script::readFpsWeapon),
     // inspecting
-    action<sc::ShowScreen, [](const sc::ShowScreen&, RunContext& c) { runner::ScreenPrinter(c.session.engine()).print(c.out); }>(
+    action<script::ShowScreen, [](const script::ShowScreen&, RunContext& c) { inspect::ScreenPrinter(c.session.engine()).print(c.out); }>(
         "screen", "screen", "print what the screen shows", Effect::Looks,
-        [](ArgumentReader&) -> Action { return sc::ShowScreen{}; }),
-    action<sc::Tree, [](const sc::Tree& a, RunContext& c) { runner::printTree(c.session.engine(), a.root, a.depth, a.fields, c.out); }>(
+        [](ArgumentReader&) -> Action { return script::ShowScreen{}; }),
+    action<script::Tree, [](const script::Tree& a, RunContext& c) { inspect::printTree(c.session.engine(), a.root, a.depth, a.fields, c.out); }>(
         "tree", "tree [REF] [--depth N]",
-        "print the loaded objects as a tree: shown or hidden, tag, layer, components", Effect::Looks, sc::readTree),
-    action<sc::Tree, [](const sc::Tree& a, RunContext& c) { runner::printTree(c.session.engine(), a.root, a.depth, a.fields, c.out); }>(
+        "print the loaded objects as a tree: shown or hidden, tag, layer, components", Effect::Looks, script::readTree),
+    action<script::Tree, [](const script::Tree& a, RunContext& c) { inspect::printTree(c.session.engine(), a.root, a.depth, a.fields, c.out); }>(
         "tree", "tree --fields REF [--depth N]", "the same with every bound field and its value", Effect::Looks, nullptr),
-    action<sc::Find, [](const sc::Find& a, RunContext& c) { runner::printFound(c.session.engine(), a.text, c.out); }>(
+    action<script::Find, [](const script::Find& a, RunContext& c) { inspect::printFound(c.session.engine(), a.text, c.out); }>(
         "find", "find TEXT", "list the objects whose name, text or component type contains TEXT, with their REFs",
-        Effect::Looks, [](ArgumentReader& r) -> Action { return sc::Find{r.takeText("TEXT")}; }),
-    action<sc::Get, [](const sc::Get& a, RunContext& c) { runner::printReading(c.session.engine(), a.reading, a.ref, c.out); }>(
+        Effect::Looks, [](ArgumentReader& r) -> Action { return script::Find{r.takeText("TEXT")}; }),
+    action<script::Get, [](const script::Get& a, RunContext& c) { inspect::printReading(c.session.engine(), a.reading, a.ref, c.out); }>(
         "get", "get [text|fill|picture|angle|position] REF",
         "print the value a REF names (a field, a list entry, an object's name) or what it shows, as expect takes it",
         Effect::Looks, [](ArgumentReader& r) -> Action {
-            constexpr std::array<std::pair<std::string_view, sc::Reading>, 5> kReadings{{{"text", sc::Reading::Text},
-                                                                                          {"fill", sc::Reading::Fill},
-                                                                                          {"picture", sc::Reading::Picture},
-                                                                                          {"angle", sc::Reading::Angle},
-                                                                                          {"position", sc::Reading::Position}}};
-            sc::Get command;
+            constexpr std::array<std::pair<std::string_view, script::Reading>, 5> kReadings{{{"text", script::Reading::Text},
+                                                                                          {"fill", script::Reading::Fill},
+                                                                                          {"picture", script::Reading::Picture},
+                                                                                          {"angle", script::Reading::Angle},
+                                                                                          {"position", script::Reading::Position}}};
+            script::Get command;
             if (r.remaining() > 1) {
-                const sc::Token& what = r.take("text|fill|picture|angle|position");
+                const inspect::Token& what = r.take("text|fill|picture|angle|position");
                 auto known = std::find_if(kReadings.begin(), kReadings.end(),
                                           [&](const auto& reading) { return what.isWord(reading.first); });
-                if (known == kReadings.end()) r.fail("unknown reading " + sc::quoteForMessage(what));
+                if (known == kReadings.end()) r.fail("unknown reading " + inspect::quoteForMessage(what));
                 command.reading = known->second;
             }
             command.ref = r.takeRef("REF", RefShape::Object);
             return command;
         }),
-    action<sc::Help, [](const sc::Help& a, RunContext& c) { c.out << sc::helpText(a.topic, c.scope); }>(
-        "help", "help [COMMAND]", "list the commands", Effect::Looks, sc::readHelp),
+    action<script::Help, [](const script::Help& a, RunContext& c) { c.out << script::helpText(a.topic, c.scope); }>(
+        "help", "help [COMMAND]", "list the commands", Effect::Looks, script::readHelp),
     // the prompt's own words
-    action<sc::Record,
-           [](const sc::Record& a, RunContext& c) {
+    action<script::Record,
+           [](const script::Record& a, RunContext& c) {
                if (c.prompt) c.prompt->record(a);
            }>("record", "record FILE|stop",
               "keep the session from its start as a scenario file, with the final state's expectations", Effect::Prompt,
               [](ArgumentReader& r) -> Action {
-                  const sc::Token& word = r.take("FILE");
-                  return word.isWord("stop") ? sc::Record{} : sc::Record{word.text};
+                  const inspect::Token& word = r.take("FILE");
+                  return word.isWord("stop") ? script::Record{} : script::Record{word.text};
               },
               Scope::Prompt),
-    action<sc::Quit,
-           [](const sc::Quit&, RunContext& c) {
+    action<script::Quit,
+           [](const script::Quit&, RunContext& c) {
                if (c.prompt) c.prompt->leave();
            }>("quit", "quit", "leave the game (also exit, or the end of the input)", Effect::Prompt,
-              [](ArgumentReader&) -> Action { return sc::Quit{}; }, Scope::Prompt),
-    action<sc::Quit,
-           [](const sc::Quit&, RunContext& c) {
+              [](ArgumentReader&) -> Action { return script::Quit{}; }, Scope::Prompt),
+    action<script::Quit,
+           [](const script::Quit&, RunContext& c) {
                if (c.prompt) c.prompt->leave();
-           }>("exit", "exit", "leave the game", Effect::Prompt, [](ArgumentReader&) -> Action { return sc::Quit{}; },
+           }>("exit", "exit", "leave the game", Effect::Prompt, [](ArgumentReader&) -> Action { return script::Quit{}; },
               Scope::Prompt, false),
 };
 
@@ -573,7 +572,7 @@ std::vector<std::string_view> nextWords(std::string_view prefix, Scope scope) {
 // Usage hints of `wait until` start with its own words instead of "expect".
 std::string usageWithLead(std::string_view path, std::string_view lead) {
     constexpr std::string_view kExpect = "expect";
-    std::string usage = sc::usageOf(path);
+    std::string usage = script::usageOf(path);
     if (usage.starts_with(kExpect)) usage.replace(0, kExpect.size(), lead);
     return usage;
 }
@@ -606,32 +605,32 @@ const CommandEntry& takeEntry(ArgumentReader& reader, std::string_view prefix, S
         }
         if (const CommandEntry* entry = withPath(path, scope)) return *entry;
         if (path.empty()) {
-            if (reader.atEnd()) throw sc::SyntaxError("missing command (help lists the commands)");
-            throw sc::SyntaxError("unknown command " + sc::quoteForMessage(reader.peek()) + " (help lists the commands)");
+            if (reader.atEnd()) throw inspect::SyntaxError("missing command (help lists the commands)");
+            throw inspect::SyntaxError("unknown command " + inspect::quoteForMessage(reader.peek()) + " (help lists the commands)");
         }
         const std::string what(groupName(path));
-        const std::string choices = " (expected " + sc::listOfChoices(nextWords(path, scope)) + ")";
-        if (reader.atEnd()) throw sc::SyntaxError("missing argument " + what + choices);
-        throw sc::SyntaxError("unknown " + what + " " + sc::quoteForMessage(reader.peek()) + choices);
+        const std::string choices = " (expected " + script::listOfChoices(nextWords(path, scope)) + ")";
+        if (reader.atEnd()) throw inspect::SyntaxError("missing argument " + what + choices);
+        throw inspect::SyntaxError("unknown " + what + " " + inspect::quoteForMessage(reader.peek()) + choices);
     }
 }
 
 const CommandEntry& entryRunning(const Action& action) {
     for (const CommandEntry& e : kTable)
         if (e.action == action.index() && e.run) return e;
-    throw runner::ScenarioError("this command has no entry that runs it");
+    throw inspect::ScenarioError("this command has no entry that runs it");
 }
 
 const CommandEntry& entryChecking(const Expectation& expectation) {
     for (const CommandEntry& e : kTable)
         if (e.expectation == expectation.index() && e.check) return e;
-    throw runner::ScenarioError("this expectation has no entry that checks it");
+    throw inspect::ScenarioError("this expectation has no entry that checks it");
 }
 
 Action readAction(ArgumentReader& reader) {
     const CommandEntry& entry = takeEntry(reader, "", reader.scope());
-    reader.setUsage(sc::usageOf(entry.path));
-    Action action = entry.isExpectation() ? Action(sc::Expect{entry.readExpectation(reader)}) : entry.read(reader);
+    reader.setUsage(script::usageOf(entry.path));
+    Action action = entry.isExpectation() ? Action(script::Expect{entry.readExpectation(reader)}) : entry.read(reader);
     reader.finish();
     return action;
 }
@@ -644,4 +643,4 @@ Expectation readExpectation(ArgumentReader& reader, std::string_view lead) {
     return expectation;
 }
 
-}  // namespace commands
+}  // namespace script

@@ -10,7 +10,7 @@
 #include "tools/script/Command.h"
 #include "tools/script/Scope.h"
 
-namespace runner {
+namespace script {
 class GameSession;
 }
 
@@ -18,7 +18,7 @@ class GameSession;
 // with its words, how it is written and what it means, how its arguments are read, how it runs
 // and what it does to the screen. Help, completion, parsing, dispatch and the prompt's redraw
 // are all read from it, so a command is added in one place.
-namespace commands {
+namespace script {
 
 // What a command does, as the prompt and a recording see it.
 enum class Effect {
@@ -36,20 +36,20 @@ public:
     virtual ~PromptControl() = default;
     virtual void leave() = 0;
     // Starts or stops keeping the session as a scenario file; throws ScenarioError when it cannot.
-    virtual void record(const scenario::Record& command) = 0;
+    virtual void record(const script::Record& command) = 0;
 };
 
 struct RunContext {
-    runner::GameSession& session;
+    script::GameSession& session;
     std::ostream& out;
-    scenario::Scope scope = scenario::Scope::File;
+    script::Scope scope = script::Scope::File;
     PromptControl* prompt = nullptr;  // set at the prompt
 };
 
-using ReadAction = scenario::Action (*)(scenario::ArgumentReader&);
-using ReadExpectation = scenario::Expectation (*)(scenario::ArgumentReader&);
-using RunAction = void (*)(const scenario::Action&, RunContext&);
-using CheckExpectation = runner::Check (*)(const scenario::Expectation&, runner::GameSession&);
+using ReadAction = script::Action (*)(script::ArgumentReader&);
+using ReadExpectation = script::Expectation (*)(script::ArgumentReader&);
+using RunAction = void (*)(const script::Action&, RunContext&);
+using CheckExpectation = script::Check (*)(const script::Expectation&, script::GameSession&);
 
 inline constexpr std::size_t kNoAlternative = static_cast<std::size_t>(-1);
 
@@ -58,9 +58,9 @@ struct CommandEntry {
     std::string_view usage;    // how it is written; also the hint of its error messages
     std::string_view meaning;  // its line of help
     Effect effect = Effect::Looks;
-    scenario::Scope scope = scenario::Scope::File;  // Prompt: only the prompt knows it
+    script::Scope scope = script::Scope::File;  // Prompt: only the prompt knows it
     bool listed = true;                             // false for an alias that help does not repeat
-    // The alternative of scenario::Action that its form makes, and of scenario::Expectation
+    // The alternative of script::Action that its form makes, and of script::Expectation
     // for an expectation (whose action is an Expect).
     std::size_t action = kNoAlternative;
     std::size_t expectation = kNoAlternative;
@@ -77,7 +77,7 @@ struct CommandEntry {
 // Every entry, in the order help lists them; the prompt's own words come last.
 std::span<const CommandEntry> commandTable();
 // The entries a line read there may use.
-std::span<const CommandEntry> entriesIn(scenario::Scope scope);
+std::span<const CommandEntry> entriesIn(script::Scope scope);
 
 // A group of commands under shared first words, as its error messages name it
 // ("device" -> "device command").
@@ -85,15 +85,15 @@ std::string_view groupName(std::string_view path);
 
 // Reads the command words that select an entry, starting after the words of `prefix`, and
 // returns that entry. Throws SyntaxError for words that select none.
-const CommandEntry& takeEntry(scenario::ArgumentReader& reader, std::string_view prefix, scenario::Scope scope);
+const CommandEntry& takeEntry(script::ArgumentReader& reader, std::string_view prefix, script::Scope scope);
 
 // The entry that runs an action, and the one that checks an expectation.
-const CommandEntry& entryRunning(const scenario::Action& action);
-const CommandEntry& entryChecking(const scenario::Expectation& expectation);
+const CommandEntry& entryRunning(const script::Action& action);
+const CommandEntry& entryChecking(const script::Expectation& expectation);
 
 // A whole line's words: the command they select, read and finished.
-scenario::Action readAction(scenario::ArgumentReader& reader);
+script::Action readAction(script::ArgumentReader& reader);
 // An expectation written after `lead` ("expect", "wait until"), which its usage hints start with.
-scenario::Expectation readExpectation(scenario::ArgumentReader& reader, std::string_view lead);
+script::Expectation readExpectation(script::ArgumentReader& reader, std::string_view lead);
 
-}  // namespace commands
+}  // namespace script

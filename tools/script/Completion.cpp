@@ -5,7 +5,7 @@
 #include "tools/script/CommandCatalogue.h"
 #include "tools/script/Tokenizer.h"
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -54,7 +54,7 @@ UsageWord classify(std::string_view word) {
     return usage;
 }
 
-bool matches(const UsageWord& usage, const Token& typed) {
+bool matches(const UsageWord& usage, const inspect::Token& typed) {
     if (!usage.placeholders.empty()) {
         return true;
     }
@@ -66,7 +66,7 @@ int bracketDepthChange(std::string_view word) {
            static_cast<int>(std::count(word.begin(), word.end(), ']'));
 }
 
-bool isLiteralOf(const UsageWord& usage, const Token& typed) {
+bool isLiteralOf(const UsageWord& usage, const inspect::Token& typed) {
     return !typed.quoted && std::find(usage.literals.begin(), usage.literals.end(), typed.text) != usage.literals.end();
 }
 
@@ -83,10 +83,10 @@ std::size_t afterGroup(const std::vector<std::string_view>& words, std::size_t i
 // is optional, the first word of each optional group that follows, up to a word that must come.
 // Typed words fill the usage words in order; an optional group is taken when the typed word is
 // its fixed word (or any word, for a placeholder), else skipped.
-UsageWord nextWord(std::string_view usage, const std::vector<Token>& typed) {
+UsageWord nextWord(std::string_view usage, const std::vector<inspect::Token>& typed) {
     const std::vector<std::string_view> words = split(usage, ' ');
     std::size_t u = 0;
-    for (const Token& word : typed) {
+    for (const inspect::Token& word : typed) {
         while (true) {
             if (u >= words.size() || words[u].ends_with("...") || words[u].ends_with("...]")) {
                 return {};
@@ -138,7 +138,7 @@ bool endsInQuoteOrComment(std::string_view line) {
 }
 
 struct Typed {
-    std::vector<Token> words;  // the whole words before the one being typed
+    std::vector<inspect::Token> words;  // the whole words before the one being typed
     std::string_view partial;  // the word being typed
     bool ok = false;
 };
@@ -151,14 +151,14 @@ Typed typedWords(std::string_view lineBeforeCursor) {
     const std::size_t lastSeparator = lineBeforeCursor.find_last_of(" \t");
     const std::size_t partialStart = lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1;
     typed.partial = lineBeforeCursor.substr(partialStart);
-    ParseResult<std::vector<Token>> tokens = tokenizeLine(lineBeforeCursor.substr(0, partialStart), 0);
+    inspect::ParseResult<std::vector<inspect::Token>> tokens = script::tokenizeLine(lineBeforeCursor.substr(0, partialStart), 0);
     if (!tokens) {
         return typed;
     }
     typed.words = std::move(tokens).value();
     // What follows "wait until" is an expectation, written as after "expect".
     if (typed.words.size() >= 2 && typed.words[0].isWord("wait") && typed.words[1].isWord("until")) {
-        std::vector<Token> asExpect{Token{"expect", false, 1}};
+        std::vector<inspect::Token> asExpect{inspect::Token{"expect", false, 1}};
         asExpect.insert(asExpect.end(), typed.words.begin() + 2, typed.words.end());
         typed.words = std::move(asExpect);
     }
@@ -180,14 +180,14 @@ std::vector<std::string> completionCandidates(std::string_view lineBeforeCursor,
         return {};
     }
     std::vector<std::string> candidates;
-    for (const commands::CommandEntry& entry : commandCatalogue(scope)) {
+    for (const script::CommandEntry& entry : script::commandCatalogue(scope)) {
         for (std::string_view literal : nextWord(entry.usage, typed.words).literals) {
             if (literal.starts_with(typed.partial)) {
                 candidates.emplace_back(literal);
             }
         }
     }
-    return sortedUnique(std::move(candidates));
+    return script::sortedUnique(std::move(candidates));
 }
 
 std::vector<std::string> placeholdersAt(std::string_view lineBeforeCursor, Scope scope) {
@@ -196,12 +196,12 @@ std::vector<std::string> placeholdersAt(std::string_view lineBeforeCursor, Scope
         return {};
     }
     std::vector<std::string> placeholders;
-    for (const commands::CommandEntry& entry : commandCatalogue(scope)) {
+    for (const script::CommandEntry& entry : script::commandCatalogue(scope)) {
         for (std::string_view placeholder : nextWord(entry.usage, typed.words).placeholders) {
             placeholders.emplace_back(placeholder);
         }
     }
-    return sortedUnique(std::move(placeholders));
+    return script::sortedUnique(std::move(placeholders));
 }
 
-}  // namespace scenario
+}  // namespace script

@@ -6,7 +6,7 @@
 
 #include "tools/script/Scope.h"
 
-namespace scenario {
+namespace script {
 
 // The command words that can complete the word being typed at the end of
 // `lineBeforeCursor`, sorted: the first words of commands at the start of a
@@ -19,4 +19,4 @@ std::vector<std::string> completionCandidates(std::string_view lineBeforeCursor,
 // typed may fill, sorted: where the prompt offers the names in play.
 std::vector<std::string> placeholdersAt(std::string_view lineBeforeCursor, Scope scope = Scope::File);
 
-}  // namespace scenario
+}  // namespace script

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace runner {
+namespace script {
 
 // How far `expect sent`, `expect sound` and `expect log` have read the recorders: each search
 // starts after its cursor and moves it past what it found.
@@ -12,4 +12,4 @@ struct Cursors {
     std::size_t logLines = 0;
 };
 
-}  // namespace runner
+}  // namespace script

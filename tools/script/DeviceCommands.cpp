@@ -12,7 +12,7 @@
 #include "tools/inspect/MessageText.h"
 #include "tools/inspect/Numbers.h"
 
-namespace runner {
+namespace script {
 
 namespace {
 
@@ -45,7 +45,7 @@ std::string_view languageName(platform::SystemLanguage language) {
     return "Unknown";
 }
 
-void DeviceSetUp::apply(const scenario::DeviceLanguage& c) {
+void DeviceSetUp::apply(const script::DeviceLanguage& c) {
     for (const auto& [name, language] : kLanguages)
         if (name == c.name) {
             platform_.device.setLanguage(language);
@@ -53,22 +53,22 @@ void DeviceSetUp::apply(const scenario::DeviceLanguage& c) {
         }
     std::string names;
     for (const auto& entry : kLanguages) names += (names.empty() ? "" : ", ") + std::string(entry.first);
-    throw ScenarioError("no device language named " + asWord(c.name) + " (languages: " + names + ")");
+    throw inspect::ScenarioError("no device language named " + inspect::asWord(c.name) + " (languages: " + names + ")");
 }
 
-void DeviceSetUp::apply(const scenario::DeviceNetwork& c) {
+void DeviceSetUp::apply(const script::DeviceNetwork& c) {
     switch (c.network) {
-        case scenario::Network::None: platform_.device.setNetwork(platform::NetworkReachability::NotReachable); break;
-        case scenario::Network::Wifi:
+        case script::Network::None: platform_.device.setNetwork(platform::NetworkReachability::NotReachable); break;
+        case script::Network::Wifi:
             platform_.device.setNetwork(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
             break;
-        case scenario::Network::Mobile:
+        case script::Network::Mobile:
             platform_.device.setNetwork(platform::NetworkReachability::ReachableViaCarrierData);
             break;
     }
 }
 
-platform::LocalDateTime localDateTimeOf(const scenario::ClockTime& time) {
+platform::LocalDateTime localDateTimeOf(const script::ClockTime& time) {
     platform::LocalDateTime t;
     t.year = time.year;
     t.month = time.month;
@@ -79,33 +79,33 @@ platform::LocalDateTime localDateTimeOf(const scenario::ClockTime& time) {
     return t;
 }
 
-void DeviceSetUp::apply(const scenario::DeviceClockSet& c) { platform_.device.setClock(localDateTimeOf(c.time)); }
+void DeviceSetUp::apply(const script::DeviceClockSet& c) { platform_.device.setClock(localDateTimeOf(c.time)); }
 
-void DeviceSetUp::apply(const scenario::DeviceClockShift& c) {
+void DeviceSetUp::apply(const script::DeviceClockShift& c) {
     // The game writes the moments it keeps for any year, and reads them back; moves without
     // end would take the clock past the years a moment can hold, and past its arithmetic.
     const std::int64_t now = platform::toUnixSeconds(platform_.device.now());
     if (now + c.seconds > kFarthestClockSeconds || now + c.seconds < -kFarthestClockSeconds)
-        throw ScenarioError("that moves the device clock farther than " + std::to_string(kFarthestClockSeconds) +
+        throw inspect::ScenarioError("that moves the device clock farther than " + std::to_string(kFarthestClockSeconds) +
                             " seconds from 1970, the farthest it goes");
     platform_.device.moveClock(c.seconds);
 }
 
-void DeviceSetUp::apply(const scenario::DeviceTimeZone& c) { platform_.device.setUtcOffset(c.utcOffsetMinutes); }
+void DeviceSetUp::apply(const script::DeviceTimeZone& c) { platform_.device.setUtcOffset(c.utcOffsetMinutes); }
 
-void DeviceSetUp::apply(const scenario::DeviceScreen& c) { platform_.device.setScreen(c.width, c.height); }
+void DeviceSetUp::apply(const script::DeviceScreen& c) { platform_.device.setScreen(c.width, c.height); }
 
-void DeviceSetUp::apply(const scenario::DeviceVersion& c) { platform_.device.setVersion(c.version); }
+void DeviceSetUp::apply(const script::DeviceVersion& c) { platform_.device.setVersion(c.version); }
 
-void DeviceSetUp::apply(const scenario::RandomSeed& c) { platform_.random.reseed(static_cast<unsigned>(c.seed)); }
+void DeviceSetUp::apply(const script::RandomSeed& c) { platform_.random.reseed(static_cast<unsigned>(c.seed)); }
 
-void DeviceSetUp::apply(const scenario::RandomNext& c) {
+void DeviceSetUp::apply(const script::RandomNext& c) {
     for (std::int32_t v : c.values) platform_.random.forceNext(v);
 }
 
-}  // namespace runner
+}  // namespace script
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -113,20 +113,20 @@ namespace {
 constexpr std::int64_t kLargestClockShift = 1'000'000'000'000;
 
 [[noreturn]] void failClockFormat(const ArgumentReader& reader, const std::string& written) {
-    reader.fail("bad clock format " + quoteForMessage(written) +
+    reader.fail("bad clock format " + inspect::quoteForMessage(written) +
                       " (expected YYYY-MM-DD HH:MM:SS, +SECONDS or -SECONDS)");
 }
 
-Action parseClockShift(const ArgumentReader& reader, const Token& token) {
-    const ParsedInteger parsed = parseInteger(token.text);
-    if (parsed.status == NumberStatus::OutOfRange ||
-        (parsed.status == NumberStatus::Ok &&
+Action parseClockShift(const ArgumentReader& reader, const inspect::Token& token) {
+    const inspect::ParsedInteger parsed = inspect::parseInteger(token.text);
+    if (parsed.status == inspect::NumberStatus::OutOfRange ||
+        (parsed.status == inspect::NumberStatus::Ok &&
          (parsed.value > kLargestClockShift || parsed.value < -kLargestClockShift))) {
-        reader.fail("number out of range " + quoteForMessage(token));
+        reader.fail("number out of range " + inspect::quoteForMessage(token));
     }
-    if (parsed.status != NumberStatus::Ok) {
-        if (parseDecimal(token.text).status == NumberStatus::Ok) {
-            reader.fail("expected a whole number of seconds, got " + quoteForMessage(token));
+    if (parsed.status != inspect::NumberStatus::Ok) {
+        if (inspect::parseDecimal(token.text).status == inspect::NumberStatus::Ok) {
+            reader.fail("expected a whole number of seconds, got " + inspect::quoteForMessage(token));
         }
         failClockFormat(reader, token.text);
     }
@@ -140,7 +140,7 @@ Action parseClockTimeWords(const ArgumentReader& reader, std::string_view date, 
         failClockFormat(reader, written);
     }
     if (parsed.status == ClockTimeStatus::NoSuchTime) {
-        reader.fail("no such date and time " + quoteForMessage(written));
+        reader.fail("no such date and time " + inspect::quoteForMessage(written));
     }
     return DeviceClockSet{parsed.time};
 }
@@ -148,7 +148,7 @@ Action parseClockTimeWords(const ArgumentReader& reader, std::string_view date, 
 }  // namespace
 
 Action readDeviceClock(ArgumentReader& reader) {
-    const Token& first = reader.take("YYYY-MM-DD HH:MM:SS or +SECONDS or -SECONDS");
+    const inspect::Token& first = reader.take("YYYY-MM-DD HH:MM:SS or +SECONDS or -SECONDS");
     if (!first.quoted && (first.text.starts_with('+') || first.text.starts_with('-'))) {
         return parseClockShift(reader, first);
     }
@@ -164,25 +164,25 @@ Action readDeviceClock(ArgumentReader& reader) {
     if (reader.atEnd()) {
         failClockFormat(reader, first.text);
     }
-    const Token& second = reader.take("HH:MM:SS");
+    const inspect::Token& second = reader.take("HH:MM:SS");
     return parseClockTimeWords(reader, first.text, second.text);
 }
 
 // +HH:MM or -HH:MM, at most 18 hours either way, as the timestamps of the profile allow.
 Action readDeviceTimeZone(ArgumentReader& reader) {
-    const Token& token = reader.take("+HH:MM or -HH:MM");
+    const inspect::Token& token = reader.take("+HH:MM or -HH:MM");
     const std::string& t = token.text;
     auto digit = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
     if (t.size() != 6 || (t[0] != '+' && t[0] != '-') || !digit(1) || !digit(2) || t[3] != ':' || !digit(4) ||
         !digit(5)) {
-        reader.fail("bad time zone " + quoteForMessage(token) + " (expected +HH:MM or -HH:MM)");
+        reader.fail("bad time zone " + inspect::quoteForMessage(token) + " (expected +HH:MM or -HH:MM)");
     }
     const int hours = (t[1] - '0') * 10 + (t[2] - '0');
     const int minutes = (t[4] - '0') * 10 + (t[5] - '0');
     if (minutes > 59 || hours * 60 + minutes > 18 * 60) {
-        reader.fail("no such time zone " + quoteForMessage(token) + " (at most 18 hours from UTC)");
+        reader.fail("no such time zone " + inspect::quoteForMessage(token) + " (at most 18 hours from UTC)");
     }
     return DeviceTimeZone{(t[0] == '-' ? -1 : 1) * (hours * 60 + minutes)};
 }
 
-}  // namespace scenario
+}  // namespace script

@@ -1,6 +1,6 @@
 #include "tools/script/Expectation.h"
 
-namespace scenario {
+namespace script {
 
 std::string_view toString(CompareOp op) {
     switch (op) {
@@ -54,4 +54,4 @@ std::string_view toString(WeaponValue value) {
     return "?";
 }
 
-}  // namespace scenario
+}  // namespace script

@@ -8,7 +8,7 @@
 #include "tools/inspect/Ref.h"
 #include "tools/inspect/Value.h"
 
-namespace scenario {
+namespace script {
 
 enum class CompareOp { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
 
@@ -24,49 +24,49 @@ struct Scene {  // expect scene NAME
     bool operator==(const Scene&) const = default;
 };
 struct Shown {  // expect shown REF / expect hidden REF (shown in the hierarchy)
-    Ref ref;
+    inspect::Ref ref;
     bool shown = true;
     bool operator==(const Shown&) const = default;
 };
 struct Active {  // expect active REF / expect inactive REF (own flag)
-    Ref ref;
+    inspect::Ref ref;
     bool active = true;
     bool operator==(const Active&) const = default;
 };
 struct Enabled {  // expect enabled Type / expect disabled Type (RefShape::Component)
-    Ref component;
+    inspect::Ref component;
     bool enabled = true;
     bool operator==(const Enabled&) const = default;
 };
 struct Text {  // expect text REF "TEXT"
-    Ref ref;
+    inspect::Ref ref;
     std::string text;
     bool operator==(const Text&) const = default;
 };
 struct Fill {  // expect fill REF NUMBER (within 0.0001)
-    Ref ref;
+    inspect::Ref ref;
     double fill = 0.0;
     bool operator==(const Fill&) const = default;
 };
 struct Picture {  // expect picture REF NAME
-    Ref ref;
+    inspect::Ref ref;
     std::string name;
     bool operator==(const Picture&) const = default;
 };
 struct Muted {  // expect muted REF / expect unmuted REF
-    Ref ref;
+    inspect::Ref ref;
     bool muted = true;
     bool operator==(const Muted&) const = default;
 };
 struct Angle {  // expect angle REF DEGREES (within 0.01)
-    Ref ref;
+    inspect::Ref ref;
     double degrees = 0.0;
     bool operator==(const Angle&) const = default;
 };
 struct FieldValue {  // expect value Type.field [OP] VALUE (RefShape::Field)
-    Ref field;
+    inspect::Ref field;
     CompareOp op = CompareOp::Equal;
-    Value value;
+    inspect::Value value;
     bool operator==(const FieldValue&) const = default;
 };
 struct ProfileInt {  // expect profile KEY INT
@@ -167,4 +167,4 @@ std::string_view toString(Sound sound);
 // "damage", "magazine", "loaded", "reload", "range", "ammo", "max-ammo".
 std::string_view toString(WeaponValue value);
 
-}  // namespace scenario
+}  // namespace script

@@ -3,12 +3,12 @@
 #include "tools/script/CommandTable.h"
 #include "tools/inspect/GameFault.h"
 
-namespace runner {
+namespace script {
 
-Check ExpectationChecker::check(const scenario::Expectation& expectation) {
+Check ExpectationChecker::check(const script::Expectation& expectation) {
     // Reading a field runs the game's getters; a fault there is the game's, reported as such.
-    return guardGame("checking the expectation",
-                     [&] { return commands::entryChecking(expectation).check(expectation, session_); });
+    return inspect::guardGame("checking the expectation",
+                     [&] { return script::entryChecking(expectation).check(expectation, session_); });
 }
 
-}  // namespace runner
+}  // namespace script

@@ -4,17 +4,17 @@
 #include "tools/script/GameSession.h"
 #include "tools/script/Expectation.h"
 
-namespace runner {
+namespace script {
 
 // Looks at any expectation once. Throws ScenarioError when it names something that does not
 // exist; moves the cursors of the searches that hold.
 class ExpectationChecker {
 public:
     explicit ExpectationChecker(GameSession& session) : session_(session) {}
-    Check check(const scenario::Expectation& expectation);
+    Check check(const script::Expectation& expectation);
 
 private:
     GameSession& session_;
 };
 
-}  // namespace runner
+}  // namespace script

@@ -1,10 +1,10 @@
 #include "tools/script/Readers.h"
 
-namespace scenario {
+namespace script {
 
 Expectation readFieldValue(ArgumentReader& reader) {
     expect::FieldValue form;
-    form.field = reader.takeRef("Type.field", RefShape::Field);
+    form.field = reader.takeRef("Type.field", inspect::RefShape::Field);
     form.op = reader.takeOptionalOperator();
     form.value = reader.takeValue("VALUE");
     return form;
@@ -45,4 +45,4 @@ Expectation readFpsWeapon(ArgumentReader& reader) {
     return form;
 }
 
-}  // namespace scenario
+}  // namespace script

@@ -5,28 +5,28 @@
 #include "tools/script/ValueConverter.h"
 #include "tools/inspect/ValueText.h"
 
-namespace runner {
+namespace script {
 
 namespace {
 
 using platform::FieldKind;
-using scenario::CompareOp;
-using Kind = scenario::Value::Kind;
+using script::CompareOp;
+using Kind = inspect::Value::Kind;
 
 bool equalityOnly(CompareOp op) { return op == CompareOp::Equal || op == CompareOp::NotEqual; }
 
 bool outcome(bool equal, CompareOp op) { return op == CompareOp::Equal ? equal : !equal; }
 
-std::string written(const scenario::Value& v) { return v.quoted ? quoted(v.raw) : v.raw; }
+std::string written(const inspect::Value& v) { return v.quoted ? inspect::quoted(v.raw) : v.raw; }
 
 }  // namespace
 
-Check checkFieldValue(platform::Engine& engine, const scenario::expect::FieldValue& e) {
-    RefResolver resolver(engine);
+Check checkFieldValue(platform::Engine& engine, const script::expect::FieldValue& e) {
+    inspect::RefResolver resolver(engine);
     ValueConverter converter(resolver);
-    FieldAccess field = resolver.field(e.field);
-    const scenario::Value& want = e.value;
-    const std::string expected = e.field.text + " " + std::string(scenario::toString(e.op)) + " " + written(want);
+    inspect::FieldAccess field = resolver.field(e.field);
+    const inspect::Value& want = e.value;
+    const std::string expected = e.field.text + " " + std::string(script::toString(e.op)) + " " + written(want);
 
     platform::FieldValue actual = field.get();
     FieldKind kind = field.info->kind;
@@ -34,29 +34,29 @@ Check checkFieldValue(platform::Engine& engine, const scenario::expect::FieldVal
         const std::size_t i = *e.field.index;
         if (auto* ints = std::get_if<std::vector<int>>(&actual)) {
             if (i >= ints->size())
-                throw ScenarioError(field.name + " has " + std::to_string(ints->size()) + " entries; there is no [" +
+                throw inspect::ScenarioError(field.name + " has " + std::to_string(ints->size()) + " entries; there is no [" +
                                     std::to_string(i) + "]");
             const auto entry = static_cast<std::int64_t>((*ints)[i]);  // copied out before the list goes
             actual = entry;
             kind = FieldKind::Int;
         } else if (auto* objects = std::get_if<std::vector<platform::GameObject*>>(&actual)) {
             if (i >= objects->size())
-                throw ScenarioError(field.name + " has " + std::to_string(objects->size()) +
+                throw inspect::ScenarioError(field.name + " has " + std::to_string(objects->size()) +
                                     " entries; there is no [" + std::to_string(i) + "]");
             platform::GameObject* entry = (*objects)[i];
             actual = entry;
             kind = FieldKind::Object;
         } else {
-            throw ScenarioError(field.name + " is not a list");
+            throw inspect::ScenarioError(field.name + " is not a list");
         }
     }
-    const std::string got = describe(actual, resolver.live(), kind == FieldKind::Enum ? field.info : nullptr);
+    const std::string got = inspect::describe(actual, resolver.live(), kind == FieldKind::Enum ? field.info : nullptr);
     auto needEquality = [&] {
         if (!equalityOnly(e.op))
-            throw ScenarioError(e.field.text + " is " + kindName(kind) + "; compare it with = or != only");
+            throw inspect::ScenarioError(e.field.text + " is " + kindName(kind) + "; compare it with = or != only");
     };
     auto mismatch = [&] {
-        throw ScenarioError(e.field.text + " holds " + kindName(kind) + ", not something like " + written(want));
+        throw inspect::ScenarioError(e.field.text + " holds " + kindName(kind) + ", not something like " + written(want));
     };
 
     switch (kind) {
@@ -95,9 +95,9 @@ Check checkFieldValue(platform::Engine& engine, const scenario::expect::FieldVal
             return {outcome(equal, e.op), expected, got};
         }
         case FieldKind::ObjectList:
-            throw ScenarioError(e.field.text + " is a list of objects: compare one entry, as " + e.field.text + "[0]");
+            throw inspect::ScenarioError(e.field.text + " is a list of objects: compare one entry, as " + e.field.text + "[0]");
     }
-    throw ScenarioError(e.field.text + " cannot be compared");
+    throw inspect::ScenarioError(e.field.text + " cannot be compared");
 }
 
-}  // namespace runner
+}  // namespace script

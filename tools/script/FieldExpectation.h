@@ -4,11 +4,11 @@
 #include "tools/script/Expectation.h"
 #include "platform/Engine.h"
 
-namespace runner {
+namespace script {
 
 // `expect value Type.field[I] [OP] VALUE`, compared by the field's kind: numbers with the
 // operators (floats within 0.0001), enums by name, objects by identity, texts, flags and
 // integer lists for equality.
-Check checkFieldValue(platform::Engine& engine, const scenario::expect::FieldValue& e);
+Check checkFieldValue(platform::Engine& engine, const script::expect::FieldValue& e);
 
-}  // namespace runner
+}  // namespace script

@@ -7,16 +7,16 @@
 #include "platform/fps/EnemyAttack.h"
 #include "platform/fps/FpsActions.h"
 
-namespace runner {
+namespace script {
 
 namespace {
 
-fps::BodyPartKind partOf(scenario::BodyPart p) {
-    return p == scenario::BodyPart::Head ? fps::BodyPartKind::Head : fps::BodyPartKind::Body;
+fps::BodyPartKind partOf(script::BodyPart p) {
+    return p == script::BodyPart::Head ? fps::BodyPartKind::Head : fps::BodyPartKind::Body;
 }
 
 std::string distanceWords(double distance) {
-    return distance == scenario::kDefaultShotDistance ? "" : " at " + number(distance);
+    return distance == script::kDefaultShotDistance ? "" : " at " + inspect::number(distance);
 }
 
 }  // namespace
@@ -30,13 +30,13 @@ decltype(auto) FpsCommands::withPlayer(const std::string& doing, Fn&& fn) {
         throw;
     } catch (const fps::NoPlayer&) {
         const std::string& scene = session_.engine().activeSceneName();
-        throw ScenarioError(doing + ": no player in play (the scene is " + (scene.empty() ? "none" : scene) + ")");
-    } catch (const ScenarioError&) {
+        throw inspect::ScenarioError(doing + ": no player in play (the scene is " + (scene.empty() ? "none" : scene) + ")");
+    } catch (const inspect::ScenarioError&) {
         throw;
     } catch (const std::exception& e) {
-        throw ScenarioError(doing + " failed: " + e.what());
+        throw inspect::ScenarioError(doing + " failed: " + e.what());
     } catch (...) {
-        throw ScenarioError(doing + " failed with an unknown exception");
+        throw inspect::ScenarioError(doing + " failed with an unknown exception");
     }
 }
 
@@ -56,13 +56,13 @@ void FpsCommands::onNextEnemy(const std::string& doing, Fn&& fn) {
         } catch (const fps::NoEnemyYet&) {
         }
         if (engine.time() - gameStart >= kEnemyWaitGameSeconds || frames >= framesAtMost)
-            throw ScenarioError(doing + ": no living enemy came into play within " + number(kEnemyWaitGameSeconds) +
+            throw inspect::ScenarioError(doing + ": no living enemy came into play within " + inspect::number(kEnemyWaitGameSeconds) +
                                 " s of game time" + (engine.timeScale() == 0 ? " (the time scale is 0)" : ""));
         session_.runFrame();
     }
 }
 
-void FpsCommands::apply(const scenario::FpsKill& c) {
+void FpsCommands::apply(const script::FpsKill& c) {
     const std::string doing = std::string("fps kill") + (c.head ? " head" : "") + distanceWords(c.distance) +
                               (c.explosion ? " explosion" : "");
     onNextEnemy(doing, [&] {
@@ -71,59 +71,59 @@ void FpsCommands::apply(const scenario::FpsKill& c) {
     });
 }
 
-void FpsCommands::apply(const scenario::FpsShoot& c) {
-    const std::string doing = std::string("fps shoot ") + (c.part == scenario::BodyPart::Head ? "head " : "body ") +
-                              number(c.damage) + distanceWords(c.distance) + (c.explosion ? " explosion" : "");
+void FpsCommands::apply(const script::FpsShoot& c) {
+    const std::string doing = std::string("fps shoot ") + (c.part == script::BodyPart::Head ? "head " : "body ") +
+                              inspect::number(c.damage) + distanceWords(c.distance) + (c.explosion ? " explosion" : "");
     onNextEnemy(doing, [&] {
         fps::shootNext(session_.engine(), partOf(c.part), static_cast<float>(c.damage),
                        static_cast<float>(c.distance), c.explosion);
     });
 }
 
-void FpsCommands::apply(const scenario::FpsHurt& c) {
-    withPlayer("fps hurt " + number(c.amount),
+void FpsCommands::apply(const script::FpsHurt& c) {
+    withPlayer("fps hurt " + inspect::number(c.amount),
                [&] { fps::hurtPlayer(session_.engine(), static_cast<float>(c.amount)); });
 }
 
-void FpsCommands::apply(const scenario::FpsZoom& c) {
+void FpsCommands::apply(const script::FpsZoom& c) {
     withPlayer(std::string("fps zoom ") + (c.on ? "on" : "off"), [&] { fps::setZoom(session_.engine(), c.on); });
 }
 
-void FpsCommands::apply(const scenario::FpsSelect& c) {
+void FpsCommands::apply(const script::FpsSelect& c) {
     const std::string doing = "fps select " + std::to_string(c.weaponNumber);
     if (!withPlayer(doing, [&] { return fps::selectWeapon(session_.engine(), c.weaponNumber); }))
-        throw ScenarioError(doing + ": weapon number " + std::to_string(c.weaponNumber) + " is not carried");
+        throw inspect::ScenarioError(doing + ": weapon number " + std::to_string(c.weaponNumber) + " is not carried");
 }
 
-void FpsCommands::apply(const scenario::FpsAim& c) {
-    if (c.target == scenario::AimTarget::Nothing) {
+void FpsCommands::apply(const script::FpsAim& c) {
+    if (c.target == script::AimTarget::Nothing) {
         withPlayer("fps aim nothing", [&] {
             fps::aimAt(session_.engine(), std::nullopt, static_cast<float>(c.distance));
         });
         return;
     }
-    const bool head = c.target == scenario::AimTarget::Head;
+    const bool head = c.target == script::AimTarget::Head;
     onNextEnemy(std::string("fps aim ") + (head ? "head" : "body") + distanceWords(c.distance), [&] {
         fps::aimAt(session_.engine(), head ? fps::BodyPartKind::Head : fps::BodyPartKind::Body,
                    static_cast<float>(c.distance));
     });
 }
 
-void FpsCommands::apply(const scenario::FpsLook& c) {
-    withPlayer("fps look " + number(c.yaw) + " " + number(c.pitch), [&] {
+void FpsCommands::apply(const script::FpsLook& c) {
+    withPlayer("fps look " + inspect::number(c.yaw) + " " + inspect::number(c.pitch), [&] {
         fps::look(session_.engine(), static_cast<float>(c.yaw), static_cast<float>(c.pitch));
     });
 }
 
-void FpsCommands::apply(const scenario::FpsWalk& c) {
+void FpsCommands::apply(const script::FpsWalk& c) {
     static constexpr const char* kWays[] = {"forward", "back", "left", "right"};
-    const std::string doing = std::string("fps walk ") + kWays[static_cast<int>(c.way)] + " " + number(c.distance);
+    const std::string doing = std::string("fps walk ") + kWays[static_cast<int>(c.way)] + " " + inspect::number(c.distance);
     float right = 0, forward = 0;
     switch (c.way) {
-        case scenario::WalkWay::Forward: forward = 1; break;
-        case scenario::WalkWay::Back: forward = -1; break;
-        case scenario::WalkWay::Left: right = -1; break;
-        case scenario::WalkWay::Right: right = 1; break;
+        case script::WalkWay::Forward: forward = 1; break;
+        case script::WalkWay::Back: forward = -1; break;
+        case script::WalkWay::Left: right = -1; break;
+        case script::WalkWay::Right: right = 1; break;
     }
     platform::Engine& engine = session_.engine();
     withPlayer(doing, [&] { fps::walk(engine, right, forward, static_cast<float>(c.distance)); });
@@ -132,14 +132,14 @@ void FpsCommands::apply(const scenario::FpsWalk& c) {
     for (std::int64_t frames = 0; withPlayer(doing, [&] { return fps::isWalking(engine); }); ++frames) {
         if (engine.time() - gameStart >= kEnemyWaitGameSeconds || frames >= framesAtMost) {
             withPlayer(doing, [&] { fps::walk(engine, 0, 0, 0); });
-            throw ScenarioError(doing + ": still walking after " + number(kEnemyWaitGameSeconds) + " s of game time" +
+            throw inspect::ScenarioError(doing + ": still walking after " + inspect::number(kEnemyWaitGameSeconds) + " s of game time" +
                                 (engine.timeScale() == 0 ? " (the time scale is 0)" : ""));
         }
         session_.runFrame();
     }
 }
 
-std::string FpsCommands::apply(const scenario::FpsFire&) {
+std::string FpsCommands::apply(const script::FpsFire&) {
     switch (withPlayer("fps fire", [&] { return fps::fireOnce(session_.engine()); })) {
         case fps::FireOutcome::Fired: {
             // The HUD shows the count only on the next frame: the prompt says it at once.
@@ -158,47 +158,47 @@ std::string FpsCommands::apply(const scenario::FpsFire&) {
     return "no shot";
 }
 
-void FpsCommands::apply(const scenario::FpsGrenade&) {
+void FpsCommands::apply(const script::FpsGrenade&) {
     withPlayer("fps grenade", [&] { fps::throwGrenade(session_.engine()); });
 }
 
-void FpsCommands::apply(const scenario::FpsAttacks& c) { fps::setEnemyAttacks(c.on); }
+void FpsCommands::apply(const script::FpsAttacks& c) { fps::setEnemyAttacks(c.on); }
 
-Check FpsCommands::check(const scenario::expect::FpsHp& e) {
+Check FpsCommands::check(const script::expect::FpsHp& e) {
     const double hp = withPlayer("expect fps hp", [&] { return fps::playerHitPoints(session_.engine()); });
-    return {compareNumbers(hp, e.op, e.hp), "fps hp " + std::string(scenario::toString(e.op)) + " " + number(e.hp),
-            number(hp)};
+    return {compareNumbers(hp, e.op, e.hp), "fps hp " + std::string(script::toString(e.op)) + " " + inspect::number(e.hp),
+            inspect::number(hp)};
 }
 
-Check FpsCommands::check(const scenario::expect::FpsInHand& e) {
+Check FpsCommands::check(const script::expect::FpsInHand& e) {
     const int inHand = withPlayer("expect fps in-hand", [&] { return fps::weaponInHand(session_.engine()); });
     return {inHand == e.weaponNumber, "weapon " + std::to_string(e.weaponNumber) + " in hand",
             "weapon " + std::to_string(inHand)};
 }
 
-Check FpsCommands::check(const scenario::expect::FpsCarried& e) {
+Check FpsCommands::check(const script::expect::FpsCarried& e) {
     const bool carried =
         withPlayer("expect fps carried", [&] { return fps::isCarried(session_.engine(), e.weaponNumber); });
     return {carried == e.carried, "weapon " + std::to_string(e.weaponNumber) + (e.carried ? " carried" : " not carried"),
             carried ? "carried" : "not carried"};
 }
 
-Check FpsCommands::check(const scenario::expect::FpsWeapon& e) {
-    const std::string valueName(scenario::toString(e.value));
+Check FpsCommands::check(const script::expect::FpsWeapon& e) {
+    const std::string valueName(script::toString(e.value));
     const std::optional<double> value = withPlayer("expect fps weapon", [&] {
         return fps::weaponValue(session_.engine(), e.weapon, valueName);
     });
     if (!value)
-        throw ScenarioError("no weapon object named " + asWord(e.weapon) + " with a " + valueName +
+        throw inspect::ScenarioError("no weapon object named " + inspect::asWord(e.weapon) + " with a " + valueName +
                             " in this scene");
     return {compareNumbers(*value, e.op, e.number),
-            e.weapon + " " + valueName + " " + std::string(scenario::toString(e.op)) + " " + number(e.number),
-            number(*value)};
+            e.weapon + " " + valueName + " " + std::string(script::toString(e.op)) + " " + inspect::number(e.number),
+            inspect::number(*value)};
 }
 
-}  // namespace runner
+}  // namespace script
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -278,4 +278,4 @@ Action readFpsWalk(ArgumentReader& reader) {
     return command;
 }
 
-}  // namespace scenario
+}  // namespace script

@@ -7,7 +7,7 @@
 #include "tools/script/Command.h"
 #include "tools/script/ArgumentReader.h"
 
-namespace runner {
+namespace script {
 
 // The shooter framework's tester actions and expectations in the level scene. An action that
 // needs a living enemy runs frames until one is in play, for at most 60 s of game time; with no
@@ -18,25 +18,25 @@ public:
 
     explicit FpsCommands(GameSession& session) : session_(session) {}
 
-    void apply(const scenario::FpsKill& c);
-    void apply(const scenario::FpsShoot& c);
-    void apply(const scenario::FpsHurt& c);
-    void apply(const scenario::FpsZoom& c);
-    void apply(const scenario::FpsSelect& c);
-    void apply(const scenario::FpsAim& c);
-    void apply(const scenario::FpsLook& c);
+    void apply(const script::FpsKill& c);
+    void apply(const script::FpsShoot& c);
+    void apply(const script::FpsHurt& c);
+    void apply(const script::FpsZoom& c);
+    void apply(const script::FpsSelect& c);
+    void apply(const script::FpsAim& c);
+    void apply(const script::FpsLook& c);
     // Runs frames until the walk has gone its distance or a collider has stopped it.
-    void apply(const scenario::FpsWalk& c);
+    void apply(const script::FpsWalk& c);
     // Whether a shot left, else why not (said at the prompt; a script checks with expect).
-    std::string apply(const scenario::FpsFire& c);
-    void apply(const scenario::FpsGrenade& c);
+    std::string apply(const script::FpsFire& c);
+    void apply(const script::FpsGrenade& c);
     // Needs no player: it holds for the rest of the run, levels loaded later included.
-    void apply(const scenario::FpsAttacks& c);
+    void apply(const script::FpsAttacks& c);
 
-    Check check(const scenario::expect::FpsHp& e);
-    Check check(const scenario::expect::FpsInHand& e);
-    Check check(const scenario::expect::FpsCarried& e);
-    Check check(const scenario::expect::FpsWeapon& e);
+    Check check(const script::expect::FpsHp& e);
+    Check check(const script::expect::FpsInHand& e);
+    Check check(const script::expect::FpsCarried& e);
+    Check check(const script::expect::FpsWeapon& e);
 
 private:
     template <class Fn>
@@ -47,9 +47,9 @@ private:
     GameSession& session_;
 };
 
-}  // namespace runner
+}  // namespace script
 
-namespace scenario {
+namespace script {
 
 // The readers of the forms the table does not read in its entry, placed after the words.
 Action readFpsKill(ArgumentReader& reader);
@@ -58,4 +58,4 @@ Action readFpsAim(ArgumentReader& reader);
 Action readFpsLook(ArgumentReader& reader);
 Action readFpsWalk(ArgumentReader& reader);
 
-}  // namespace scenario
+}  // namespace script

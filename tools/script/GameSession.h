@@ -12,7 +12,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/script/ProfileRules.h"
 
-namespace runner {
+namespace script {
 
 using SceneRegistration = std::function<void(platform::Engine&)>;
 
@@ -55,4 +55,4 @@ private:
     std::unique_ptr<ProfileRules> profileRules_;
 };
 
-}  // namespace runner
+}  // namespace script

@@ -4,28 +4,28 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/script/ArgumentReader.h"
 
-namespace runner {
+namespace script {
 
 // `host ...`: how the simulated host answers, and messages from it to the game's receiver.
 class HostSetUp {
 public:
     explicit HostSetUp(platform::HeadlessPlatform& platform) : platform_(platform) {}
 
-    void apply(const scenario::HostVideo& c);
-    void apply(const scenario::HostChannel& c);
-    void apply(const scenario::HostMissing& c);
-    void apply(const scenario::HostSend& c);
+    void apply(const script::HostVideo& c);
+    void apply(const script::HostChannel& c);
+    void apply(const script::HostMissing& c);
+    void apply(const script::HostSend& c);
 
 private:
     platform::HeadlessPlatform& platform_;
 };
 
-}  // namespace runner
+}  // namespace script
 
-namespace scenario {
+namespace script {
 
 // The readers of the forms the table does not read in its entry, placed after the words.
 // host channel "JSON"|empty|silent
 Action readHostChannel(ArgumentReader& reader);
 
-}  // namespace scenario
+}  // namespace script

@@ -5,7 +5,7 @@
 #include "tools/inspect/MessageText.h"
 #include "tools/script/CommandCatalogue.h"
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -29,9 +29,9 @@ Action readTree(ArgumentReader& reader) {
         } else if (reader.takeWordIf("--fields")) {
             once(reader, command.fields, "--fields");
         } else if (!command.root && !reader.peek().quoted && reader.peek().text.starts_with("--")) {
-            reader.fail("unknown option " + quoteForMessage(reader.peek()));
+            reader.fail("unknown option " + inspect::quoteForMessage(reader.peek()));
         } else if (!command.root) {
-            command.root = reader.takeRef("REF", RefShape::Object);
+            command.root = reader.takeRef("REF", inspect::RefShape::Object);
         } else {
             reader.failUnexpected(reader.peek());
         }
@@ -45,14 +45,14 @@ Action readTree(ArgumentReader& reader) {
 Action readHelp(ArgumentReader& reader) {
     Help command;
     if (!reader.atEnd()) {
-        const Token& topic = reader.take("COMMAND");
+        const inspect::Token& topic = reader.take("COMMAND");
         const std::vector<std::string> words = commandWords(reader.scope());
         if (topic.quoted || std::find(words.begin(), words.end(), topic.text) == words.end()) {
-            reader.fail("no help for " + quoteForMessage(topic) + ": not a command");
+            reader.fail("no help for " + inspect::quoteForMessage(topic) + ": not a command");
         }
         command.topic = topic.text;
     }
     return command;
 }
 
-}  // namespace scenario
+}  // namespace script

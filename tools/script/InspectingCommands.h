@@ -3,11 +3,11 @@
 #include "tools/script/ArgumentReader.h"
 #include "tools/script/Command.h"
 
-namespace scenario {
+namespace script {
 
 // help [COMMAND]: a first word of a command known where the line is read
 Action readHelp(ArgumentReader& reader);
 // tree [REF] [--depth N] / tree --fields REF [--depth N]
 Action readTree(ArgumentReader& reader);
 
-}  // namespace scenario
+}  // namespace script

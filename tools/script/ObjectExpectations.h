@@ -4,7 +4,7 @@
 #include "tools/script/Expectation.h"
 #include "platform/Engine.h"
 
-namespace runner {
+namespace script {
 
 // Expectations about the loaded scene: its name, objects shown or hidden, components enabled,
 // and what texts, images, audio sources and rotations show.
@@ -12,18 +12,18 @@ class ObjectExpectations {
 public:
     explicit ObjectExpectations(platform::Engine& engine) : engine_(engine) {}
 
-    Check check(const scenario::expect::Scene& e) const;
-    Check check(const scenario::expect::Shown& e) const;
-    Check check(const scenario::expect::Active& e) const;
-    Check check(const scenario::expect::Enabled& e) const;
-    Check check(const scenario::expect::Text& e) const;
-    Check check(const scenario::expect::Fill& e) const;
-    Check check(const scenario::expect::Picture& e) const;
-    Check check(const scenario::expect::Muted& e) const;
-    Check check(const scenario::expect::Angle& e) const;
+    Check check(const script::expect::Scene& e) const;
+    Check check(const script::expect::Shown& e) const;
+    Check check(const script::expect::Active& e) const;
+    Check check(const script::expect::Enabled& e) const;
+    Check check(const script::expect::Text& e) const;
+    Check check(const script::expect::Fill& e) const;
+    Check check(const script::expect::Picture& e) const;
+    Check check(const script::expect::Muted& e) const;
+    Check check(const script::expect::Angle& e) const;
 
 private:
     platform::Engine& engine_;
 };
 
-}  // namespace runner
+}  // namespace script

@@ -5,7 +5,7 @@
 
 #include "platform/KeyValueStore.h"
 
-namespace runner {
+namespace script {
 
 // The rules a profile keeps whatever the player does, as the program that knows the game gives
 // them: what `expect profile rules` checks. One object follows one run's profile along.
@@ -17,4 +17,4 @@ public:
     virtual std::vector<std::string> broken(const std::vector<platform::StoredEntry>& profile) = 0;
 };
 
-}  // namespace runner
+}  // namespace script

@@ -8,11 +8,11 @@
 // table (tools/script/CommandTable.cpp) names them beside the short ones, and each group of
 // commands declares its own readers beside its runners. Each gets a reader placed after the
 // command's words, with the usage set, and throws SyntaxError on a bad line.
-namespace scenario {
+namespace script {
 
 Expectation readFieldValue(ArgumentReader& reader);
 Expectation readSent(ArgumentReader& reader);
 Expectation readNotSent(ArgumentReader& reader);
 Expectation readFpsWeapon(ArgumentReader& reader);
 
-}  // namespace scenario
+}  // namespace script

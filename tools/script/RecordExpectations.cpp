@@ -5,7 +5,7 @@
 
 #include "tools/inspect/ValueText.h"
 
-namespace runner {
+namespace script {
 
 namespace {
 
@@ -14,11 +14,11 @@ constexpr std::size_t kShownAtMost = 8;
 std::string storedValue(const std::optional<platform::StoredValue>& v) {
     if (!v) return "absent";
     if (auto* i = std::get_if<std::int32_t>(&*v)) return std::to_string(*i);
-    return "text " + quoted(std::get<std::string>(*v));
+    return "text " + inspect::quoted(std::get<std::string>(*v));
 }
 
 std::string command(const platform::HostCommand& c) {
-    return c.method + " " + quoted(c.argument) + (c.failed ? " (failed in the bridge)" : "");
+    return c.method + " " + inspect::quoted(c.argument) + (c.failed ? " (failed in the bridge)" : "");
 }
 
 // The last few of what was shown, for a "got" that shows what there was instead.
@@ -55,47 +55,47 @@ bool matchesCommand(const platform::HostCommand& c, const std::optional<std::str
 
 }  // namespace
 
-Check RecordExpectations::check(const scenario::expect::ProfileInt& e) const {
+Check RecordExpectations::check(const script::expect::ProfileInt& e) const {
     auto v = platform_.store().get(e.key);
     auto* i = v ? std::get_if<std::int32_t>(&*v) : nullptr;
     return {i && *i == e.value, "profile " + e.key + " " + std::to_string(e.value), storedValue(v)};
 }
 
-Check RecordExpectations::check(const scenario::expect::ProfileText& e) const {
+Check RecordExpectations::check(const script::expect::ProfileText& e) const {
     auto v = platform_.store().get(e.key);
     auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
-    std::string got = !v ? "absent" : s ? quoted(*s) : "integer " + storedValue(v);
-    return {s && *s == e.text, "profile-text " + e.key + " " + quoted(e.text), got};
+    std::string got = !v ? "absent" : s ? inspect::quoted(*s) : "integer " + storedValue(v);
+    return {s && *s == e.text, "profile-text " + e.key + " " + inspect::quoted(e.text), got};
 }
 
-Check RecordExpectations::check(const scenario::expect::ProfileAbsent& e) const {
+Check RecordExpectations::check(const script::expect::ProfileAbsent& e) const {
     auto v = platform_.store().get(e.key);
     return {!v, e.key + " absent", e.key + " = " + storedValue(v)};
 }
 
-Check RecordExpectations::check(const scenario::expect::Sent& e) const {
+Check RecordExpectations::check(const script::expect::Sent& e) const {
     const auto& commands = platform_.host.commandRecord();
     for (std::size_t i = commands.searchFrom(cursors_.hostCommands); i < commands.recorded(); ++i)
         if (matchesCommand(commands.at(i), e.command, e.param)) {
             cursors_.hostCommands = i + 1;
             return {true, {}, {}};
         }
-    return {false, "sent " + e.command + (e.param ? " " + quoted(*e.param) : ""),
+    return {false, "sent " + e.command + (e.param ? " " + inspect::quoted(*e.param) : ""),
             listed(commands, cursors_.hostCommands, command, "nothing sent after the cursor")};
 }
 
-Check RecordExpectations::check(const scenario::expect::NotSent& e) const {
+Check RecordExpectations::check(const script::expect::NotSent& e) const {
     const auto& commands = platform_.host.commandRecord();
-    std::string what = e.command ? *e.command + (e.param ? " " + quoted(*e.param) : "") : "command";
+    std::string what = e.command ? *e.command + (e.param ? " " + inspect::quoted(*e.param) : "") : "command";
     for (std::size_t i = commands.searchFrom(cursors_.hostCommands); i < commands.recorded(); ++i)
         if (matchesCommand(commands.at(i), e.command, e.param))
             return {false, "no " + what + " sent after the cursor", command(commands.at(i)) + " sent"};
     return {true, {}, {}};
 }
 
-Check RecordExpectations::check(const scenario::expect::SoundHeard& e) const {
+Check RecordExpectations::check(const script::expect::SoundHeard& e) const {
     const auto& sounds = platform_.engine().soundRecord();
-    const std::string_view clip = scenario::toString(e.sound);
+    const std::string_view clip = script::toString(e.sound);
     for (std::size_t i = sounds.searchFrom(cursors_.sounds); i < sounds.recorded(); ++i)
         if (sounds.at(i).heard && sounds.at(i).clip == clip) {
             cursors_.sounds = i + 1;
@@ -105,24 +105,24 @@ Check RecordExpectations::check(const scenario::expect::SoundHeard& e) const {
     for (std::size_t i = sounds.searchFrom(cursors_.sounds); i < sounds.recorded(); ++i)
         if (sounds.at(i).heard) heard.push_back(sounds.at(i));
     return {false, "sound " + std::string(clip),
-            listed(heard, 0, [](const platform::PlayedSound& s) { return asWord(s.clip); },
+            listed(heard, 0, [](const platform::PlayedSound& s) { return inspect::asWord(s.clip); },
                    "no sound heard after the cursor")};
 }
 
-Check RecordExpectations::check(const scenario::expect::Silent&) const {
+Check RecordExpectations::check(const script::expect::Silent&) const {
     const auto& sounds = platform_.engine().soundRecord();
     for (std::size_t i = sounds.searchFrom(cursors_.sounds); i < sounds.recorded(); ++i)
-        if (sounds.at(i).heard) return {false, "no sound after the sound cursor", "sound " + asWord(sounds.at(i).clip)};
+        if (sounds.at(i).heard) return {false, "no sound after the sound cursor", "sound " + inspect::asWord(sounds.at(i).clip)};
     return {true, {}, {}};
 }
 
-Check RecordExpectations::check(const scenario::expect::Event& e) const {
+Check RecordExpectations::check(const script::expect::Event& e) const {
     const auto& events = platform_.analytics.eventRecord();
-    return {events.ever(e.name), "event " + quoted(e.name),
-            listed(events.recent(), 0, [](const std::string& n) { return quoted(n); }, "no events")};
+    return {events.ever(e.name), "event " + inspect::quoted(e.name),
+            listed(events.recent(), 0, [](const std::string& n) { return inspect::quoted(n); }, "no events")};
 }
 
-Check RecordExpectations::check(const scenario::expect::Log& e) const {
+Check RecordExpectations::check(const script::expect::Log& e) const {
     const auto& lines = platform_.log.lineRecord();
     for (std::size_t i = lines.searchFrom(cursors_.logLines); i < lines.recorded(); ++i)
         if (lines.at(i) == e.line) {
@@ -130,37 +130,37 @@ Check RecordExpectations::check(const scenario::expect::Log& e) const {
             return {true, {}, {}};
         }
     std::string got = "no such line after the log cursor";
-    if (lines.recorded() > cursors_.logLines) got += " (the last: " + quoted(lines.at(lines.recorded() - 1)) + ")";
-    return {false, "log " + quoted(e.line), got};
+    if (lines.recorded() > cursors_.logLines) got += " (the last: " + inspect::quoted(lines.at(lines.recorded() - 1)) + ")";
+    return {false, "log " + inspect::quoted(e.line), got};
 }
 
-Check RecordExpectations::check(const scenario::expect::TimeScale& e) const {
+Check RecordExpectations::check(const script::expect::TimeScale& e) const {
     const double scale = platform_.engine().timeScale();
-    return {std::fabs(scale - e.scale) <= kNumberTolerance, "timescale " + number(e.scale), number(scale)};
+    return {std::fabs(scale - e.scale) <= kNumberTolerance, "timescale " + inspect::number(e.scale), inspect::number(scale)};
 }
 
-Check RecordExpectations::check(const scenario::expect::Opened& e) const {
+Check RecordExpectations::check(const script::expect::Opened& e) const {
     const auto& opened = platform_.device.openedRecord();
-    return {opened.ever(e.url), "opened " + quoted(e.url),
-            listed(opened.recent(), 0, [](const std::string& u) { return quoted(u); }, "nothing opened")};
+    return {opened.ever(e.url), "opened " + inspect::quoted(e.url),
+            listed(opened.recent(), 0, [](const std::string& u) { return inspect::quoted(u); }, "nothing opened")};
 }
 
 namespace {
 std::string share(const platform::SharedIntent& s) {
-    return "shared " + quoted(s.subject) + " " + quoted(s.text) + " " + quoted(s.title);
+    return "shared " + inspect::quoted(s.subject) + " " + inspect::quoted(s.text) + " " + inspect::quoted(s.title);
 }
 }  // namespace
 
-Check RecordExpectations::check(const scenario::expect::Shared& e) const {
+Check RecordExpectations::check(const script::expect::Shared& e) const {
     const auto& shares = platform_.android.shareRecord();
     return {shares.ever({e.subject, e.text, e.title}),
-            "shared " + quoted(e.subject) + " " + quoted(e.text) + " " + quoted(e.title),
+            "shared " + inspect::quoted(e.subject) + " " + inspect::quoted(e.text) + " " + inspect::quoted(e.title),
             listed(shares.recent(), 0, share, "no share")};
 }
 
-Check RecordExpectations::check(const scenario::expect::NotShared&) const {
+Check RecordExpectations::check(const script::expect::NotShared&) const {
     const auto& shares = platform_.android.shareRecord();
     return {shares.recent().recorded() == 0, "no share", listed(shares.recent(), 0, share, "no share")};
 }
 
-}  // namespace runner
+}  // namespace script

@@ -5,7 +5,7 @@
 #include "tools/script/Expectation.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-namespace runner {
+namespace script {
 
 // Expectations about what the game did to the outside: the profile store, the host commands,
 // the sounds heard, analytics, the log, the time scale, addresses opened and shares. The
@@ -15,23 +15,23 @@ public:
     RecordExpectations(platform::HeadlessPlatform& platform, Cursors& cursors)
         : platform_(platform), cursors_(cursors) {}
 
-    Check check(const scenario::expect::ProfileInt& e) const;
-    Check check(const scenario::expect::ProfileText& e) const;
-    Check check(const scenario::expect::ProfileAbsent& e) const;
-    Check check(const scenario::expect::Sent& e) const;
-    Check check(const scenario::expect::NotSent& e) const;
-    Check check(const scenario::expect::SoundHeard& e) const;
-    Check check(const scenario::expect::Silent& e) const;
-    Check check(const scenario::expect::Event& e) const;
-    Check check(const scenario::expect::Log& e) const;
-    Check check(const scenario::expect::TimeScale& e) const;
-    Check check(const scenario::expect::Opened& e) const;
-    Check check(const scenario::expect::Shared& e) const;
-    Check check(const scenario::expect::NotShared& e) const;
+    Check check(const script::expect::ProfileInt& e) const;
+    Check check(const script::expect::ProfileText& e) const;
+    Check check(const script::expect::ProfileAbsent& e) const;
+    Check check(const script::expect::Sent& e) const;
+    Check check(const script::expect::NotSent& e) const;
+    Check check(const script::expect::SoundHeard& e) const;
+    Check check(const script::expect::Silent& e) const;
+    Check check(const script::expect::Event& e) const;
+    Check check(const script::expect::Log& e) const;
+    Check check(const script::expect::TimeScale& e) const;
+    Check check(const script::expect::Opened& e) const;
+    Check check(const script::expect::Shared& e) const;
+    Check check(const script::expect::NotShared& e) const;
 
 private:
     platform::HeadlessPlatform& platform_;
     Cursors& cursors_;
 };
 
-}  // namespace runner
+}  // namespace script

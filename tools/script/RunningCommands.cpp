@@ -12,23 +12,23 @@
 #include "tools/script/CommandTable.h"
 #include "tools/script/ValueConverter.h"
 
-namespace scenario {
+namespace script {
 
 Action readWaitUntil(ArgumentReader& reader) {
     WaitUntil command{expect::Silent{}, kDefaultWaitUntilSeconds};
-    const Token* keyword = reader.wordFromEnd(1);
+    const inspect::Token* keyword = reader.wordFromEnd(1);
     if (keyword != nullptr && keyword->isWord("within")) {
         ArgumentReader tail = reader.splitTail(2);
         tail.takeWordIf("within");
         command.withinSeconds = tail.takeNumber("SECONDS", Sign::NotNegative);
     }
-    command.condition = commands::readExpectation(reader, "wait until");
+    command.condition = script::readExpectation(reader, "wait until");
     return command;
 }
 
 Action readCall(ArgumentReader& reader) {
     Call command;
-    command.target = reader.takeRef("Type.operation", RefShape::Member);
+    command.target = reader.takeRef("Type.operation", inspect::RefShape::Member);
     while (!reader.atEnd()) {
         command.args.push_back(reader.takeValue("ARG"));
     }
@@ -37,16 +37,16 @@ Action readCall(ArgumentReader& reader) {
 
 Action readPress(ArgumentReader& reader) {
     Press command;
-    command.target = reader.takeRef("Type.handler", RefShape::Member);
+    command.target = reader.takeRef("Type.handler", inspect::RefShape::Member);
     if (!reader.atEnd()) {
         command.arg = reader.takeValue("ARG");
     }
     return command;
 }
 
-}  // namespace scenario
+}  // namespace script
 
-namespace runner {
+namespace script {
 
 namespace {
 
@@ -54,7 +54,7 @@ namespace {
 // a wiring fault of the scene or the controller, not a press that worked.
 void requireHandler(const platform::ButtonListener& l, const platform::Button& b) {
     if (l.target->binding().findMethod(l.handler, l.arg)) return;
-    throw ScenarioError("the button " + objectPath(b.gameObject()) + " is bound to " +
+    throw inspect::ScenarioError("the button " + inspect::objectPath(b.gameObject()) + " is bound to " +
                         std::string(l.target->typeName()) + "." + l.handler + ", which " +
                         std::string(l.target->typeName()) +
                         " does not list with that argument; a touch would run nothing");
@@ -69,11 +69,11 @@ std::string whyNotPressable(const platform::Button& b) {
 }  // namespace
 
 std::optional<platform::NoChangeReason> whyPressWouldDoNothing(platform::Engine& engine,
-                                                               const scenario::Press& command) {
-    RefResolver resolver(engine);
-    ButtonListing listing(resolver.live());
-    for (platform::Button* b : ButtonListing::buttons(engine)) {
-        if (!ButtonListing::pressable(*b)) continue;
+                                                               const script::Press& command) {
+    inspect::RefResolver resolver(engine);
+    inspect::ButtonListing listing(resolver.live());
+    for (platform::Button* b : inspect::ButtonListing::buttons(engine)) {
+        if (!inspect::ButtonListing::pressable(*b)) continue;
         for (const platform::ButtonListener& l : b->listeners) {
             if (!l.target || !listing.bindsHandler(l, command.target) || !listing.argumentMatches(l, command.arg))
                 continue;
@@ -83,34 +83,34 @@ std::optional<platform::NoChangeReason> whyPressWouldDoNothing(platform::Engine&
     return std::nullopt;
 }
 
-void pressButton(platform::Engine& engine, const scenario::Press& command) {
-    const scenario::Ref& target = command.target;
-    RefResolver resolver(engine);
-    ButtonListing listing(resolver.live());
-    std::string wanted = "press " + target.text + (command.arg ? " " + (command.arg->quoted ? quoted(command.arg->raw) : command.arg->raw) : "");
+void pressButton(platform::Engine& engine, const script::Press& command) {
+    const inspect::Ref& target = command.target;
+    inspect::RefResolver resolver(engine);
+    inspect::ButtonListing listing(resolver.live());
+    std::string wanted = "press " + target.text + (command.arg ? " " + (command.arg->quoted ? inspect::quoted(command.arg->raw) : command.arg->raw) : "");
 
     std::vector<std::string> otherArguments;
     std::string notOnScreen;
-    for (platform::Button* b : ButtonListing::buttons(engine)) {
+    for (platform::Button* b : inspect::ButtonListing::buttons(engine)) {
         for (const platform::ButtonListener& l : b->listeners) {
             if (!listing.bindsHandler(l, target)) continue;
             const bool argOk = listing.argumentMatches(l, command.arg);
-            if (ButtonListing::pressable(*b)) {
+            if (inspect::ButtonListing::pressable(*b)) {
                 if (argOk) {
                     requireHandler(l, *b);
-                    guardGame(wanted, [&] { b->click(); });
+                    inspect::guardGame(wanted, [&] { b->click(); });
                     return;
                 }
                 otherArguments.push_back(listing.pressLine(l));
             } else if (argOk && notOnScreen.empty()) {
-                notOnScreen = objectPath(b->gameObject()) + " is " + whyNotPressable(*b);
+                notOnScreen = inspect::objectPath(b->gameObject()) + " is " + whyNotPressable(*b);
             }
         }
     }
     // Say what is wrong with the line: the controller, the handler, or the screen.
-    InspectedComponent owner(resolver.component(target));
+    inspect::InspectedComponent owner(resolver.component(target));
     if (owner.methods(target.field.value_or("")).empty())
-        throw ScenarioError(target.type + " has no handler " + target.field.value_or("") +
+        throw inspect::ScenarioError(target.type + " has no handler " + target.field.value_or("") +
                             " (its handlers: " + owner.methodNames() + ")");
     std::string why = "no button on screen for " + wanted;
     if (!notOnScreen.empty()) why += ": " + notOnScreen;
@@ -119,17 +119,17 @@ void pressButton(platform::Engine& engine, const scenario::Press& command) {
         for (std::size_t i = 0; i < otherArguments.size() && i < 8; ++i) why += (i ? ", " : " ") + otherArguments[i];
         if (otherArguments.size() > 8) why += ", ...";
     }
-    throw ScenarioError(why);
+    throw inspect::ScenarioError(why);
 }
 
-}  // namespace runner
+}  // namespace script
 
-namespace runner {
+namespace script {
 
 namespace {
 
 using platform::ArgKind;
-using Kind = scenario::Value::Kind;
+using Kind = inspect::Value::Kind;
 
 const char* argKindName(ArgKind kind) {
     switch (kind) {
@@ -142,14 +142,14 @@ const char* argKindName(ArgKind kind) {
     return "an argument";
 }
 
-bool namesObjectField(const InspectedComponent& owner, const scenario::Value& v) {
+bool namesObjectField(const inspect::InspectedComponent& owner, const inspect::Value& v) {
     const platform::FieldBinding* f = owner.field(v.raw);
     return v.kind == Kind::Word && f && f->kind == platform::FieldKind::Object;
 }
 
 // The argument kinds to try for a word, best first: a number goes to a number parameter, a
 // word that names one of the instance's object fields passes that object.
-std::vector<ArgKind> preference(const InspectedComponent& owner, const scenario::Value& v) {
+std::vector<ArgKind> preference(const inspect::InspectedComponent& owner, const inspect::Value& v) {
     switch (v.kind) {
         case Kind::Integer: return {ArgKind::Int, ArgKind::Float, ArgKind::Text};
         case Kind::Float: return {ArgKind::Float, ArgKind::Text};
@@ -164,13 +164,13 @@ std::vector<ArgKind> preference(const InspectedComponent& owner, const scenario:
 
 }  // namespace
 
-void callOperation(platform::Engine& engine, const scenario::Call& command) {
-    RefResolver resolver(engine);
-    InspectedComponent owner(resolver.component(command.target));
+void callOperation(platform::Engine& engine, const script::Call& command) {
+    inspect::RefResolver resolver(engine);
+    inspect::InspectedComponent owner(resolver.component(command.target));
     const std::string name = command.target.field.value_or("");
     std::span<const platform::MethodBinding> overloads = owner.methods(name);
     if (overloads.empty())
-        throw ScenarioError(command.target.type + " has no handler or operation " + name + " (it has: " +
+        throw inspect::ScenarioError(command.target.type + " has no handler or operation " + name + " (it has: " +
                             owner.methodNames() + ")");
     auto withKind = [&](ArgKind kind) -> const platform::MethodBinding* {
         for (const platform::MethodBinding& m : overloads)
@@ -183,13 +183,13 @@ void callOperation(platform::Engine& engine, const scenario::Call& command) {
     const platform::MethodBinding* chosen = nullptr;
     platform::FieldValue arg;
     if (command.args.size() > 1) {
-        throw ScenarioError(command.target.text + " takes " + kinds + ", not " + std::to_string(command.args.size()) +
+        throw inspect::ScenarioError(command.target.text + " takes " + kinds + ", not " + std::to_string(command.args.size()) +
                             " arguments");
     } else if (command.args.empty()) {
         chosen = withKind(ArgKind::None);
-        if (!chosen) throw ScenarioError(command.target.text + " takes " + kinds);
+        if (!chosen) throw inspect::ScenarioError(command.target.text + " takes " + kinds);
     } else {
-        const scenario::Value& v = command.args.front();
+        const inspect::Value& v = command.args.front();
         ValueConverter converter(resolver);
         for (ArgKind kind : preference(owner, v)) {
             const platform::MethodBinding* m = withKind(kind);
@@ -201,10 +201,10 @@ void callOperation(platform::Engine& engine, const scenario::Call& command) {
             }
         }
         if (!chosen)
-            throw ScenarioError(command.target.text + " takes " + kinds + ", not " +
-                                (v.quoted ? quoted(v.raw) : asWord(v.raw)));
+            throw inspect::ScenarioError(command.target.text + " takes " + kinds + ", not " +
+                                (v.quoted ? inspect::quoted(v.raw) : inspect::asWord(v.raw)));
     }
-    guardGame("call " + command.target.text, [&] { chosen->invoke(owner.component(), arg); });
+    inspect::guardGame("call " + command.target.text, [&] { chosen->invoke(owner.component(), arg); });
 }
 
-}  // namespace runner
+}  // namespace script

@@ -8,7 +8,7 @@
 #include "tools/inspect/SyntaxError.h"
 #include "tools/script/Tokenizer.h"
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -23,9 +23,9 @@ std::string_view trimmed(std::string_view line) {
 
 }  // namespace
 
-ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t lineNumber, Scope scope) {
+inspect::ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t lineNumber, Scope scope) {
     try {
-        ParseResult<std::vector<Token>> tokens = tokenizeLine(line, lineNumber);
+        inspect::ParseResult<std::vector<inspect::Token>> tokens = tokenizeLine(line, lineNumber);
         if (!tokens) {
             return tokens.error();
         }
@@ -34,17 +34,17 @@ ParseResult<std::optional<Command>> parseLine(std::string_view line, std::size_t
         }
         ArgumentReader reader(tokens.value(), 0);
         reader.setScope(scope);
-        Command command{lineNumber, std::string(trimmed(line)), commands::readAction(reader)};
+        Command command{lineNumber, std::string(trimmed(line)), script::readAction(reader)};
         return std::optional<Command>(std::move(command));
-    } catch (const SyntaxError& error) {
-        return ParseError{lineNumber, error.what, {}};
+    } catch (const inspect::SyntaxError& error) {
+        return inspect::ParseError{lineNumber, error.what, {}};
     } catch (const std::exception& error) {
         // Only resource exhaustion gets here; report it on the line rather than abort the run.
-        return ParseError{lineNumber, std::string("cannot parse this line: ") + error.what(), {}};
+        return inspect::ParseError{lineNumber, std::string("cannot parse this line: ") + error.what(), {}};
     }
 }
 
-ParseResult<std::size_t> forEachScenarioCommand(std::string_view text, std::string_view fileName,
+inspect::ParseResult<std::size_t> forEachScenarioCommand(std::string_view text, std::string_view fileName,
                                                 const std::function<void(const Command&)>& each) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) {
@@ -56,9 +56,9 @@ ParseResult<std::size_t> forEachScenarioCommand(std::string_view text, std::stri
     while (pos < text.size()) {
         const std::size_t end = std::min(text.find('\n', pos), text.size());
         ++lineNumber;
-        ParseResult<std::optional<Command>> parsed = parseLine(text.substr(pos, end - pos), lineNumber);
+        inspect::ParseResult<std::optional<Command>> parsed = parseLine(text.substr(pos, end - pos), lineNumber);
         if (!parsed) {
-            ParseError error = parsed.error();
+            inspect::ParseError error = parsed.error();
             error.file = std::string(fileName);
             return error;
         }
@@ -71,11 +71,11 @@ ParseResult<std::size_t> forEachScenarioCommand(std::string_view text, std::stri
     return count;
 }
 
-ParseResult<std::vector<Command>> parseScenario(std::string_view text, std::string_view fileName) {
+inspect::ParseResult<std::vector<Command>> parseScenario(std::string_view text, std::string_view fileName) {
     std::vector<Command> commands;
     auto read = forEachScenarioCommand(text, fileName, [&](const Command& c) { commands.push_back(c); });
     if (!read) return read.error();
     return commands;
 }
 
-}  // namespace scenario
+}  // namespace script

@@ -9,18 +9,18 @@
 #include "tools/inspect/ValueText.h"
 #include "platform/ui/Ui.h"
 
-namespace runner {
+namespace script {
 
 namespace {
 
-using Kind = scenario::Value::Kind;
+using Kind = inspect::Value::Kind;
 
-bool isField(const scenario::Ref& ref) { return ref.field && !ref.index && ref.children.empty(); }
+bool isField(const inspect::Ref& ref) { return ref.field && !ref.index && ref.children.empty(); }
 
-void write(const FieldAccess& field, const platform::FieldValue& value, const RefResolver& resolver) {
-    const bool taken = guardGame("set " + field.name, [&] { return field.set(value); });
+void write(const inspect::FieldAccess& field, const platform::FieldValue& value, const inspect::RefResolver& resolver) {
+    const bool taken = inspect::guardGame("set " + field.name, [&] { return field.set(value); });
     if (!taken)
-        throw ScenarioError(field.name + " does not take " + describe(value, resolver.live()) +
+        throw inspect::ScenarioError(field.name + " does not take " + inspect::describe(value, resolver.live()) +
                             (field.info->kind == platform::FieldKind::Object
                                  ? " (that object lacks the component the field holds)"
                                  : ""));
@@ -28,7 +28,7 @@ void write(const FieldAccess& field, const platform::FieldValue& value, const Re
 
 }  // namespace
 
-void SceneSetUp::showValueIn(platform::GameObject& object, const std::string& what, const scenario::Value& value) {
+void SceneSetUp::showValueIn(platform::GameObject& object, const std::string& what, const inspect::Value& value) {
     if (auto* t = object.getComponent<platform::Text>()) {
         t->text = value.raw;
     } else if (auto* m = object.getComponent<platform::TextMesh>()) {
@@ -36,17 +36,17 @@ void SceneSetUp::showValueIn(platform::GameObject& object, const std::string& wh
     } else if (auto* i = object.getComponent<platform::Image>(); i && value.isNumber()) {
         i->setFillAmount(static_cast<float>(value.number));
     } else {
-        throw ScenarioError(what + " (object " + quoted(object.name()) + ") has no text to show " +
-                            (value.quoted ? quoted(value.raw) : value.raw) + " in");
+        throw inspect::ScenarioError(what + " (object " + inspect::quoted(object.name()) + ") has no text to show " +
+                            (value.quoted ? inspect::quoted(value.raw) : value.raw) + " in");
     }
 }
 
-void SceneSetUp::apply(const scenario::SetField& c) {
-    RefResolver resolver(engine_);
+void SceneSetUp::apply(const script::SetField& c) {
+    inspect::RefResolver resolver(engine_);
     ValueConverter converter(resolver);
-    const scenario::Ref& ref = c.target;
+    const inspect::Ref& ref = c.target;
     if (isField(ref)) {
-        FieldAccess field = resolver.field(ref);
+        inspect::FieldAccess field = resolver.field(ref);
         // An object field given a text or a number shows it in that object, as the game would.
         if (field.info->kind == platform::FieldKind::Object && c.value.kind != Kind::Word) {
             showValueIn(resolver.object(ref), ref.text, c.value);
@@ -56,14 +56,14 @@ void SceneSetUp::apply(const scenario::SetField& c) {
         return;
     }
     if (ref.field && ref.index && ref.children.empty()) {
-        FieldAccess field = resolver.field(ref);
+        inspect::FieldAccess field = resolver.field(ref);
         if (field.info->kind == platform::FieldKind::IntList) {
             auto entries = std::get<std::vector<int>>(field.get());
             if (*ref.index >= entries.size())
-                throw ScenarioError(field.name + " has " + std::to_string(entries.size()) + " entries; there is no [" +
+                throw inspect::ScenarioError(field.name + " has " + std::to_string(entries.size()) + " entries; there is no [" +
                                     std::to_string(*ref.index) + "]");
             if (c.value.kind != Kind::Integer || c.value.integer < INT32_MIN || c.value.integer > INT32_MAX)
-                throw ScenarioError(ref.text + " takes an integer, not " + asWord(c.value.raw));
+                throw inspect::ScenarioError(ref.text + " takes an integer, not " + inspect::asWord(c.value.raw));
             entries[*ref.index] = static_cast<int>(c.value.integer);
             write(field, entries, resolver);
             return;
@@ -72,17 +72,17 @@ void SceneSetUp::apply(const scenario::SetField& c) {
     showValueIn(resolver.object(ref), ref.text, c.value);
 }
 
-void SceneSetUp::apply(const scenario::ShowObject& c) {
-    RefResolver resolver(engine_);
+void SceneSetUp::apply(const script::ShowObject& c) {
+    inspect::RefResolver resolver(engine_);
     platform::GameObject& object = resolver.object(c.ref);
-    guardGame(std::string(c.show ? "show " : "hide ") + c.ref.text, [&] { object.setActive(c.show); });
+    inspect::guardGame(std::string(c.show ? "show " : "hide ") + c.ref.text, [&] { object.setActive(c.show); });
 }
 
-void SceneSetUp::apply(const scenario::EnableComponent& c) {
-    RefResolver resolver(engine_);
+void SceneSetUp::apply(const script::EnableComponent& c) {
+    inspect::RefResolver resolver(engine_);
     platform::Component& component = resolver.component(c.component);
-    guardGame(std::string(c.enable ? "enable " : "disable ") + c.component.text,
+    inspect::guardGame(std::string(c.enable ? "enable " : "disable ") + c.component.text,
               [&] { component.setEnabled(c.enable); });
 }
 
-}  // namespace runner
+}  // namespace script

@@ -16,7 +16,7 @@
 #include "platform/fps/EnemyAttack.h"
 #include "platform/ui/Ui.h"
 
-namespace play {
+namespace script {
 
 namespace {
 
@@ -28,7 +28,7 @@ std::optional<std::string> word(std::string_view text) {
         if (c < 0x20 || c == 0x7f) return std::nullopt;
         if (c == ' ' || c == '"' || c == '#' || c == '\\') plain = false;
     }
-    if (plain && scenario::looksNumeric(text)) plain = false;
+    if (plain && inspect::looksNumeric(text)) plain = false;
     if (plain) return std::string(text);
     std::string out = "\"";
     for (char c : text) {
@@ -99,14 +99,14 @@ bool isCurrencyText(std::string_view fieldName) {
 
 class FinalState {
 public:
-    explicit FinalState(runner::GameSession& session) : session_(session), finder_(session.engine()) {}
+    explicit FinalState(script::GameSession& session) : session_(session), finder_(session.engine()) {}
 
     std::vector<std::string> expectations(const std::vector<platform::StoredEntry>& profileAtStart) {
         std::vector<std::string> out;
         platform::Engine& engine = session_.engine();
         if (!engine.activeSceneName().empty())
             if (std::optional<std::string> scene = word(engine.activeSceneName())) out.push_back("expect scene " + *scene);
-        const runner::LiveObjects live(engine);
+        const inspect::LiveObjects live(engine);
         std::set<const platform::GameObject*> seen;
         std::vector<std::string> texts;
         for (platform::Component* c : engine.components()) {
@@ -157,19 +157,19 @@ private:
                 if (std::optional<std::string> k = word(key)) out.push_back("expect absent " + *k);
     }
 
-    runner::GameSession& session_;
-    runner::RefFinder finder_;
+    script::GameSession& session_;
+    inspect::RefFinder finder_;
 };
 
 }  // namespace
 
-SessionJournal::SessionJournal(runner::GameSession& session, std::string header) : header_(std::move(header)) {
+SessionJournal::SessionJournal(script::GameSession& session, std::string header) : header_(std::move(header)) {
     const platform::HeadlessDevice& device = session.platform().device;
     const platform::LocalDateTime now = device.now();
     // The prompt may run on the machine's clock: the recording pins the one this session had.
     setUp_.push_back("device timezone " + timeZone(now.utcOffsetMinutes));
     setUp_.push_back("device clock " + clock(now));
-    setUp_.push_back("device language " + std::string(runner::languageName(device.systemLanguage())));
+    setUp_.push_back("device language " + std::string(script::languageName(device.systemLanguage())));
     setUp_.push_back(std::string("device network ") + networkWord(device.networkReachability()));
     setUp_.push_back("device screen " + std::to_string(device.screenWidth()) + " " + std::to_string(device.screenHeight()));
     // A file runs with the enemies holding fire; the session's own setting is written out.
@@ -210,7 +210,7 @@ std::string SessionJournal::played() const {
 
 void SessionJournal::addFrames(std::int64_t frames) { pendingFrames_ += frames; }
 
-std::string SessionJournal::scenario(runner::GameSession& session) const {
+std::string SessionJournal::scenario(script::GameSession& session) const {
     std::vector<std::string> lines = {header_, "# The device and the profile the session started from."};
     lines.insert(lines.end(), setUp_.begin(), setUp_.end());
     for (const platform::StoredEntry& e : profileAtStart_)
@@ -224,10 +224,10 @@ std::string SessionJournal::scenario(runner::GameSession& session) const {
     std::string text;
     for (const std::string& line : lines) {
         // Whatever the session held, a recording holds no line that does not parse.
-        if (scenario::parseLine(line, 1).ok()) text += line + "\n";
+        if (script::parseLine(line, 1).ok()) text += line + "\n";
         else text += "# (left out: a line that does not parse)\n";
     }
     return text;
 }
 
-}  // namespace play
+}  // namespace script

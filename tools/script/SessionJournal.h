@@ -9,7 +9,7 @@
 #include "tools/script/GameSession.h"
 #include "platform/KeyValueStore.h"
 
-namespace play {
+namespace script {
 
 // A prompt session kept as a scenario file that `campaign run` replays: the device set-up and
 // the profile the session started from, every line that changed the game with the frames that
@@ -20,7 +20,7 @@ public:
     // Read before the game starts: the device's clock, time zone, language, network and screen,
     // and the profile's keys. The header is the scenario's first line, a comment saying where
     // the moves were made.
-    explicit SessionJournal(runner::GameSession& session, std::string header = kPromptHeader);
+    explicit SessionJournal(script::GameSession& session, std::string header = kPromptHeader);
 
     static constexpr const char* kPromptHeader = "# Recorded at the campaign prompt; `campaign run` replays it.";
 
@@ -31,7 +31,7 @@ public:
 
     // The scenario: the set-up, the lines, then `expect` lines for the active scene, the panels
     // the controllers hold that are shown, the currency texts and every profile key that changed.
-    std::string scenario(runner::GameSession& session) const;
+    std::string scenario(script::GameSession& session) const;
 
     SessionJournal(const SessionJournal&) = delete;
     SessionJournal& operator=(const SessionJournal&) = delete;
@@ -55,4 +55,4 @@ private:
     std::int64_t pendingFrames_ = 0;
 };
 
-}  // namespace play
+}  // namespace script

@@ -7,7 +7,7 @@
 #include "tools/inspect/MessageText.h"
 #include "tools/inspect/Utf8.h"
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -18,7 +18,7 @@ public:
     explicit LineTokenizer(std::string_view line) : line_(line) {}
 
     // Returns an empty string on success, else the error text.
-    std::string run(std::vector<Token>& tokens) {
+    std::string run(std::vector<inspect::Token>& tokens) {
         while (true) {
             while (pos_ < line_.size() && isSeparator(line_[pos_])) {
                 ++pos_;
@@ -26,7 +26,7 @@ public:
             if (pos_ >= line_.size() || line_[pos_] == '#') {
                 return {};
             }
-            Token token;
+            inspect::Token token;
             token.column = pos_ + 1;
             std::string error = line_[pos_] == '"' ? readQuoted(token) : readPlain(token);
             if (!error.empty()) {
@@ -43,9 +43,9 @@ private:
     std::string copyCharacter(std::string& out, bool tabAllowed) {
         const auto byte = static_cast<unsigned char>(line_[pos_]);
         if ((byte < 0x20U && !(tabAllowed && byte == '\t')) || byte == 0x7FU) {
-            return "control character " + printable(line_.substr(pos_, 1)) + " at column " + column();
+            return "control character " + inspect::printable(line_.substr(pos_, 1)) + " at column " + column();
         }
-        const std::size_t length = utf8SequenceLength(line_, pos_);
+        const std::size_t length = inspect::utf8SequenceLength(line_, pos_);
         if (length == 0) {
             return "invalid UTF-8 at column " + column();
         }
@@ -54,7 +54,7 @@ private:
         return {};
     }
 
-    std::string readPlain(Token& token) {
+    std::string readPlain(inspect::Token& token) {
         while (pos_ < line_.size() && !isSeparator(line_[pos_]) && line_[pos_] != '#') {
             if (line_[pos_] == '"') {
                 return "quote inside a word at column " + column() + " (quote the whole word)";
@@ -67,7 +67,7 @@ private:
         return {};
     }
 
-    std::string readQuoted(Token& token) {
+    std::string readQuoted(inspect::Token& token) {
         token.quoted = true;
         const std::size_t opening = pos_ + 1;
         ++pos_;
@@ -112,16 +112,16 @@ private:
 
 }  // namespace
 
-ParseResult<std::vector<Token>> tokenizeLine(std::string_view line, std::size_t lineNumber) {
+inspect::ParseResult<std::vector<inspect::Token>> tokenizeLine(std::string_view line, std::size_t lineNumber) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
-    std::vector<Token> tokens;
+    std::vector<inspect::Token> tokens;
     std::string error = LineTokenizer(line).run(tokens);
     if (!error.empty()) {
-        return ParseError{lineNumber, std::move(error), {}};
+        return inspect::ParseError{lineNumber, std::move(error), {}};
     }
     return tokens;
 }
 
-}  // namespace scenario
+}  // namespace script

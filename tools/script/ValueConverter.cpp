@@ -6,10 +6,10 @@
 #include "tools/inspect/ValueText.h"
 #include "tools/inspect/RefParser.h"
 
-namespace runner {
+namespace script {
 
-using scenario::Value;
-using Kind = scenario::Value::Kind;
+using inspect::Value;
+using Kind = inspect::Value::Kind;
 
 const char* kindName(platform::FieldKind kind) {
     switch (kind) {
@@ -37,20 +37,20 @@ std::string enumNames(const platform::FieldBinding& info) {
     return out.empty() ? "none" : out;
 }
 
-[[noreturn]] void doesNotFit(const FieldAccess& field, const Value& value) {
-    throw ScenarioError(field.name + " takes " + kindName(field.info->kind) + ", not " + asWord(value.raw));
+[[noreturn]] void doesNotFit(const inspect::FieldAccess& field, const Value& value) {
+    throw inspect::ScenarioError(field.name + " takes " + kindName(field.info->kind) + ", not " + inspect::asWord(value.raw));
 }
 
 }  // namespace
 
-std::int64_t ValueConverter::enumEntry(const FieldAccess& field, const Value& value) const {
+std::int64_t ValueConverter::enumEntry(const inspect::FieldAccess& field, const Value& value) const {
     for (const auto& [id, name] : field.info->enumNames)
         if (name == value.raw) return id;
-    throw ScenarioError(field.name + " has no entry named " + asWord(value.raw) + " (its entries: " +
+    throw inspect::ScenarioError(field.name + " has no entry named " + inspect::asWord(value.raw) + " (its entries: " +
                         enumNames(*field.info) + ")");
 }
 
-std::optional<platform::GameObject*> ValueConverter::object(const Value& value, const InspectedComponent* owner) const {
+std::optional<platform::GameObject*> ValueConverter::object(const Value& value, const inspect::InspectedComponent* owner) const {
     if (value.kind != Kind::Word && value.kind != Kind::Text) return std::nullopt;
     if (value.kind == Kind::Word && value.raw == "none") return nullptr;
     if (owner) {
@@ -58,23 +58,23 @@ std::optional<platform::GameObject*> ValueConverter::object(const Value& value, 
             auto held = f->get(owner->component());
             if (auto* o = std::get_if<platform::GameObject*>(&held)) {
                 if (*o && !resolver_.live().contains(*o))
-                    throw ScenarioError(std::string(owner->component().typeName()) + "." + value.raw +
+                    throw inspect::ScenarioError(std::string(owner->component().typeName()) + "." + value.raw +
                                         " holds an object that was destroyed");
                 return *o;
             }
         }
     }
     if (value.kind != Kind::Word) return std::nullopt;
-    scenario::ParseResult<scenario::Ref> ref = scenario::parseRef(value.raw);
+    inspect::ParseResult<inspect::Ref> ref = inspect::parseRef(value.raw);
     if (!ref) return std::nullopt;
     return &resolver_.object(ref.value());
 }
 
-platform::FieldValue ValueConverter::forField(const FieldAccess& field, const Value& value) const {
+platform::FieldValue ValueConverter::forField(const inspect::FieldAccess& field, const Value& value) const {
     switch (field.info->kind) {
         case platform::FieldKind::Int:
             if (value.kind != Kind::Integer) doesNotFit(field, value);
-            if (!fitsInt32(value.integer)) throw ScenarioError(value.raw + " is out of range for " + field.name);
+            if (!fitsInt32(value.integer)) throw inspect::ScenarioError(value.raw + " is out of range for " + field.name);
             return value.integer;
         case platform::FieldKind::Float:
             if (!value.isNumber()) doesNotFit(field, value);
@@ -93,16 +93,16 @@ platform::FieldValue ValueConverter::forField(const FieldAccess& field, const Va
             return *o;
         }
         case platform::FieldKind::ObjectList:
-            throw ScenarioError(field.name + " is a list of objects; it cannot be set from a scenario");
+            throw inspect::ScenarioError(field.name + " is a list of objects; it cannot be set from a scenario");
         case platform::FieldKind::IntList: {
             std::vector<int> entries;
             if (value.kind == Kind::Integer) {
-                if (!fitsInt32(value.integer)) throw ScenarioError(value.raw + " is out of range for " + field.name);
+                if (!fitsInt32(value.integer)) throw inspect::ScenarioError(value.raw + " is out of range for " + field.name);
                 entries.push_back(static_cast<int>(value.integer));
             } else if (value.integerList) {
                 for (std::int64_t v : *value.integerList) {
                     if (!fitsInt32(v))
-                        throw ScenarioError(std::to_string(v) + " is out of range for " + field.name);
+                        throw inspect::ScenarioError(std::to_string(v) + " is out of range for " + field.name);
                     entries.push_back(static_cast<int>(v));
                 }
             } else {
@@ -115,7 +115,7 @@ platform::FieldValue ValueConverter::forField(const FieldAccess& field, const Va
 }
 
 std::optional<platform::FieldValue> ValueConverter::argument(platform::ArgKind kind, const Value& value,
-                                                             const InspectedComponent& owner) const {
+                                                             const inspect::InspectedComponent& owner) const {
     switch (kind) {
         case platform::ArgKind::None:
             return std::nullopt;
@@ -136,4 +136,4 @@ std::optional<platform::FieldValue> ValueConverter::argument(platform::ArgKind k
     return std::nullopt;
 }
 
-}  // namespace runner
+}  // namespace script

@@ -6,7 +6,7 @@
 #include "tools/inspect/Numbers.h"
 #include "tools/inspect/SyntaxError.h"
 
-namespace scenario {
+namespace script {
 
 namespace {
 
@@ -19,8 +19,8 @@ std::optional<std::vector<std::int64_t>> integerListOf(std::string_view text) {
             return entries;
         }
         const std::size_t end = std::min(text.find(' ', pos), text.size());
-        const ParsedInteger entry = parseInteger(text.substr(pos, end - pos));
-        if (entry.status != NumberStatus::Ok) {
+        const inspect::ParsedInteger entry = inspect::parseInteger(text.substr(pos, end - pos));
+        if (entry.status != inspect::NumberStatus::Ok) {
             return std::nullopt;
         }
         entries.push_back(entry.value);
@@ -30,43 +30,43 @@ std::optional<std::vector<std::int64_t>> integerListOf(std::string_view text) {
 
 }  // namespace
 
-Value parseValue(const Token& token) {
-    Value value;
+inspect::Value parseValue(const inspect::Token& token) {
+    inspect::Value value;
     value.raw = token.text;
     value.quoted = token.quoted;
     if (token.quoted) {
-        value.kind = Value::Kind::Text;
+        value.kind = inspect::Value::Kind::Text;
         value.integerList = integerListOf(token.text);
         return value;
     }
     if (token.text == "true" || token.text == "false") {
-        value.kind = Value::Kind::Boolean;
+        value.kind = inspect::Value::Kind::Boolean;
         value.boolean = token.text == "true";
         return value;
     }
-    if (!looksNumeric(token.text)) {
-        value.kind = Value::Kind::Word;
+    if (!inspect::looksNumeric(token.text)) {
+        value.kind = inspect::Value::Kind::Word;
         return value;
     }
-    const ParsedDecimal decimal = parseDecimal(token.text);
-    if (decimal.status == NumberStatus::Malformed) {
-        throw SyntaxError("bad number " + quoteForMessage(token));
+    const inspect::ParsedDecimal decimal = inspect::parseDecimal(token.text);
+    if (decimal.status == inspect::NumberStatus::Malformed) {
+        throw inspect::SyntaxError("bad number " + inspect::quoteForMessage(token));
     }
-    if (decimal.status == NumberStatus::OutOfRange) {
-        throw SyntaxError("number out of range " + quoteForMessage(token));
+    if (decimal.status == inspect::NumberStatus::OutOfRange) {
+        throw inspect::SyntaxError("number out of range " + inspect::quoteForMessage(token));
     }
     value.number = decimal.value;
     if (!decimal.integral) {
-        value.kind = Value::Kind::Float;
+        value.kind = inspect::Value::Kind::Float;
         return value;
     }
-    const ParsedInteger integer = parseInteger(token.text);
-    if (integer.status != NumberStatus::Ok) {
-        throw SyntaxError("number out of range " + quoteForMessage(token));
+    const inspect::ParsedInteger integer = inspect::parseInteger(token.text);
+    if (integer.status != inspect::NumberStatus::Ok) {
+        throw inspect::SyntaxError("number out of range " + inspect::quoteForMessage(token));
     }
-    value.kind = Value::Kind::Integer;
+    value.kind = inspect::Value::Kind::Integer;
     value.integer = integer.value;
     return value;
 }
 
-}  // namespace scenario
+}  // namespace script

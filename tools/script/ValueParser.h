@@ -3,10 +3,10 @@
 #include "tools/inspect/Token.h"
 #include "tools/inspect/Value.h"
 
-namespace scenario {
+namespace script {
 
 // Classifies a value word. Throws SyntaxError for an unquoted word that looks
 // like a number and is not one ("12abc", "99999999999999999999").
-Value parseValue(const Token& token);
+inspect::Value parseValue(const inspect::Token& token);
 
-}  // namespace scenario
+}  // namespace script

@@ -211,7 +211,36 @@ TEST(Pacing, DayOnesRewardIsCollectedOnANewProfileAndEachDayAfter) {
     for (const auto& m : run.missions)
         for (std::size_t i = 0; i < autoplay::Ledger::columns().size(); ++i)
             if (std::string(autoplay::Ledger::columns()[i].name) == "daily_cash") daily += m.ledger.amount(i);
-    EXPECT_EQ(daily, 300 + 500);  // days 2 and 3 inside the rows; day 1's before the first
+    EXPECT_EQ(daily, 200 + 300 + 500);  // every day's reward in the ledger, day 1's in the first row
+    // The first row opens on the new profile: the start's grant is its ledger's, not its opening.
+    const autoplay::MissionRow& first = run.missions.front();
+    EXPECT_EQ(first.cashBefore, 0);
+    auto column = [&](const char* name) {
+        for (std::size_t i = 0; i < autoplay::Ledger::columns().size(); ++i)
+            if (std::string(autoplay::Ledger::columns()[i].name) == name) return first.ledger.amount(i);
+        return -1;
+    };
+    const profile::EconomyValues& economy = profile::EconomyCatalogue::values();
+    EXPECT_EQ(column("start_cash"), economy.startingCash);
+    EXPECT_EQ(column("start_energy"), economy.startingEnergy);
+}
+
+TEST(Ledger, ATunedFirstDaysRewardIsInTheFirstRowsLedger) {
+    Tuning t = Tuning::defaults();
+    ASSERT_EQ(tuning::setTuningKey(t, "economy.daily.day_1", "\"999 cash\""), "");
+    const tuning::TunedCatalogues tuned(t);
+    AutoplayOptions o;
+    o.lastMission = 1;
+    autoplay::CampaignPlayer player(o, 1, std::make_unique<platform::MemoryStore>(), t);
+    const autoplay::RunResult run = player.play();
+    ASSERT_TRUE(run.finished) << run.stuck;
+    const autoplay::MissionRow& first = run.missions.front();
+    std::int32_t daily = -1;
+    for (std::size_t i = 0; i < autoplay::Ledger::columns().size(); ++i)
+        if (std::string(autoplay::Ledger::columns()[i].name) == "daily_cash") daily = first.ledger.amount(i);
+    EXPECT_EQ(daily, 999);
+    EXPECT_EQ(first.cashBefore, 0);
+    EXPECT_EQ(first.ledger.expectedEnd(autoplay::Holding::Cash, first.cashBefore), first.cashAfter);
 }
 
 TEST(Ledger, StartPlusSourcesMinusSinksIsTheEndOnEveryRowAndNothingIsUnknown) {

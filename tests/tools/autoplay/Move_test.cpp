@@ -19,7 +19,7 @@ namespace moves = autoplay::moves;
 // recording would part ways.
 void expectLineReadsBackAsTheMove(const Move& move) {
     SCOPED_TRACE(move.line);
-    auto parsed = scenario::parseLine(move.line, 1);
+    auto parsed = script::parseLine(move.line, 1);
     ASSERT_TRUE(parsed.ok()) << parsed.error().what;
     ASSERT_TRUE(parsed.value().has_value());
     EXPECT_TRUE(parsed.value()->action == move.action);
@@ -37,8 +37,8 @@ TEST(Move, EveryKindOfMoveReadsBackFromItsLine) {
         moves::select(7),
         moves::zoom(true),
         moves::zoom(false),
-        moves::aimAt(scenario::BodyPart::Head, 12),
-        moves::aimAt(scenario::BodyPart::Body, 6),
+        moves::aimAt(script::BodyPart::Head, 12),
+        moves::aimAt(script::BodyPart::Body, 6),
         moves::aimAtNothing(),
         moves::look(30, 0.09),
         moves::fire(),

@@ -89,7 +89,7 @@ TEST(Get, WhatItPrintsForAnyTextReadsBackAsThatText) {
         EXPECT_EQ(check.verdict, Verdict::Pass) << check.line;
         // And the text itself, not some other that prints alike: a text one character short fails.
         if (!c.value.empty()) {
-            ScriptResult other = runScript("load Menu\nset TestPanel.title " + runner::quoted(c.value.substr(0, c.value.size() - 1)) +
+            ScriptResult other = runScript("load Menu\nset TestPanel.title " + inspect::quoted(c.value.substr(0, c.value.size() - 1)) +
                                            "\nexpect " + read.output);
             EXPECT_EQ(other.verdict, Verdict::Failed) << other.line;
         }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace scenario {
+namespace inspect {
 namespace {
 
 struct Expected {
@@ -109,4 +109,4 @@ TEST(RefParser, ChecksTheShapeACommandNeeds) {
 }
 
 }  // namespace
-}  // namespace scenario
+}  // namespace inspect

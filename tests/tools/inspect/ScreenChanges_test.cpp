@@ -6,8 +6,8 @@
 
 namespace {
 
-using runner::ScreenLine;
-using runner::ScreenModel;
+using inspect::ScreenLine;
+using inspect::ScreenModel;
 
 ScreenLine line(int depth, std::string path, std::string text = "", std::vector<std::string> presses = {}) {
     const std::size_t slash = path.rfind('/');
@@ -24,7 +24,7 @@ ScreenModel menu() {
 
 std::string changes(const ScreenModel& before, const ScreenModel& after, bool* any = nullptr) {
     std::ostringstream out;
-    const bool printed = runner::printScreenChanges(before, after, out);
+    const bool printed = inspect::printScreenChanges(before, after, out);
     if (any) *any = printed;
     return out.str();
 }

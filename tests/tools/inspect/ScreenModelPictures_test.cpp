@@ -11,8 +11,8 @@
 // turn, only when asked, so the prompt's screen stays as it was.
 namespace {
 
-const runner::ScreenLine* lineAt(const runner::ScreenModel& m, const std::string& path) {
-    for (const runner::ScreenLine& l : m.lines)
+const inspect::ScreenLine* lineAt(const inspect::ScreenModel& m, const std::string& path) {
+    for (const inspect::ScreenLine& l : m.lines)
         if (l.path == path) return &l;
     return nullptr;
 }
@@ -36,14 +36,14 @@ TEST(ScreenModelPictures, AreListedWithFillAndTurnOnlyWhenAsked) {
     });
     e.loadSceneNow("S");
 
-    const runner::ScreenModel prompt = runner::ScreenModel::of(e);
+    const inspect::ScreenModel prompt = inspect::ScreenModel::of(e);
     ASSERT_EQ(prompt.lines.size(), 1u);
     EXPECT_EQ(prompt.lines[0].path, "Panel");
     EXPECT_EQ(prompt.lines[0].picture, "panel_back");
 
-    const runner::ScreenModel page = runner::ScreenModel::of(e, runner::ScreenModel::Showing::AlsoPictures);
+    const inspect::ScreenModel page = inspect::ScreenModel::of(e, inspect::ScreenModel::Showing::AlsoPictures);
     ASSERT_EQ(page.lines.size(), 2u);
-    const runner::ScreenLine* wheel = lineAt(page, "Panel/Wheel");
+    const inspect::ScreenLine* wheel = lineAt(page, "Panel/Wheel");
     ASSERT_NE(wheel, nullptr);
     EXPECT_EQ(wheel->picture, "spin_wheel");
     EXPECT_FLOAT_EQ(wheel->fill, 0.25f);

@@ -12,7 +12,7 @@ namespace prompt {
 namespace {
 
 struct GamePrompt {
-    runner::GameSession session{app::openMemoryProfile().store, scenes::registerScenes};
+    script::GameSession session{app::openMemoryProfile().store, scenes::registerScenes};
     std::ostringstream out;
     PromptSession prompt{session, out, false};
 

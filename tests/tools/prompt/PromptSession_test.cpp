@@ -13,7 +13,7 @@ namespace runner_test {
 namespace {
 
 struct Prompt {
-    runner::GameSession session{app::openMemoryProfile().store, registerTestScenes};
+    script::GameSession session{app::openMemoryProfile().store, registerTestScenes};
     std::ostringstream out;
     prompt::PromptSession prompt{session, out, false};
 
@@ -56,7 +56,7 @@ TEST(PromptSession, APressRunsTheGameOnAndShowsTheScreen) {
 TEST(PromptSession, QuitEndsTheInput) {
     Prompt p;
     p.feed("load Menu\nquit\nset TestPanel.count 9\n");
-    runner::RefResolver resolver(p.session.engine());
+    inspect::RefResolver resolver(p.session.engine());
     EXPECT_EQ(static_cast<TestPanel&>(resolver.component({"TestPanel", {}, {}, {}, {}, "TestPanel"})).count, 3);
     EXPECT_EQ(p.prompt.exitStatus(), 0);
 }
@@ -112,7 +112,7 @@ TEST(PromptSession, AStartOnARunningGameIsRefusedAndChangesNothing) {
     const std::string out = p.feed("start\n");
     EXPECT_NE(out.find("start: the game is already running"), std::string::npos) << out;
     EXPECT_EQ(p.session.engine().frameCount(), frames);
-    runner::RefResolver resolver(p.session.engine());
+    inspect::RefResolver resolver(p.session.engine());
     EXPECT_EQ(static_cast<TestPanel&>(resolver.component({"TestPanel", {}, {}, {}, {}, "TestPanel"})).count, 7)
         << "the game was not started again";
     EXPECT_EQ(p.prompt.exitStatus(), 0) << "a piped scenario's own start line is no error";

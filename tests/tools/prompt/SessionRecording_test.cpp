@@ -27,10 +27,10 @@ protected:
 
     // A prompt on a profile given as `profile set` lines (none: a new player).
     struct Prompt {
-        runner::GameSession session;
+        script::GameSession session;
         std::ostringstream out;
         PromptSession prompt;
-        Prompt(const runner::SceneRegistration& scenes, std::unique_ptr<platform::KeyValueStore> store)
+        Prompt(const script::SceneRegistration& scenes, std::unique_ptr<platform::KeyValueStore> store)
             : session(std::move(store), scenes), prompt(session, out, false) {}
         void feed(const std::string& lines) {
             std::istringstream in(lines);
@@ -50,7 +50,7 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-    static runner::FileOutcome replay(const std::string& text, const runner::SceneRegistration& scenes) {
+    static runner::FileOutcome replay(const std::string& text, const script::SceneRegistration& scenes) {
         runner::RunSettings settings;
         settings.registerScenes = scenes;
         settings.openProfile = [] { return app::forRun(app::openMemoryProfile()); };
@@ -62,9 +62,9 @@ protected:
     std::string path_;
 };
 
-std::int64_t killed(runner::GameSession& session) {
-    runner::RefResolver resolver(session.engine());
-    scenario::Ref ref{"GameManager", {}, "enemyKilled", {}, {}, "GameManager.enemyKilled"};
+std::int64_t killed(script::GameSession& session) {
+    inspect::RefResolver resolver(session.engine());
+    inspect::Ref ref{"GameManager", {}, "enemyKilled", {}, {}, "GameManager.enemyKilled"};
     return std::get<std::int64_t>(resolver.field(ref).get());
 }
 

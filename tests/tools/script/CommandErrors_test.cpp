@@ -5,7 +5,7 @@
 
 #include "ParseHelpers.h"
 
-namespace scenario {
+namespace script {
 namespace {
 
 using testing::parseBad;
@@ -227,10 +227,10 @@ TEST(CommandErrors, BadReferenceShapes) {
 }
 
 TEST(CommandErrors, ReportTheirLine) {
-    ParseResult<std::optional<Command>> parsed = parseLine("frames x", 17);
+    inspect::ParseResult<std::optional<Command>> parsed = parseLine("frames x", 17);
     ASSERT_FALSE(parsed.ok());
     EXPECT_EQ(parsed.error().line, 17U);
-    EXPECT_EQ(formatError("smoke.scn", parsed.error()), "smoke.scn:17: error: bad number 'x' for N (usage: frames N)");
+    EXPECT_EQ(inspect::formatError("smoke.scn", parsed.error()), "smoke.scn:17: error: bad number 'x' for N (usage: frames N)");
 }
 
 TEST(CommandErrors, MessagesShowOddBytesReadably) {
@@ -242,4 +242,4 @@ TEST(CommandErrors, MessagesShowOddBytesReadably) {
 }
 
 }  // namespace
-}  // namespace scenario
+}  // namespace script

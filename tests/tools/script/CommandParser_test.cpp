@@ -5,7 +5,7 @@
 
 #include "ParseHelpers.h"
 
-namespace scenario {
+namespace script {
 namespace {
 
 using testing::parseOk;
@@ -149,30 +149,30 @@ TEST(CommandParser, ValuesKeepTheirWordAndKind) {
     struct Case {
         std::string word;
         bool quoted;
-        Value::Kind kind;
+        inspect::Value::Kind kind;
         std::int64_t integer;
         double number;
         std::optional<std::vector<std::int64_t>> list;
     };
     const std::vector<Case> cases = {
-        {"42", false, Value::Kind::Integer, 42, 42.0, std::nullopt},
-        {"-7", false, Value::Kind::Integer, -7, -7.0, std::nullopt},
-        {"+3", false, Value::Kind::Integer, 3, 3.0, std::nullopt},
-        {"9223372036854775807", false, Value::Kind::Integer, 9223372036854775807, 9223372036854775807.0, std::nullopt},
-        {"0.25", false, Value::Kind::Float, 0, 0.25, std::nullopt},
-        {"-1.5", false, Value::Kind::Float, 0, -1.5, std::nullopt},
-        {"Chinese", false, Value::Kind::Word, 0, 0.0, std::nullopt},
-        {"-", false, Value::Kind::Word, 0, 0.0, std::nullopt},
-        {"5", true, Value::Kind::Text, 0, 0.0, std::vector<std::int64_t>{5}},
-        {"1 2  3", true, Value::Kind::Text, 0, 0.0, std::vector<std::int64_t>{1, 2, 3}},
-        {"", true, Value::Kind::Text, 0, 0.0, std::vector<std::int64_t>{}},
-        {"1 x", true, Value::Kind::Text, 0, 0.0, std::nullopt},
-        {"1.5 2", true, Value::Kind::Text, 0, 0.0, std::nullopt},
-        {"true", true, Value::Kind::Text, 0, 0.0, std::nullopt},
+        {"42", false, inspect::Value::Kind::Integer, 42, 42.0, std::nullopt},
+        {"-7", false, inspect::Value::Kind::Integer, -7, -7.0, std::nullopt},
+        {"+3", false, inspect::Value::Kind::Integer, 3, 3.0, std::nullopt},
+        {"9223372036854775807", false, inspect::Value::Kind::Integer, 9223372036854775807, 9223372036854775807.0, std::nullopt},
+        {"0.25", false, inspect::Value::Kind::Float, 0, 0.25, std::nullopt},
+        {"-1.5", false, inspect::Value::Kind::Float, 0, -1.5, std::nullopt},
+        {"Chinese", false, inspect::Value::Kind::Word, 0, 0.0, std::nullopt},
+        {"-", false, inspect::Value::Kind::Word, 0, 0.0, std::nullopt},
+        {"5", true, inspect::Value::Kind::Text, 0, 0.0, std::vector<std::int64_t>{5}},
+        {"1 2  3", true, inspect::Value::Kind::Text, 0, 0.0, std::vector<std::int64_t>{1, 2, 3}},
+        {"", true, inspect::Value::Kind::Text, 0, 0.0, std::vector<std::int64_t>{}},
+        {"1 x", true, inspect::Value::Kind::Text, 0, 0.0, std::nullopt},
+        {"1.5 2", true, inspect::Value::Kind::Text, 0, 0.0, std::nullopt},
+        {"true", true, inspect::Value::Kind::Text, 0, 0.0, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        const Value v = value(c.word, c.quoted);
+        const inspect::Value v = value(c.word, c.quoted);
         EXPECT_EQ(v.kind, c.kind);
         EXPECT_EQ(v.raw, c.word);
         EXPECT_EQ(v.quoted, c.quoted);
@@ -181,12 +181,12 @@ TEST(CommandParser, ValuesKeepTheirWordAndKind) {
         EXPECT_EQ(v.integerList, c.list);
     }
     EXPECT_TRUE(value("true").boolean);
-    EXPECT_EQ(value("false").kind, Value::Kind::Boolean);
+    EXPECT_EQ(value("false").kind, inspect::Value::Kind::Boolean);
     EXPECT_FALSE(value("false").boolean);
 }
 
 TEST(CommandParser, KeepsLineNumberAndSource) {
-    ParseResult<std::optional<Command>> parsed = parseLine("  \tpress A._B   # why\r", 42);
+    inspect::ParseResult<std::optional<Command>> parsed = parseLine("  \tpress A._B   # why\r", 42);
     ASSERT_TRUE(parsed.ok());
     ASSERT_TRUE(parsed.value().has_value());
     EXPECT_EQ(parsed.value()->line, 42U);
@@ -196,11 +196,11 @@ TEST(CommandParser, KeepsLineNumberAndSource) {
 TEST(CommandParser, BlankAndCommentLinesGiveNoCommand) {
     for (std::string_view line : {"", "   ", "\t", "# comment", "   # \"unclosed", "\r"}) {
         SCOPED_TRACE(line);
-        ParseResult<std::optional<Command>> parsed = parseLine(line, 3);
+        inspect::ParseResult<std::optional<Command>> parsed = parseLine(line, 3);
         ASSERT_TRUE(parsed.ok());
         EXPECT_FALSE(parsed.value().has_value());
     }
 }
 
 }  // namespace
-}  // namespace scenario
+}  // namespace script

@@ -53,7 +53,7 @@ std::map<std::string, int> documentedForms(const std::string& markdown) {
 std::vector<std::string> referenceDrift(const std::string& markdown) {
     std::map<std::string, int> documented = documentedForms(markdown);
     std::vector<std::string> drift;
-    for (const commands::CommandEntry& e : commands::entriesIn(scenario::Scope::File)) {
+    for (const script::CommandEntry& e : script::entriesIn(script::Scope::File)) {
         if (!e.listed) continue;
         auto found = documented.find(std::string(e.usage));
         if (found == documented.end()) {

@@ -15,10 +15,10 @@
 #include "tools/script/CommandCatalogue.h"
 #include "tools/script/ScenarioParser.h"
 
-namespace commands {
+namespace script {
 namespace {
 
-using scenario::Scope;
+using script::Scope;
 
 // The words of every command a tester can type, written out here rather than read from the
 // table, so that an entry that goes missing (or one added without its help) fails this test.
@@ -62,13 +62,13 @@ TEST(CommandTable, HasAnEntryForEveryCommandAndThePromptsWordsOnlyAtThePrompt) {
 }
 
 TEST(CommandTable, EveryUsageIsInHelpAndEveryWordIsCompletedAtThePrompt) {
-    runner::GameSession session(app::openMemoryProfile().store, runner_test::registerTestScenes);
-    const std::string help = scenario::helpText(std::nullopt, Scope::Prompt);
+    script::GameSession session(app::openMemoryProfile().store, runner_test::registerTestScenes);
+    const std::string help = script::helpText(std::nullopt, Scope::Prompt);
     for (const CommandEntry& e : entriesIn(Scope::Prompt)) {
         SCOPED_TRACE(std::string(e.path));
         if (e.listed) {
             EXPECT_NE(help.find(std::string(e.usage) + "  "), std::string::npos) << "help lacks " << e.usage;
-            EXPECT_NE(scenario::helpText(wordsOf(e.path).front(), Scope::Prompt).find(e.usage), std::string::npos);
+            EXPECT_NE(script::helpText(wordsOf(e.path).front(), Scope::Prompt).find(e.usage), std::string::npos);
         }
         // Each word of the command is offered once its first letter is typed after the words before it.
         std::string typed;
@@ -90,28 +90,28 @@ TEST(CommandTable, ThePromptsWordsAreReadThereWithTheirUsage) {
                           Case{"record a b", "extra words 'b' (usage: record FILE|stop)"},
                           Case{"exit now", "extra words 'now' (usage: exit)"}}) {
         SCOPED_TRACE(c.line);
-        auto parsed = scenario::parseLine(c.line, 4, Scope::Prompt);
+        auto parsed = script::parseLine(c.line, 4, Scope::Prompt);
         ASSERT_FALSE(parsed.ok());
         EXPECT_EQ(parsed.error().what, c.error);
-        EXPECT_EQ(scenario::parseLine(c.line, 4).error().what.rfind("unknown command '", 0), 0u) << "in a file";
+        EXPECT_EQ(script::parseLine(c.line, 4).error().what.rfind("unknown command '", 0), 0u) << "in a file";
     }
-    auto stop = scenario::parseLine("record stop", 1, Scope::Prompt);
+    auto stop = script::parseLine("record stop", 1, Scope::Prompt);
     ASSERT_TRUE(stop.ok());
-    EXPECT_TRUE(std::get<scenario::Record>(stop.value()->action) == scenario::Record{});
-    auto named = scenario::parseLine("record \"stop\"", 1, Scope::Prompt);
+    EXPECT_TRUE(std::get<script::Record>(stop.value()->action) == script::Record{});
+    auto named = script::parseLine("record \"stop\"", 1, Scope::Prompt);
     ASSERT_TRUE(named.ok());
-    EXPECT_TRUE(std::get<scenario::Record>(named.value()->action) == scenario::Record{"stop"}) << "a file named stop";
+    EXPECT_TRUE(std::get<script::Record>(named.value()->action) == script::Record{"stop"}) << "a file named stop";
 }
 
 TEST(CommandTable, AFileKnowsNoneOfThePromptsWords) {
-    EXPECT_EQ(scenario::helpText(std::nullopt, Scope::File).find("quit"), std::string::npos);
-    EXPECT_THAT(scenario::commandWords(Scope::File), ::testing::Not(::testing::Contains("quit")));
-    EXPECT_THAT(scenario::commandWords(Scope::Prompt), ::testing::Contains("exit"));
+    EXPECT_EQ(script::helpText(std::nullopt, Scope::File).find("quit"), std::string::npos);
+    EXPECT_THAT(script::commandWords(Scope::File), ::testing::Not(::testing::Contains("quit")));
+    EXPECT_THAT(script::commandWords(Scope::Prompt), ::testing::Contains("exit"));
 }
 
 TEST(CommandTable, TheFormsOfOneCommandShareTheirUsageInMessages) {
     // Two entries, one reading: the clock's error names both forms.
-    EXPECT_EQ(scenario::usageOf("device clock"), "device clock YYYY-MM-DD HH:MM:SS or device clock +SECONDS|-SECONDS");
+    EXPECT_EQ(script::usageOf("device clock"), "device clock YYYY-MM-DD HH:MM:SS or device clock +SECONDS|-SECONDS");
     for (const CommandEntry& e : commandTable()) {
         SCOPED_TRACE(std::string(e.path));
         const CommandEntry* first = nullptr;
@@ -126,4 +126,4 @@ TEST(CommandTable, TheFormsOfOneCommandShareTheirUsageInMessages) {
 }
 
 }  // namespace
-}  // namespace commands
+}  // namespace script

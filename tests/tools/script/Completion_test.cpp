@@ -6,7 +6,7 @@
 #include "tools/script/CommandCatalogue.h"
 #include "tools/script/ScenarioParser.h"
 
-namespace scenario {
+namespace script {
 namespace {
 
 using ::testing::ElementsAre;
@@ -66,7 +66,7 @@ TEST(CommandCatalogue, HelpHasOneLinePerCommandAndEveryCommandWordParses) {
         SCOPED_TRACE(word);
         // Each first word is a command the parser knows: errors for a bare word
         // are about its arguments, never an unknown command.
-        ParseResult<std::optional<Command>> parsed = parseLine(word, 1);
+        inspect::ParseResult<std::optional<Command>> parsed = parseLine(word, 1);
         if (!parsed.ok()) {
             EXPECT_EQ(parsed.error().what.find("unknown command"), std::string::npos) << parsed.error().what;
         }
@@ -82,4 +82,4 @@ TEST(CommandCatalogue, HelpForOneCommandWord) {
 }
 
 }  // namespace
-}  // namespace scenario
+}  // namespace script

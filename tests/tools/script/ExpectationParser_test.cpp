@@ -5,7 +5,7 @@
 
 #include "ParseHelpers.h"
 
-namespace scenario {
+namespace script {
 namespace {
 
 using testing::parseOk;
@@ -113,4 +113,4 @@ TEST(ExpectationParser, NamesForTheExecutorsMessages) {
 }
 
 }  // namespace
-}  // namespace scenario
+}  // namespace script

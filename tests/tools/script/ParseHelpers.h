@@ -9,19 +9,19 @@
 #include "tools/script/ScenarioParser.h"
 #include "tools/script/ValueParser.h"
 
-namespace scenario::testing {
+namespace script::testing {
 
-inline Ref ref(std::string_view text) {
-    ParseResult<Ref> parsed = parseRef(text);
+inline inspect::Ref ref(std::string_view text) {
+    inspect::ParseResult<inspect::Ref> parsed = inspect::parseRef(text);
     EXPECT_TRUE(parsed.ok()) << text;
-    return parsed.ok() ? parsed.value() : Ref{};
+    return parsed.ok() ? parsed.value() : inspect::Ref{};
 }
 
-inline Value value(std::string text, bool quoted = false) { return parseValue(Token{std::move(text), quoted, 1}); }
+inline inspect::Value value(std::string text, bool quoted = false) { return parseValue(inspect::Token{std::move(text), quoted, 1}); }
 
 // The action of a line that must parse.
 inline Action parseOk(std::string_view line) {
-    ParseResult<std::optional<Command>> parsed = parseLine(line, 1);
+    inspect::ParseResult<std::optional<Command>> parsed = parseLine(line, 1);
     EXPECT_TRUE(parsed.ok()) << line << "\n  -> " << (parsed.ok() ? "" : parsed.error().what);
     if (!parsed.ok() || !parsed.value()) {
         ADD_FAILURE() << "no command from: " << line;
@@ -32,9 +32,9 @@ inline Action parseOk(std::string_view line) {
 
 // The error text of a line that must not parse.
 inline std::string parseBad(std::string_view line) {
-    ParseResult<std::optional<Command>> parsed = parseLine(line, 1);
+    inspect::ParseResult<std::optional<Command>> parsed = parseLine(line, 1);
     EXPECT_FALSE(parsed.ok()) << line;
     return parsed.ok() ? std::string() : parsed.error().what;
 }
 
-}  // namespace scenario::testing
+}  // namespace script::testing

@@ -7,27 +7,27 @@
 #include "tools/script/ScenarioParser.h"
 #include "tools/inspect/Utf8.h"
 
-namespace scenario {
+namespace script {
 namespace {
 
 std::size_t countLines(std::string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
 // An error must name a line of the input and read as one line of printable UTF-8.
-void expectWellFormedError(const ParseError& error, std::string_view text) {
+void expectWellFormedError(const inspect::ParseError& error, std::string_view text) {
     EXPECT_GE(error.line, 1U);
     EXPECT_LE(error.line, countLines(text));
     EXPECT_FALSE(error.what.empty());
     for (std::size_t pos = 0; pos < error.what.size();) {
         const auto byte = static_cast<unsigned char>(error.what[pos]);
         ASSERT_FALSE(byte < 0x20U || byte == 0x7FU) << "control byte in: " << error.what;
-        const std::size_t length = utf8SequenceLength(error.what, pos);
+        const std::size_t length = inspect::utf8SequenceLength(error.what, pos);
         ASSERT_GT(length, 0U) << "broken UTF-8 in message";
         pos += length;
     }
 }
 
 void parseAnything(const std::string& text) {
-    ParseResult<std::vector<Command>> parsed = parseScenario(text, "fuzz.scn");
+    inspect::ParseResult<std::vector<Command>> parsed = parseScenario(text, "fuzz.scn");
     if (!parsed.ok()) {
         expectWellFormedError(parsed.error(), text);
     }
@@ -100,10 +100,10 @@ TEST(ParserRobustness, SurvivesHugeInputs) {
 
 TEST(ParserRobustness, LongLinesStillParse) {
     const std::string text(1 << 20, 'y');
-    ParseResult<std::vector<Command>> parsed = parseScenario("expect log \"" + text + "\"\n", "big.scn");
+    inspect::ParseResult<std::vector<Command>> parsed = parseScenario("expect log \"" + text + "\"\n", "big.scn");
     ASSERT_TRUE(parsed.ok());
     EXPECT_EQ(std::get<expect::Log>(std::get<Expect>(parsed.value()[0].action).expectation).line, text);
 }
 
 }  // namespace
-}  // namespace scenario
+}  // namespace script

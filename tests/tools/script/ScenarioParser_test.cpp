@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-namespace scenario {
+namespace script {
 namespace {
 
 TEST(ScenarioParser, KeepsFileLineNumbersAcrossBlanksAndComments) {
@@ -18,8 +18,8 @@ TEST(ScenarioParser, KeepsFileLineNumbersAcrossBlanksAndComments) {
         "   # indented comment\n"
         "wait 3.5  # comment after a command\n"
         "expect text A.b \"# kept\"\n";
-    ParseResult<std::vector<Command>> parsed = parseScenario(text, "a.scn");
-    ASSERT_TRUE(parsed.ok()) << formatError(parsed.error());
+    inspect::ParseResult<std::vector<Command>> parsed = parseScenario(text, "a.scn");
+    ASSERT_TRUE(parsed.ok()) << inspect::formatError(parsed.error());
     const std::vector<Command>& commands = parsed.value();
     ASSERT_EQ(commands.size(), 3U);
     EXPECT_EQ(commands[0].line, 3U);
@@ -32,8 +32,8 @@ TEST(ScenarioParser, KeepsFileLineNumbersAcrossBlanksAndComments) {
 }
 
 TEST(ScenarioParser, AcceptsCrLfAByteOrderMarkAndNoFinalNewline) {
-    ParseResult<std::vector<Command>> parsed = parseScenario("\xEF\xBB\xBFstart\r\nframes 2\r\n\r\nframes 3", "w.scn");
-    ASSERT_TRUE(parsed.ok()) << formatError(parsed.error());
+    inspect::ParseResult<std::vector<Command>> parsed = parseScenario("\xEF\xBB\xBFstart\r\nframes 2\r\n\r\nframes 3", "w.scn");
+    ASSERT_TRUE(parsed.ok()) << inspect::formatError(parsed.error());
     ASSERT_EQ(parsed.value().size(), 3U);
     EXPECT_EQ(std::get<Frames>(parsed.value()[1].action).count, 2);
     EXPECT_EQ(parsed.value()[2].line, 4U);
@@ -41,26 +41,26 @@ TEST(ScenarioParser, AcceptsCrLfAByteOrderMarkAndNoFinalNewline) {
 }
 
 TEST(ScenarioParser, StopsAtTheFirstErrorWithFileAndLine) {
-    ParseResult<std::vector<Command>> parsed = parseScenario("start\nframes 1\nfps dance\nbogus\n", "tests/x.scn");
+    inspect::ParseResult<std::vector<Command>> parsed = parseScenario("start\nframes 1\nfps dance\nbogus\n", "tests/x.scn");
     ASSERT_FALSE(parsed.ok());
     EXPECT_EQ(parsed.error().line, 3U);
     EXPECT_EQ(parsed.error().file, "tests/x.scn");
-    EXPECT_EQ(formatError(parsed.error()),
+    EXPECT_EQ(inspect::formatError(parsed.error()),
               "tests/x.scn:3: error: unknown fps action 'dance' (expected kill, shoot, hurt, zoom, select, aim, look, walk, fire, "
               "grenade or attacks)");
 }
 
 TEST(ScenarioParser, EmptyFileHasNoCommands) {
     for (std::string_view text : {"", "\n\n", "# nothing\n", "\xEF\xBB\xBF"}) {
-        ParseResult<std::vector<Command>> parsed = parseScenario(text, "e.scn");
+        inspect::ParseResult<std::vector<Command>> parsed = parseScenario(text, "e.scn");
         ASSERT_TRUE(parsed.ok());
         EXPECT_TRUE(parsed.value().empty());
     }
 }
 
 TEST(ScenarioParser, ErrorLineFormat) {
-    EXPECT_EQ(formatError("dir/f.scn", 12, "unknown command 'x'"), "dir/f.scn:12: error: unknown command 'x'");
-    EXPECT_EQ(formatError("f.scn", ParseError{4, "bad number 'x'", "ignored.scn"}), "f.scn:4: error: bad number 'x'");
+    EXPECT_EQ(inspect::formatError("dir/f.scn", 12, "unknown command 'x'"), "dir/f.scn:12: error: unknown command 'x'");
+    EXPECT_EQ(inspect::formatError("f.scn", inspect::ParseError{4, "bad number 'x'", "ignored.scn"}), "f.scn:4: error: bad number 'x'");
 }
 
 // The shared examples must parse as they stand.
@@ -82,12 +82,12 @@ TEST(ScenarioParser, SharedExamplesParse) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        ParseResult<std::vector<Command>> parsed = parseScenario(text.str(), entry.path().string());
-        ASSERT_TRUE(parsed.ok()) << formatError(parsed.error());
+        inspect::ParseResult<std::vector<Command>> parsed = parseScenario(text.str(), entry.path().string());
+        ASSERT_TRUE(parsed.ok()) << inspect::formatError(parsed.error());
         EXPECT_FALSE(parsed.value().empty());
     }
     EXPECT_GT(files, 0);
 }
 
 }  // namespace
-}  // namespace scenario
+}  // namespace script

@@ -8,14 +8,14 @@
 #include "platform/store/MemoryStore.h"
 #include "scenes/Scenes.h"
 
-namespace play {
+namespace script {
 namespace {
 
 // A file plays with the enemies holding fire, so a recording of a session in which they fired
 // back must say so before anything is played, or its replay would be a different game.
 TEST(SessionJournalAttacks, ARecordingWritesFpsAttacksOnAtItsStartOnlyWhenTheyWereOn) {
     for (bool on : {true, false}) {
-        runner::GameSession session(std::make_unique<platform::MemoryStore>(), scenes::registerScenes);
+        script::GameSession session(std::make_unique<platform::MemoryStore>(), scenes::registerScenes);
         fps::setEnemyAttacks(on);
         SessionJournal journal(session);
         journal.add("start");
@@ -29,4 +29,4 @@ TEST(SessionJournalAttacks, ARecordingWritesFpsAttacksOnAtItsStartOnlyWhenTheyWe
 }
 
 }  // namespace
-}  // namespace play
+}  // namespace script

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace scenario {
+namespace script {
 namespace {
 
 struct Word {
@@ -14,11 +14,11 @@ struct Word {
 };
 
 std::vector<Word> wordsOf(std::string_view line) {
-    ParseResult<std::vector<Token>> tokens = tokenizeLine(line, 7);
+    inspect::ParseResult<std::vector<inspect::Token>> tokens = tokenizeLine(line, 7);
     EXPECT_TRUE(tokens.ok()) << (tokens.ok() ? "" : tokens.error().what);
     std::vector<Word> words;
     if (tokens.ok()) {
-        for (const Token& token : tokens.value()) {
+        for (const inspect::Token& token : tokens.value()) {
             words.push_back({token.text, token.quoted});
         }
     }
@@ -68,7 +68,7 @@ TEST(Tokenizer, SplitsWordsAndKeepsQuotingAndEscapes) {
 }
 
 TEST(Tokenizer, RemembersColumns) {
-    ParseResult<std::vector<Token>> tokens = tokenizeLine("  ab \"c d\" e", 1);
+    inspect::ParseResult<std::vector<inspect::Token>> tokens = tokenizeLine("  ab \"c d\" e", 1);
     ASSERT_TRUE(tokens.ok());
     ASSERT_EQ(tokens.value().size(), 3U);
     EXPECT_EQ(tokens.value()[0].column, 3U);
@@ -97,7 +97,7 @@ TEST(Tokenizer, RejectsBrokenWordsWithLineAndReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        ParseResult<std::vector<Token>> tokens = tokenizeLine(c.line, 12);
+        inspect::ParseResult<std::vector<inspect::Token>> tokens = tokenizeLine(c.line, 12);
         ASSERT_FALSE(tokens.ok());
         EXPECT_EQ(tokens.error().line, 12U);
         EXPECT_EQ(tokens.error().what, c.what);
@@ -111,4 +111,4 @@ TEST(Tokenizer, IgnoresAnyBytesInAComment) {
 }
 
 }  // namespace
-}  // namespace scenario
+}  // namespace script
