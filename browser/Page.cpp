@@ -30,9 +30,6 @@ using fps::livePlayer;
 
 namespace {
 
-// A shot from the page is taken from this far in front of the part: well inside every weapon's range.
-constexpr float kShotDistance = 8;
-
 std::string dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 // The part of the living enemy with that id the page names (the other part if it has no such
@@ -88,6 +85,8 @@ std::string Page::screenJson() {
             line["fill"] = l.fill;
         }
         if (l.angle != 0) line["angle"] = l.angle;
+        if (l.role != platform::ScreenRole::Plain) line["role"] = platform::screenRoleName(l.role);
+        if (!l.titleKey.empty()) line["titleKey"] = l.titleKey;
         // A button that cannot act now looks it on the page.
         if (const auto* button = l.presses.empty() ? nullptr : l.object->getComponent<platform::Button>())
             if (std::string refusal = whyPressChangesNothing(*button); !refusal.empty()) line["refusal"] = refusal;
@@ -192,17 +191,6 @@ bool Page::turnTowards(std::uintptr_t enemyId, bool head) {
     fps::BodyPart* part = livingEnemyPart(e, enemyId, head);
     if (!part) return false;
     player->turnTowards(part->gameObject().position);
-    return true;
-}
-
-bool Page::shoot(std::uintptr_t enemyId, bool head) {
-    platform::Engine& e = platform_.engine();
-    fps::Player* player = livePlayer(e);
-    if (!player || e.timeScale() == 0) return false;
-    fps::BodyPart* part = livingEnemyPart(e, enemyId, head);
-    if (!part) return false;
-    player->aimAt(part->gameObject().position, kShotDistance);
-    if (fps::Weapon* w = player->inventory ? player->inventory->inHand() : nullptr) w->fire();
     return true;
 }
 

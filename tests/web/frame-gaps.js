@@ -58,7 +58,7 @@ async function gaps(page, count = frames) {
       if (level.inLevel && level.timeScale > 0) ++running;
       const goOn = document.querySelector('button.game-button[data-press="press GameManager.hideTIg"]');
       if (goOn && goOn.offsetParent) goOn.click();
-      window.campaignLevel.lookBy(360 / wanted, 0);
+      window.campaignPage.look(360 / wanted, 0);
       const fire = document.querySelector('button.game-button[data-press="press Player._FireButton"]');
       if (times.length % 6 === 0 && fire && fire.offsetParent) fire.click();
       if (times.length <= wanted) requestAnimationFrame(step);

@@ -39,7 +39,7 @@ async function play(page, mission) {
   await wanted.tap();
   await button(page, 'press MissionSelectionManager._StartButton').tap();
   await expect(page.locator('body[data-scene="Game"]')).toBeAttached({ timeout: 20_000 });
-  await expect.poll(() => page.evaluate(() => (window.campaignLevel.world() || {}).environment ?? null), { timeout: 20_000 })
+  await expect.poll(() => page.evaluate(() => (window.campaignPage.world() || {}).environment ?? null), { timeout: 20_000 })
     .not.toBeNull();
 }
 
@@ -51,7 +51,7 @@ async function leave(page) {
 
 // The view's own picture, without the HUD over it, read back from WebGL at 1/8 of its pixels;
 // the player looks level at a start, so the horizon is the middle row.
-const viewPixels = (page) => page.evaluate(() => window.campaignLevel.viewPixels(8));
+const viewPixels = (page) => page.evaluate(() => window.campaignPage.viewPixels(8));
 
 const missionsAt = [1, 12, 30];
 
@@ -61,7 +61,7 @@ test('ground lies under the player below the horizon in missions 1, 12 and 30', 
     await play(page, mission);
     const level = await page.evaluate(() => window.campaignPage.level());
     expect(level.player.pitch).toBe(0);
-    const world = await page.evaluate(() => window.campaignLevel.world());
+    const world = await page.evaluate(() => window.campaignPage.world());
     const { w, h, px } = await viewPixels(page);
     const at = (x, y) => px.slice((y * w + x) * 4, (y * w + x) * 4 + 4);
     // The sky is the page's, behind the view: the top rows are not drawn (clear) or drawn in the
@@ -90,7 +90,7 @@ test('each environment is drawn with its own look from the game\'s layout', asyn
   const looks = new Set();
   for (const [environment, mission] of environments) {
     await play(page, mission);
-    const world = await page.evaluate(() => window.campaignLevel.world());
+    const world = await page.evaluate(() => window.campaignPage.world());
     const level = await page.evaluate(() => window.campaignPage.level());
     expect(world.environment).toBe(environment);
     expect(level.world.environment).toBe(environment);
@@ -101,7 +101,7 @@ test('each environment is drawn with its own look from the game\'s layout', asyn
     await page.evaluate(() => {
       const l = window.campaignPage.level(), e = l.enemies[0];
       const yaw = Math.atan2(e.x - l.player.x, e.z - l.player.z) * 180 / Math.PI;
-      window.campaignLevel.lookBy(yaw - l.player.yaw - 12, 0);
+      window.campaignPage.look(yaw - l.player.yaw - 12, 0);
     });
     await page.waitForTimeout(200);
     await page.screenshot({ path: path.join(screenshots, `world-${environment}-${world.look}.png`) });
@@ -113,10 +113,10 @@ test('each environment is drawn with its own look from the game\'s layout', asyn
 test('a grenade flies in an arc and bursts with its own sounds, no flash and no tracer', async ({ page }) => {
   await openEverything(page);
   await play(page, 1);
-  const before = await page.evaluate(() => window.campaignLevel.world());
+  const before = await page.evaluate(() => window.campaignPage.world());
   await button(page, 'press Player._GrenadeButton').tap();
-  await expect.poll(() => page.evaluate(() => window.campaignLevel.world().grenades.blasts), { timeout: 10_000 }).toBe(1);
-  const after = await page.evaluate(() => window.campaignLevel.world());
+  await expect.poll(() => page.evaluate(() => window.campaignPage.world().grenades.blasts), { timeout: 10_000 }).toBe(1);
+  const after = await page.evaluate(() => window.campaignPage.world());
   await page.screenshot({ path: path.join(screenshots, 'world-grenade-blast.png') });
   expect(after.grenades.thrown).toBe(1);
   const pathDrawn = after.grenades.path;
@@ -127,7 +127,7 @@ test('a grenade flies in an arc and bursts with its own sounds, no flash and no 
   expect(ys[ys.length - 1]).toBeLessThan(0.5);
   expect(after.grenades.highest).toBeGreaterThan(1);
   expect(after.tracers).toBe(before.tracers);
-  const heard = await page.evaluate(() => window.campaignLevel.gameSounds());
+  const heard = await page.evaluate(() => window.campaignPage.gameSounds());
   expect(heard['grenade-throw']).toBe(1);
   expect(heard['grenade-blast']).toBe(1);
   expect(heard['weapon-fire'] || 0).toBe(0);

@@ -49,6 +49,19 @@ export class LevelView {
     this.shapes = [];
   }
 
+  // Lets go of what the view holds on the GPU: the world's geometries and materials, the
+  // tracer's, and the renderer's context.
+  dispose() {
+    this.world.dispose();
+    this.tracer.geometry.dispose();
+    this.tracer.material.dispose();
+    if (this.renderer) {
+      this.renderer.dispose();
+      this.renderer.forceContextLoss();
+    }
+    this.renderer = null;
+  }
+
   resize() {
     const w = this.canvas.clientWidth, h = this.canvas.clientHeight;
     if (!w || !h || (w === this.width && h === this.height)) return;
@@ -91,7 +104,7 @@ export class LevelView {
         this.camera.updateProjectionMatrix();
       }
     }
-    const weaponShown = !!(level.player && !level.player.dead && !(level.player.zoomed && level.player.weapon >= 6));
+    const weaponShown = !!(level.player && !level.player.dead && !(level.player.zoomed && level.player.scoped));
     this.world.update(level, now, weaponShown, this.height);
     this.tracer.visible = now < this.flashUntil;
     if (this.renderer) this.renderer.render(this.scene, this.camera);

@@ -1,11 +1,10 @@
 // A thrown grenade as the page draws it: the game bursts it at once where the player looked (the
 // snapshot's grenade: throws counted, the last burst's place and its reach); the page shows it
 // flying there from the player's hand in an arc for FLIGHT_MS (onto the ground below when the
-// throw met nothing), then a fireball the size of the
-// blast's reach, a cloud of smoke and a scorch on the ground. No muzzle flash and no tracer.
+// throw met nothing), then a fireball the size of the blast's reach, a cloud of smoke and a
+// scorch on the ground. No muzzle flash and no tracer.
 import * as THREE from '../../three/three.module.js';
-
-export const FLIGHT_MS = 450;
+import { FLIGHT_MS } from './grenadeSound.js';
 const FIRE_MS = 520, SMOKE_MS = 1800, SCORCH_MS = 6000;
 
 export class Grenades {

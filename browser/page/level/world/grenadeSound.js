@@ -1,6 +1,9 @@
 // The grenade's own sounds on the page's synthesizer (LevelSound's burst and tone): a pin's click
-// and the whoosh of the throw, and the blast, which waits for the drawn grenade to land.
-import { FLIGHT_MS } from './grenade.js';
+// and the whoosh of the throw, and the blast, which waits for the drawn grenade to land. It is
+// loaded with the page's sounds, before three.js and the level's code.
+
+// How long the drawn grenade flies (grenade.js).
+export const FLIGHT_MS = 450;
 
 // True when the clip is one of the grenade's and was played.
 export function playGrenadeClip(sound, clip, volume) {
