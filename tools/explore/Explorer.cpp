@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 
 #include "tools/explore/Findings.h"
@@ -255,11 +256,12 @@ bool replays(const SearchOptions& options, const std::vector<std::string>& boot,
 // profile and settings are as they were before it (the language switched there and back, a
 // shop opened and shut) is cut, the last move kept. What the game keeps out of sight may still
 // differ, so the caller checks the result.
-Path withoutLoops(const SearchOptions& options, const std::vector<std::string>& boot, const Path& path) {
+// `texts`: whether what the texts say (timers among them) must be the same too.
+Path withoutLoops(const SearchOptions& options, const std::vector<std::string>& boot, const Path& path, bool texts) {
     if (path.size() < 3) return path;
     Walker walker(options, boot);
     if (!walker.fresh().empty()) return path;
-    auto seen = [&] { return fingerprintOf(walker.settings().key(), walker.game().fingerprint()); };
+    auto seen = [&] { return fingerprintOf(walker.settings().key(), walker.game().fingerprint(texts)); };
     std::vector<std::size_t> kept;                     // indices into path
     std::vector<std::uint64_t> after{seen()};          // after[k]: the game after kept[0..k)
     std::unordered_map<std::uint64_t, std::size_t> at{{after[0], 0}};
@@ -413,18 +415,21 @@ private:
         // kept when it replays.
         const std::size_t screens = screenNames_.size();
         std::vector<std::uint32_t> screenDistance(screens, kNone), screenVia(screens, kNone), screenFrom(screens, kNone);
-        std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> screenEdges(screens);  // (move, to screen)
+        // (depth of the state it was made in, move, to screen): the move made nearest the start
+        // first, as the likeliest to act the same from a fresh start.
+        std::vector<std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>> screenEdges(screens);
         for (const State& state : states_)
             for (const Slot& slot : state.slots)
                 if (!slot.dead && slot.next != kNone && states_[slot.next].screen != state.screen)
-                    screenEdges[state.screen].push_back({slot.made, states_[slot.next].screen});
+                    screenEdges[state.screen].push_back({state.depth, slot.made, states_[slot.next].screen});
+        for (auto& edges : screenEdges) std::stable_sort(edges.begin(), edges.end());
         if (!states_.empty()) {
             std::deque<std::uint32_t> open{states_[0].screen};
             screenDistance[states_[0].screen] = 0;
             while (!open.empty()) {
                 const std::uint32_t at = open.front();
                 open.pop_front();
-                for (const auto& [move, to] : screenEdges[at]) {
+                for (const auto& [depth, move, to] : screenEdges[at]) {
                     if (screenDistance[to] != kNone) continue;
                     screenDistance[to] = screenDistance[at] + 1;
                     screenVia[to] = move;
@@ -446,10 +451,10 @@ private:
                 }
             }
         }
-        // The longest first, pass by pass, the cheapest passes first: as far as the time goes.
+        // Pass by pass, the cheapest first, as far as the time goes: the paths over the graph
+        // (short, so cheap to replay), then the loops cut, the shortest paths first.
         std::vector<std::pair<const HandlerKey, Path>*> order;
         for (auto& entry : result_.reached) order.push_back(&entry);
-        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() > b->second.size(); });
         std::set<HandlerKey> changed;
         for (auto* entry : order) {
             if (!shortenTimeLeft()) break;
@@ -471,11 +476,20 @@ private:
                 bfs.push_back(moves_[at->second.second]);
                 if (replays(options_, boot_, bfs)) path = std::move(bfs);
             }
-            if (path.size() > 2) {
-                Path cut = withoutLoops(options_, boot_, path);
-                if (cut.size() < path.size() && replays(options_, boot_, cut)) path = std::move(cut);
-            }
             if (path.size() < before) changed.insert(key);
+        }
+        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() < b->second.size(); });
+        for (auto* entry : order) {
+            if (!shortenTimeLeft()) break;
+            Path& path = entry->second;
+            for (bool texts : {false, true}) {
+                if (path.size() <= 2) break;
+                Path cut = withoutLoops(options_, boot_, path, texts);
+                if (cut.size() < path.size() && replays(options_, boot_, cut)) {
+                    path = std::move(cut);
+                    changed.insert(entry->first);
+                }
+            }
         }
         std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() > b->second.size(); });
         for (auto* entry : order) {
@@ -756,8 +770,16 @@ private:
         const std::size_t shortest = std::min(known.size(), walk.size());
         if (const auto tried = triedLength_.find(key); tried != triedLength_.end() && shortest >= tried->second) return false;
         triedLength_[key] = shortest;
-        std::vector<const Path*> candidates{&known, &walk};
-        if (walk.size() < known.size()) std::swap(candidates[0], candidates[1]);
+        // The shorter first, its loops cut (a long walk is mostly wandering); then as it was.
+        const Path& first = walk.size() < known.size() ? walk : known;
+        std::vector<const Path*> candidates{&first, &(&first == &walk ? known : walk)};
+        Path loose, strict;
+        if (first.size() > 8) {
+            strict = withoutLoops(options_, boot_, first, true);
+            if (strict.size() < first.size()) candidates.insert(candidates.begin(), &strict);
+            loose = withoutLoops(options_, boot_, first, false);
+            if (loose.size() < strict.size()) candidates.insert(candidates.begin(), &loose);
+        }
         for (const Path* path : candidates)
             if (replays(options_, boot_, *path)) {
                 result_.reached.emplace(key, *path);
