@@ -135,6 +135,12 @@ std::string Page::levelJson() {
                            {"zoomed", p->zoomed}, {"dead", p->isDead}, {"yaw", p->yaw}, {"pitch", p->pitch},
                            {"weapon", p->currentWeaponNumber()},
                            {"scoped", profile::WeaponCatalogue::isScoped(p->currentWeaponNumber())}};
+        // The weapon in hand as the page's controls need it: how often Fire held shoots, how far a
+        // shot reaches, and whether a press finds the magazine empty.
+        if (const fps::Weapon* w = p->inventory ? p->inventory->inHand() : nullptr)
+            level["player"]["inHand"] = {{"name", w->weaponName()}, {"fireInterval", w->fireInterval}, {"range", w->range},
+                                         {"rounds", w->roundsInMagazine}, {"ammo", w->ammo}, {"reloads", w->reloads},
+                                         {"reloading", w->isReloading}};
         if (const fps::Weapon* g = p->inventory ? p->inventory->grenade.get() : nullptr)
             level["grenade"] = {{"thrown", g->shotsFired}, {"burst", xyz(g->lastBurst)}, {"radius", g->blastRadius},
                                  {"range", g->range}};
@@ -148,6 +154,8 @@ std::string Page::levelJson() {
     std::int32_t environment = -1;
     for (mission::GameManager* m : e.findObjectsOfType<mission::GameManager>(false)) {
         if (m->totalTime > 0) level["clock"] = {{"total", m->totalTime}, {"remaining", m->remainingTime}};
+        // The mission's end as the game decided it, for the page's win and loss sounds.
+        if (m->isLevelComplete || m->isLevelFail) level["outcome"] = m->isLevelComplete ? "won" : "lost";
         for (std::size_t i = 0; i < m->environments.size(); ++i)
             if (m->environments[i] && m->environments[i]->activeSelf()) environment = static_cast<std::int32_t>(i);
     }
