@@ -16,7 +16,6 @@
 #include "platform/fps/Skybox.h"
 #include "platform/fps/Inventory.h"
 #include "platform/fps/Player.h"
-#include "platform/fps/Weapon.h"
 #include "platform/ui/Audio.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Ui.h"
@@ -28,9 +27,6 @@ namespace browser {
 using fps::livePlayer;
 
 namespace {
-
-// A shot from the page is taken from this far in front of the part: well inside every weapon's range.
-constexpr float kShotDistance = 8;
 
 std::string dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
@@ -87,6 +83,8 @@ std::string Page::screenJson() {
             line["fill"] = l.fill;
         }
         if (l.angle != 0) line["angle"] = l.angle;
+        if (l.role != platform::ScreenRole::Plain) line["role"] = platform::screenRoleName(l.role);
+        if (!l.titleKey.empty()) line["titleKey"] = l.titleKey;
         // A button that cannot act now looks it on the page.
         if (const auto* button = l.presses.empty() ? nullptr : l.object->getComponent<platform::Button>())
             if (std::string refusal = whyPressChangesNothing(*button); !refusal.empty()) line["refusal"] = refusal;
@@ -178,17 +176,6 @@ bool Page::turnTowards(std::uintptr_t enemyId, bool head) {
     fps::BodyPart* part = livingEnemyPart(e, enemyId, head);
     if (!part) return false;
     player->turnTowards(part->gameObject().position);
-    return true;
-}
-
-bool Page::shoot(std::uintptr_t enemyId, bool head) {
-    platform::Engine& e = platform_.engine();
-    fps::Player* player = livePlayer(e);
-    if (!player || e.timeScale() == 0) return false;
-    fps::BodyPart* part = livingEnemyPart(e, enemyId, head);
-    if (!part) return false;
-    player->aimAt(part->gameObject().position, kShotDistance);
-    if (fps::Weapon* w = player->inventory ? player->inventory->inHand() : nullptr) w->fire();
     return true;
 }
 

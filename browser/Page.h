@@ -9,7 +9,7 @@
 namespace browser {
 
 // The game as the page plays it: one run on the browser platform, the screen and the level as
-// JSON for the page to draw, and the player's touches and shots coming back from it.
+// JSON for the page to draw, and the player's touches coming back from it.
 class Page {
 public:
     Page();
@@ -20,8 +20,8 @@ public:
     int advance(double realSeconds);
 
     // {"scene", "paused", "lines": [{"depth", "path", "name", "text", "presses", "picture",
-    // "fill", "angle", "refusal"}]}: the screen model with its pictures, and on a button that
-    // would change nothing now the reason why.
+    // "fill", "angle", "role", "titleKey", "refusal"}]}: the screen model with its pictures and
+    // roles (platform/ui/ScreenRole.h), and on a button that would change nothing now the reason why.
     std::string screenJson();
     // Touches the pressable button shown at that path (a path of the screen model):
     // {"pressed", "refusal"}, pressed false when the screen shows none there, refusal the reason
@@ -44,9 +44,6 @@ public:
     bool look(float yawDegrees, float pitchDegrees);
     void stick(float right, float forward);
     bool turnTowards(std::uintptr_t enemyId, bool head);
-    // Aims at the living enemy of that id (its head or its body) and fires the weapon in hand
-    // once; false when there is no such enemy or no player.
-    bool shoot(std::uintptr_t enemyId, bool head);
 
 private:
     platform::WebPlatform platform_;

@@ -68,12 +68,6 @@ EMSCRIPTEN_KEEPALIVE const char* campaign_level() {
     return returned(guarded([] { return gPage->levelJson(); }, std::string()));
 }
 
-// Ids are the enemies' addresses, which fit a double exactly on a 32-bit WebAssembly memory.
-EMSCRIPTEN_KEEPALIVE int campaign_shoot(double enemyId, int head) {
-    if (!gPage) return 0;
-    return guarded([&] { return gPage->shoot(static_cast<std::uintptr_t>(enemyId), head != 0) ? 1 : 0; }, 0);
-}
-
 EMSCRIPTEN_KEEPALIVE const char* campaign_sounds() {
     if (!gPage) return "";
     return returned(guarded([] { return gPage->soundsJson(); }, std::string()));
@@ -92,6 +86,7 @@ EMSCRIPTEN_KEEPALIVE void campaign_stick(double right, double forward) {
     }, 0);
 }
 
+// Ids are the enemies' addresses, which fit a double exactly on a 32-bit WebAssembly memory.
 EMSCRIPTEN_KEEPALIVE int campaign_turn_to(double enemyId, int head) {
     if (!gPage) return 0;
     return guarded([&] { return gPage->turnTowards(static_cast<std::uintptr_t>(enemyId), head != 0) ? 1 : 0; }, 0);

@@ -26,6 +26,7 @@ constexpr platform::Vec3 kIconAnchor{0.0f, 5.05181503f, 10.0f};
 
 void addChannelControls(platform::Engine& e, platform::GameObject& mainMenuPanel) {
     platform::GameObject& holder = object(e, "AdvertisingView", &mainMenuPanel);
+    platform::markTitleKey(holder, "about");
     auto& view = holder.addComponent<ads::AdShowView>();
     // Hidden until the host's channel information says which of them this build shows.
     auto& policy = button(e, "PrivacyPolicyButton", &holder, view, "OnClickPolicyButton");

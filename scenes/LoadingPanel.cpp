@@ -9,7 +9,7 @@ namespace scenes {
 platform::GameObject& addLoadingPanel(platform::Engine& e, platform::GameObject* parent) {
     platform::GameObject& loading = panel(e, "LoadingPanel", parent);
     image(e, "LoadingArtwork", &loading, "loading_artwork");
-    localisedText(e, "LoadingTitle", &loading, "Frontline Campaign", "前线战役");
+    titled(localisedText(e, "LoadingTitle", &loading, "Frontline Campaign", "前线战役"));
     localisedLoadingText(e, &loading);
     loading.addComponent<frontend::LoadingManager>();
     return loading;

@@ -39,4 +39,9 @@ platform::Text& label(platform::Button& b, const std::string& caption) {
     return t;
 }
 
+platform::Text& titled(platform::Text& title) {
+    platform::markRole(title.gameObject(), platform::ScreenRole::Title);
+    return title;
+}
+
 }  // namespace scenes

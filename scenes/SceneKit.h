@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Audio.h"
+#include "platform/ui/ScreenRole.h"
 #include "platform/ui/Ui.h"
 
 namespace scenes {
@@ -24,5 +25,8 @@ platform::Button& button(platform::Engine& e, const std::string& name, platform:
                          platform::Component& target, const std::string& handler, platform::FieldValue arg = {});
 // A button's visible label, so a player at the prompt can tell what it does.
 platform::Text& label(platform::Button& b, const std::string& caption);
+
+// Marks a text as its panel's title on a page and returns it.
+platform::Text& titled(platform::Text& title);
 
 }  // namespace scenes

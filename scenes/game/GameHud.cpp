@@ -58,6 +58,7 @@ void addHud(platform::Engine& e, platform::GameObject& ui, mission::GameManager&
     localisedText(e, "GrenadeLabel", &hud, "Grenades", "手雷");
     manager.grenadeAmountText = &text(e, "GrenadeAmountText", &hud, "0");
     manager.healthFillImage = &image(e, "HealthBar", &hud, "health-bar");
+    platform::markRole(manager.healthFillImage->gameObject(), platform::ScreenRole::Bar);
     addReadouts(e, hud, player);
 
     manager.scopes.push_back(&image(e, "CrossHair", &hud, "crosshair").gameObject());

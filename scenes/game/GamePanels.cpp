@@ -17,7 +17,7 @@ platform::GameObject& addStar(platform::Engine& e, const std::string& name, plat
 void addLevelComplete(platform::Engine& e, platform::GameObject& ui, mission::GameManager& m) {
     platform::GameObject& p = panel(e, "LevelCompletePanel", &ui);
     m.levelCompletePanel = &p;
-    localisedText(e, "Title", &p, "Mission Complete", "任务完成");
+    titled(localisedText(e, "Title", &p, "Mission Complete", "任务完成"));
     m.star1 = &addStar(e, "Star1", p);
     m.star2 = &addStar(e, "Star2", p);
     m.star3 = &addStar(e, "Star3", p);
@@ -33,7 +33,7 @@ void addLevelComplete(platform::Engine& e, platform::GameObject& ui, mission::Ga
 void addLevelFail(platform::Engine& e, platform::GameObject& ui, mission::GameManager& m) {
     platform::GameObject& p = panel(e, "LevelFailPanel", &ui);
     m.levelFailPanel = &p;
-    localisedText(e, "Title", &p, "Mission Failed", "任务失败");
+    titled(localisedText(e, "Title", &p, "Mission Failed", "任务失败"));
     localisedButton(e, "RestartButton", &p, m, "_RestartButton", "Try again", "重试");
     localisedButton(e, "QuitButton", &p, m, "_QuitButton", "Main menu", "主菜单");
 }
@@ -41,7 +41,7 @@ void addLevelFail(platform::Engine& e, platform::GameObject& ui, mission::GameMa
 void addPause(platform::Engine& e, platform::GameObject& ui, mission::GameManager& m) {
     platform::GameObject& p = panel(e, "PausePanel", &ui);
     m.pausePanel = &p;
-    localisedText(e, "Title", &p, "Paused", "暂停");
+    titled(localisedText(e, "Title", &p, "Paused", "暂停"));
     localisedButton(e, "ResumeButton", &p, m, "_ResumeButton", "Resume", "继续");
     localisedButton(e, "RestartButton", &p, m, "_RestartButton", "Restart", "重新开始");
     localisedButton(e, "QuitButton", &p, m, "_QuitButton", "Main menu", "主菜单");

@@ -14,7 +14,7 @@ namespace scenes {
 // until the controller shows them from the stored day states.
 void fillDailyRewardPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
     auto& manager = panel.addComponent<frontend::DailyRewardManager>();
-    localisedText(e, "DailyRewardTitle", &panel, "Daily Reward", "每日奖励");
+    titled(localisedText(e, "DailyRewardTitle", &panel, "Daily Reward", "每日奖励"));
 
     std::array<platform::Ref<platform::GameObject>*, frontend::DailyRewardManager::kDays> received{
         &manager.day01Received, &manager.day02Received, &manager.day03Received,
@@ -27,7 +27,7 @@ void fillDailyRewardPanel(platform::Engine& e, platform::GameObject& panel, cons
         const std::string day = std::to_string(i + 1);
         const std::string prefix = "Day" + day;
         platform::GameObject& slot = object(e, prefix + "Slot", &panel);
-        localisedText(e, prefix + "Title", &slot, "Day " + day, "第" + day + "天");
+        titled(localisedText(e, prefix + "Title", &slot, "Day " + day, "第" + day + "天"));
         const auto reward = profile::EconomyCatalogue::dailyReward(static_cast<int>(i) + 1);
         const Wording label = amountOf(reward.key, reward.amount);
         localisedText(e, prefix + "RewardText", &slot, label.english, label.chinese);

@@ -4,11 +4,12 @@
 #include "profile/ProfileKeys.h"
 #include "scenes/mainmenu/internal/MainMenuPanels.h"
 #include "scenes/internal/LocalisedLabels.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 
 void fillEnergyShopPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
-    localisedText(e, "EnergyShopTitle", &panel, "Energy Shop", "能量商店");
+    titled(localisedText(e, "EnergyShopTitle", &panel, "Energy Shop", "能量商店"));
     using frontend::MainMenuManager;
     namespace keys = profile::keys;
     const Wording perMission = priceOf(keys::kEnergy, profile::EconomyCatalogue::values().energyPerMission);

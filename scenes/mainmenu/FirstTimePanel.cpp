@@ -5,11 +5,12 @@
 #include "profile/EconomyCatalogue.h"
 #include "scenes/mainmenu/internal/MainMenuPanels.h"
 #include "scenes/internal/LocalisedLabels.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 
 void fillFirstTimePanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
-    localisedText(e, "FirstTimeTitle", &panel, "Welcome, soldier!", "欢迎你，士兵！");
+    titled(localisedText(e, "FirstTimeTitle", &panel, "Welcome, soldier!", "欢迎你，士兵！"));
     using frontend::MainMenuManager;
     auto n = [](std::int32_t amount) { return std::to_string(amount); };
     const std::string cash = n(profile::EconomyCatalogue::values().startingCash), gold = n(profile::EconomyCatalogue::values().startingGold),

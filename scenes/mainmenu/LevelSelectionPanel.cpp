@@ -41,7 +41,7 @@ void fillLevelSelectionPanel(platform::Engine& e, platform::GameObject& panel, c
     c.levelSelectionPanel = &panel;
     c.missionSelectionPanel = &refs.missionSelectionPanel;
 
-    localisedText(e, "LevelSelectionTitle", &panel, "Select a Mission", "选择任务");
+    titled(localisedText(e, "LevelSelectionTitle", &panel, "Select a Mission", "选择任务"));
     localisedText(e, "TotalStarsLabel", &panel, "Stars", "星星");
     c.totalStarsText = &text(e, "TotalStarsText", &panel, "0");
 
@@ -51,6 +51,9 @@ void fillLevelSelectionPanel(platform::Engine& e, platform::GameObject& panel, c
         &scenes::panel(e, "Level11_20Panel", &panel),
         &scenes::panel(e, "Level21_30Panel", &panel),
     };
+    for (int page = 0; page < 3; ++page)
+        platform::markTitleKey(*pages[page], "missions " + std::to_string(page * kMissionsPerPage + 1) + " " +
+                                                 std::to_string((page + 1) * kMissionsPerPage));
     c.level1To10Panel = pages[0];
     c.level11To20Panel = pages[1];
     c.level21To30Panel = pages[2];

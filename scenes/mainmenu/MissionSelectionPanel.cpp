@@ -22,11 +22,13 @@ using frontend::MissionSelectionManager;
 std::vector<platform::Ref<platform::GameObject>> weaponModels(platform::Engine& e, platform::GameObject& parent,
                                                 const std::string& slotName) {
     platform::GameObject& holder = object(e, slotName + "WeaponModels", &parent);
+    platform::markTitleKey(holder, slotName == "Primary" ? "primary" : "secondary");
     std::vector<platform::Ref<platform::GameObject>> models;
     for (const auto& weapon : profile::WeaponCatalogue::all()) {
         const std::string name(weapon.name);
         platform::GameObject& model = object(e, slotName + "-" + name, &holder, false);
         model.addComponent<platform::TextMesh>().text = "[" + name + "]";
+        platform::markPicture(model, name);
         models.push_back(&model);
     }
     return models;
@@ -55,7 +57,7 @@ void fillMissionSelectionPanel(platform::Engine& e, platform::GameObject& panel,
     c.weaponUpgradePanel = &refs.weaponUpgradePanel;
     c.loadingPanel = &refs.loadingPanel;
 
-    localisedText(e, "BriefingTitle", &panel, "Mission Briefing", "任务简报");
+    titled(localisedText(e, "BriefingTitle", &panel, "Mission Briefing", "任务简报"));
     c.missionNumberText = &text(e, "MissionNumberText", &panel);
     localisedText(e, "ObjectivesLabel", &panel, "Objectives", "任务目标");
     c.firstObjectiveText = &text(e, "FirstObjectiveText", &panel);
@@ -88,7 +90,10 @@ void fillMissionSelectionPanel(platform::Engine& e, platform::GameObject& panel,
 
     // What a start takes, as the run's economy has it ("Start: 5 Energy" with the game's values).
     const std::string takes = std::to_string(profile::EconomyCatalogue::values().energyPerMission);
-    localisedButton(e, "StartButton", &panel, c, "_StartButton", "Start: " + takes + " Energy", "开始:" + takes + " 能量");
+    platform::markRole(localisedButton(e, "StartButton", &panel, c, "_StartButton", "Start: " + takes + " Energy",
+                                       "开始:" + takes + " 能量")
+                           .gameObject(),
+                       platform::ScreenRole::Action);
     localisedButton(e, "BackToLevelSelectionButton", &panel, c, "_BackToLevelSelection", "Back", "返回");
 
     c.energyAnim = &object(e, "EnergyAnim", &panel, false);

@@ -2,6 +2,7 @@
 
 #include "frontend/MainMenuManager.h"
 #include "scenes/internal/LocalisedLabels.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 
@@ -9,7 +10,7 @@ void fillPlaceholderPanel(platform::Engine& e, platform::GameObject& panel, cons
                           const std::string& englishTitle, const std::string& chineseTitle) {
     std::string prefix = panel.name();
     if (prefix.ends_with("Panel")) prefix.resize(prefix.size() - 5);
-    localisedText(e, prefix + "Title", &panel, englishTitle, chineseTitle);
+    titled(localisedText(e, prefix + "Title", &panel, englishTitle, chineseTitle));
     localisedButton(e, prefix + "BackButton", &panel, refs.manager, "_BackToMainMenu", "Back", "返回");
 }
 

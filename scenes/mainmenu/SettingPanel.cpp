@@ -7,7 +7,7 @@ namespace scenes {
 
 void fillSettingPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
     auto& m = refs.manager;
-    localisedText(e, "SettingTitle", &panel, "Settings", "设置");
+    titled(localisedText(e, "SettingTitle", &panel, "Settings", "设置"));
 
     // Each off marker sits on its switch and is shown while that sound is off; the start-up
     // and the switches show and hide them. The switch is bound before its marker exists, to an

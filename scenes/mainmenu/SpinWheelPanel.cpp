@@ -36,10 +36,11 @@ platform::GameObject& prizePicture(platform::Engine& e, const std::string& name,
 }  // namespace
 
 void fillSpinWheelPanel(platform::Engine& e, platform::GameObject& panel, const MainMenuRefs& refs) {
-    localisedText(e, "SpinWheelTitle", &panel, "Spin Wheel", "幸运转盘");
+    titled(localisedText(e, "SpinWheelTitle", &panel, "Spin Wheel", "幸运转盘"));
 
     platform::GameObject& wheel = object(e, "Wheel", &panel);
     wheel.addComponent<platform::Image>().sprite = "spin_wheel";
+    platform::markRole(wheel, platform::ScreenRole::Wheel);
     auto& manager = wheel.addComponent<SpinWheelManager>();
     manager.prize = kWheelPrizes;
     manager.animationCurve = platform::AnimationCurve::easeInOut(0, 0, 1, 1);
@@ -58,7 +59,8 @@ void fillSpinWheelPanel(platform::Engine& e, platform::GameObject& panel, const 
 
     // Last, so it is drawn over the wheel and its buttons.
     platform::GameObject& reward = object(e, "SpinRewardPanel", &panel, false);
-    localisedText(e, "SpinRewardTitle", &reward, "You won", "恭喜获得");
+    titled(localisedText(e, "SpinRewardTitle", &reward, "You won", "恭喜获得"));
+    platform::markTitleKey(reward, "reward");
     manager.rewardPanel = &reward;
     manager.grenadePanel = &prizePicture(e, "GrenadePrize", reward, "prize_grenade", SpinWheelManager::Prize::Grenade);
     manager.cashPanel = &prizePicture(e, "CashPrize", reward, "prize_cash", SpinWheelManager::Prize::Cash);

@@ -31,7 +31,7 @@ void priceLabel(platform::Engine& e, const std::string& name, GameObject* parent
 void addWeaponCard(platform::Engine& e, GameObject& page, WeaponShopManager& shop, const WeaponInfo& weapon) {
     const std::string name(weapon.name);
     GameObject& card = object(e, name + "Card", &page);
-    text(e, name + "Name", &card, name);
+    titled(text(e, name + "Name", &card, name));
     const bool primary = weapon.slot == Slot::Primary;
 
     if (weapon.price) {
@@ -59,8 +59,8 @@ void addPackageCard(platform::Engine& e, GameObject& page, WeaponShopManager& sh
     const profile::WeaponPackage& package = WeaponCatalogue::package(kind);
     const std::string prefix = elite ? "ElitePackage" : "LuxuryPackage";
     GameObject& card = object(e, prefix + "Card", &page);
-    localisedText(e, prefix + "Title", &card, elite ? "Elite Package" : "Luxury Package",
-                  elite ? "精英礼包" : "豪华礼包");
+    titled(localisedText(e, prefix + "Title", &card, elite ? "Elite Package" : "Luxury Package",
+                         elite ? "精英礼包" : "豪华礼包"));
     const std::string grenades = std::to_string(package.grenades);
     const std::string kits = std::to_string(package.healthKits);
     const std::string weapons = std::string(package.weapons[0]) + " + " + std::string(package.weapons[1]);
@@ -85,7 +85,7 @@ void fillWeaponShopPanel(platform::Engine& e, platform::GameObject& panel, const
     shop.weaponShopPanel = &panel;
     shop.weaponUpgradePanel = &refs.weaponUpgradePanel;
 
-    localisedText(e, "WeaponShopTitle", &panel, "Weapon Shop", "武器商店");
+    titled(localisedText(e, "WeaponShopTitle", &panel, "Weapon Shop", "武器商店"));
 
     localisedButton(e, "AssualtTabButton", &panel, shop, "_AssualtButton", "Assault Rifles", "突击步枪");
     localisedButton(e, "SniperTabButton", &panel, shop, "_SniperButton", "Sniper Rifles", "狙击步枪");
@@ -97,6 +97,9 @@ void fillWeaponShopPanel(platform::Engine& e, platform::GameObject& panel, const
     GameObject& assault = object(e, "AssualtGunPanel", &panel, true);
     GameObject& sniper = object(e, "SniperGunPanel", &panel, false);
     GameObject& packages = object(e, "ElitePackagePanel", &panel, false);
+    platform::markTitleKey(assault, "assault");
+    platform::markTitleKey(sniper, "sniper");
+    platform::markTitleKey(packages, "packages");
     shop.assaultGunPanel = &assault;
     shop.sniperGunPanel = &sniper;
     shop.elitePackagePanel = &packages;

@@ -49,7 +49,7 @@ void fillWeaponUpgradePanel(platform::Engine& e, platform::GameObject& panel, co
     upgrade.weaponShopPanel = &refs.weaponShopPanel;
     upgrade.weaponUpgradePanel = &panel;
 
-    localisedText(e, "WeaponUpgradeTitle", &panel, "Weapon Upgrades", "武器升级");
+    titled(localisedText(e, "WeaponUpgradeTitle", &panel, "Weapon Upgrades", "武器升级"));
 
     GameObject& models = object(e, "WeaponModels", &panel);
     for (const profile::WeaponInfo& weapon : profile::WeaponCatalogue::all()) {
@@ -61,6 +61,7 @@ void fillWeaponUpgradePanel(platform::Engine& e, platform::GameObject& panel, co
     for (const TrackParts& track : kTracks) {
         localisedText(e, track.prefix + "BarLabel", &panel, track.english, track.chinese);
         platform::Image& bar = image(e, track.prefix + "FillBar", &panel, "fill_bar");
+        platform::markRole(bar.gameObject(), platform::ScreenRole::Bar);
         text(e, "Text", &bar.gameObject());
         upgrade.*track.bar = &bar;
     }

@@ -64,10 +64,10 @@ test('mission 1 is won to three stars by touch only, hearing the shots', async (
   await expect(complete.locator('[data-picture="star"]')).toHaveCount(3);
   expect(fired).toBeGreaterThan(0);
   // Every shot the game played reached Web Audio.
-  const heard = await page.evaluate(() => window.campaignLevel.soundsStarted());
+  const heard = await page.evaluate(() => window.campaignPage.soundsStarted());
   expect(heard.running).toBe(true);
   expect(heard.byClip['weapon-fire']).toBeGreaterThan(0);
-  expect(heard.byClip['weapon-fire']).toBe(await page.evaluate(() => window.campaignLevel.gameSounds()['weapon-fire']));
+  expect(heard.byClip['weapon-fire']).toBe(await page.evaluate(() => window.campaignPage.gameSounds()['weapon-fire']));
   await page.screenshot({ path: path.join(screenshots, 'level-phone-complete.png') });
 });
 

@@ -47,7 +47,7 @@ for (const view of views) {
       const ammo = await text(page, 'AmmoText').textContent();
       if (view.touch) await fire.tap(); else await page.keyboard.press('f');
       await expect(text(page, 'AmmoText')).not.toHaveText(ammo);
-      await expect.poll(() => page.evaluate(() => window.campaignLevel.soundsStarted().byClip['weapon-fire'] || 0)).toBe(1);
+      await expect.poll(() => page.evaluate(() => window.campaignPage.soundsStarted().byClip['weapon-fire'] || 0)).toBe(1);
     });
   });
 }
@@ -70,7 +70,7 @@ test.describe('phone-upright', () => {
     await button(page, FIRE).tap();
     await expect(text(page, 'AmmoText')).not.toHaveText(ammo);
     await page.waitForTimeout(300);
-    const started = await page.evaluate(() => window.campaignLevel.soundsStarted());
+    const started = await page.evaluate(() => window.campaignPage.soundsStarted());
     expect(started.byClip['weapon-fire'] || 0).toBe(0);
   });
 

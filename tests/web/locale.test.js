@@ -7,7 +7,8 @@ test.describe('a browser set to Chinese', () => {
     await openGame(page);
     const collect = button(page, 'press MainMenuManager._CollectFirstTimeRewardButton');
     await expect(collect).toHaveText('领取', { timeout: 20_000 });
-    await expect(page.locator('#currency p.text', { hasText: '钞票' })).toBeVisible();
+    // The currency's picture goes by its word in Chinese.
+    await expect(page.locator('#currency [role="img"][aria-label="钞票"]')).toBeVisible();
     await collect.click();
     await expect(text(page, 'CashText')).toHaveText('200');
     await expect(button(page, 'press MainMenuManager._SettingButton')).toContainText(/[\u4e00-\u9fff]/);

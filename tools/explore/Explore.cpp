@@ -66,12 +66,12 @@ int runExplore(const ExploreOptions& options, std::ostream& out, std::ostream& e
     processes.stop = &stopSignal;
     if (!search.moves) {
         // The shortening of paths and faults is paid for out of the budget: the search stops
-        // at three quarters of it, its paths are shortened to nine tenths, the crashes after.
+        // at six tenths of it, its faults and paths are shortened to nine tenths, the crashes after.
         const auto began = Clock::now();
         const auto at = [&](double share) {
             return began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(search.seconds * share));
         };
-        search.searchUntil = at(0.75);
+        search.searchUntil = at(0.6);
         search.shortenUntil = at(0.9);
         processes.shrinkUntil = at(1.0);
     }

@@ -111,13 +111,13 @@ bool ExploredGame::pressRefused(std::string_view pressLine) {
     }
 }
 
-std::uint64_t ExploredGame::fingerprint() const {
+std::uint64_t ExploredGame::fingerprint(bool texts) const {
     std::uint64_t hash = kFingerprintStart;
     const inspect::ScreenModel model = inspect::ScreenModel::of(parts_->session->engine());
     hash = fingerprintOf(model.scene, hash);
     for (const inspect::ScreenLine& line : model.lines) {
         hash = fingerprintOf(line.path, hash);
-        hash = fingerprintOf(line.text, hash);
+        if (texts) hash = fingerprintOf(line.text, hash);
         for (const std::string& press : line.presses) hash = fingerprintOf(press, hash);
     }
     for (const platform::StoredEntry& entry : parts_->store->entries()) {

@@ -64,9 +64,9 @@ public:
     // Whether the game says a press of this line would change nothing now (a locked mission, too
     // little cash): such a press reaches its handler without its doing its work.
     bool pressRefused(std::string_view pressLine);
-    // A hash of all the player sees, texts included, and of the profile: a press that leaves it
-    // as it was changed nothing.
-    std::uint64_t fingerprint() const;
+    // A hash of all the player sees, texts included unless `texts` is false, and of the
+    // profile: a press that leaves it as it was changed nothing.
+    std::uint64_t fingerprint(bool texts = true) const;
     std::vector<platform::StoredEntry> profile() const;
     std::int64_t frames() const;
     Snapshot snapshot() const;

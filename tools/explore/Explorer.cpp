@@ -251,6 +251,38 @@ bool replays(const SearchOptions& options, const std::vector<std::string>& boot,
     return true;
 }
 
+// The path without its loops: a stretch of moves after which the player sees the same and the
+// profile and settings are as they were before it (the language switched there and back, a
+// shop opened and shut) is cut, the last move kept. What the game keeps out of sight may still
+// differ, so the caller checks the result.
+// `texts`: whether what the texts say (timers among them) must be the same too.
+Path withoutLoops(const SearchOptions& options, const std::vector<std::string>& boot, const Path& path, bool texts) {
+    if (path.size() < 3) return path;
+    Walker walker(options, boot);
+    if (!walker.fresh().empty()) return path;
+    auto seen = [&] { return fingerprintOf(walker.settings().key(), walker.game().fingerprint(texts)); };
+    std::vector<std::size_t> kept;                     // indices into path
+    std::vector<std::uint64_t> after{seen()};          // after[k]: the game after kept[0..k)
+    std::unordered_map<std::uint64_t, std::size_t> at{{after[0], 0}};
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        if (walker.replay(path[i]).kind != LineResult::Kind::Done) return path;
+        kept.push_back(i);
+        const std::uint64_t now = seen();
+        if (const auto loop = at.find(now); loop != at.end()) {
+            for (std::size_t k = loop->second + 1; k < after.size(); ++k) at.erase(after[k]);
+            kept.resize(loop->second);
+            after.resize(loop->second + 1);
+            continue;
+        }
+        at.emplace(now, after.size());
+        after.push_back(now);
+    }
+    Path cut;
+    for (std::size_t i : kept) cut.push_back(path[i]);
+    cut.push_back(path.back());
+    return cut;
+}
+
 // The moves the search has made, each kept once: states refer to them by number.
 class MoveTable {
 public:
@@ -338,8 +370,8 @@ private:
         result_.seconds = std::chrono::duration<double>(Clock::now() - began).count();
         result_.states = states_.size();
         send(countsRecord(result_));
+        shrinkFaults();  // first: a fault file matters more than a shorter path
         if (options_.shortenPaths) shortenPaths();
-        shrinkFaults();
         result_.states = states_.size();
         send(countsRecord(result_));
         return std::move(result_);
@@ -415,8 +447,16 @@ private:
                 }
             }
         }
-        for (auto& [key, path] : result_.reached) {
+        // The longest first, pass by pass, the cheapest passes first: as far as the time goes.
+        std::vector<std::pair<const HandlerKey, Path>*> order;
+        for (auto& entry : result_.reached) order.push_back(&entry);
+        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() > b->second.size(); });
+        std::set<HandlerKey> changed;
+        for (auto* entry : order) {
             if (!shortenTimeLeft()) break;
+            const HandlerKey& key = entry->first;
+            Path& path = entry->second;
+            const std::size_t before = path.size();
             if (const auto at = nearestScreen.find(key);
                 at != nearestScreen.end() && screenDistance[at->second.first] + 1 < path.size()) {
                 Path coarse;
@@ -432,7 +472,18 @@ private:
                 bfs.push_back(moves_[at->second.second]);
                 if (replays(options_, boot_, bfs)) path = std::move(bfs);
             }
-            const std::string handler = key.second;
+            for (bool texts : {false, true}) {
+                if (path.size() <= 2) break;
+                Path cut = withoutLoops(options_, boot_, path, texts);
+                if (cut.size() < path.size() && replays(options_, boot_, cut)) path = std::move(cut);
+            }
+            if (path.size() < before) changed.insert(key);
+        }
+        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() > b->second.size(); });
+        for (auto* entry : order) {
+            if (!shortenTimeLeft() || replaysLeft_ == 0) break;
+            const std::string handler = entry->first.second;
+            Path& path = entry->second;
             Path shorter = shorten(
                 path,
                 [&](const Path& candidate) {
@@ -444,9 +495,12 @@ private:
                            replays(options_, boot_, candidate);
                 },
                 shortenTries(path), options_.shortenUntil);
-            if (shorter.size() <= path.size()) path = std::move(shorter);
-            send(reachedRecord(key, path));
+            if (shorter.size() < path.size()) {
+                path = std::move(shorter);
+                changed.insert(entry->first);
+            }
         }
+        for (const HandlerKey& key : changed) send(reachedRecord(key, result_.reached.at(key)));
     }
 
     void shrinkFaults() {
@@ -704,8 +758,16 @@ private:
         const std::size_t shortest = std::min(known.size(), walk.size());
         if (const auto tried = triedLength_.find(key); tried != triedLength_.end() && shortest >= tried->second) return false;
         triedLength_[key] = shortest;
-        std::vector<const Path*> candidates{&known, &walk};
-        if (walk.size() < known.size()) std::swap(candidates[0], candidates[1]);
+        // The shorter first, its loops cut (a long walk is mostly wandering); then as it was.
+        const Path& first = walk.size() < known.size() ? walk : known;
+        std::vector<const Path*> candidates{&first, &(&first == &walk ? known : walk)};
+        Path loose, strict;
+        if (first.size() > 8) {
+            strict = withoutLoops(options_, boot_, first, true);
+            if (strict.size() < first.size()) candidates.insert(candidates.begin(), &strict);
+            loose = withoutLoops(options_, boot_, first, false);
+            if (loose.size() < strict.size()) candidates.insert(candidates.begin(), &loose);
+        }
         for (const Path* path : candidates)
             if (replays(options_, boot_, *path)) {
                 result_.reached.emplace(key, *path);

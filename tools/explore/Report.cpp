@@ -44,8 +44,12 @@ std::string csvField(const std::string& text) {
 std::string dotQuoted(const std::string& text) {
     std::string quoted = "\"";
     for (char c : text) {
+        if (c == '\n') {
+            quoted += "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c == '\n' ? ' ' : c;
+        quoted += c;
     }
     return quoted + "\"";
 }
@@ -253,11 +257,11 @@ std::string mapDot(const SearchResult& result) {
             const std::size_t id = ids.emplace(node, ids.size()).first->second;
             std::string label = node;
             if (!shopsOn[node].empty()) {
-                label += "\\n(also with";
+                label += "\n(also with";
                 for (const std::string& shop : shopsOn[node]) label += " " + shop;
                 label += " over it)";
             }
-            for (const std::string& handler : unreachedOn[node]) label += "\\nnot run: " + handler;
+            for (const std::string& handler : unreachedOn[node]) label += "\nnot run: " + handler;
             dot += "    s" + std::to_string(id) + " [label=" + dotQuoted(label);
             if (const auto link = linkOf.find(node); link != linkOf.end())
                 dot += ", URL=" + dotQuoted(link->second.second) + ", tooltip=" + dotQuoted("a path: " + link->second.second);
@@ -266,7 +270,7 @@ std::string mapDot(const SearchResult& result) {
         }
         if (!unreachedIn[scene].empty() || nodes.empty()) {
             std::string label = nodes.empty() ? "no screen of " + scene + " reached" : "not shown on any screen reached:";
-            for (const std::string& handler : unreachedIn[scene]) label += "\\n" + handler;
+            for (const std::string& handler : unreachedIn[scene]) label += "\n" + handler;
             dot += "    u" + std::to_string(cluster) + " [label=" + dotQuoted(label) + ", fillcolor=\"#fbeeee\", shape=note];\n";
         }
         dot += "  }\n";
@@ -365,9 +369,6 @@ std::string checkReportFolder(const fs::path& folder) {
 std::string writeReport(const SearchResult& result, const SearchOptions& options, const fs::path& folder, const FileWriter& write) {
     if (std::string error = checkReportFolder(folder); !error.empty()) return error;
     std::error_code ec;
-    fs::create_directories(folder / "paths", ec);
-    fs::create_directories(folder / "faults", ec);
-    if (ec) return "cannot make the folders in " + folder.string() + ": " + ec.message();
     const std::set<std::string> before = manifestOf(folder);
     std::map<std::string, std::string> files;  // relative name: text
     const std::map<HandlerKey, std::string> names = pathFileNames(result);
@@ -377,24 +378,42 @@ std::string writeReport(const SearchResult& result, const SearchOptions& options
     for (std::size_t i = 0; i < result.faults.size(); ++i)
         files["faults/fault-" + std::to_string(i + 1) + ".scn"] = faultScenarioOf(options.boot, result.faults[i]);
     files["coverage.csv"] = coverageCsv(result);
-    const std::string dot = mapDot(result);
-    files["map.dot"] = dot;
+    files["map.dot"] = mapDot(result);
+    files["map.html"] = "";
     // What is not the explorer's is never written over.
     for (const auto& [name, text] : files)
         if (fs::exists(folder / name, ec) && !before.contains(name))
             return (folder / name).string() + " is not a file an earlier report wrote: it is left as it is, and no report is written";
+    // The whole report is written first into a folder beside, so that a write that fails (a full
+    // disk) leaves the earlier report as it was; then each file is renamed into its place.
+    std::string pattern = (folder / ".explore-new-XXXXXX").string();
+    std::vector<char> staging(pattern.begin(), pattern.end());
+    staging.push_back('\0');
+    if (!mkdtemp(staging.data())) return "cannot write into " + folder.string() + ": " + std::strerror(errno);
+    const fs::path stage(staging.data());
+    auto failed = [&](std::string error) {
+        fs::remove_all(stage, ec);
+        return error;
+    };
+    fs::create_directories(stage / "paths", ec);
+    fs::create_directories(stage / "faults", ec);
+    if (ec) return failed("cannot make the folders in " + stage.string() + ": " + ec.message());
     for (const auto& [name, text] : files)
         if (name != "map.html")
-            if (std::string error = write(folder / name, text); !error.empty()) return error;
-    const fs::path svgFile = folder / ".map.svg.drawing";
-    const std::string svg = drawWithDot(folder / "map.dot", svgFile);
-    files["map.html"] = mapHtml(result, svg);
-    if (fs::exists(folder / "map.html", ec) && !before.contains("map.html"))
-        return (folder / "map.html").string() + " is not a file an earlier report wrote: it is left as it is";
-    if (std::string error = write(folder / "map.html", files["map.html"]); !error.empty()) return error;
+            if (std::string error = write(stage / name, text); !error.empty()) return failed(error);
+    files["map.html"] = mapHtml(result, drawWithDot(stage / "map.dot", stage / ".map.svg"));
+    if (std::string error = write(stage / "map.html", files["map.html"]); !error.empty()) return failed(error);
     std::string manifest;
     for (const auto& [name, text] : files) manifest += name + "\n";
-    if (std::string error = write(folder / kManifest, manifest); !error.empty()) return error;
+    if (std::string error = write(stage / kManifest, manifest); !error.empty()) return failed(error);
+    fs::create_directories(folder / "paths", ec);
+    fs::create_directories(folder / "faults", ec);
+    for (const auto& [name, text] : files)
+        if (::rename((stage / name).c_str(), (folder / name).c_str()) != 0)
+            return failed("cannot put " + (folder / name).string() + " in place: " + std::strerror(errno));
+    if (::rename((stage / kManifest).c_str(), (folder / kManifest).c_str()) != 0)
+        return failed("cannot put " + (folder / kManifest).string() + " in place: " + std::strerror(errno));
+    fs::remove_all(stage, ec);
     for (const std::string& old : before)
         if (!files.contains(old) && old.find("..") == std::string::npos && old.front() != '/') fs::remove(folder / old, ec);
     return {};

@@ -4,6 +4,7 @@
 
 #include "tools/inspect/ButtonListing.h"
 #include "tools/inspect/LiveObjects.h"
+#include "platform/ui/ScreenRole.h"
 #include "platform/ui/Ui.h"
 
 namespace inspect {
@@ -41,12 +42,23 @@ public:
         }
         if (auto* b = o.getComponent<platform::Button>(); b && ButtonListing::pressable(*b))
             for (const platform::ButtonListener& l : b->listeners) line.presses.push_back(listing_.pressLine(l));
+        markLine(o, line);
         const std::string path = line.path;
         model_.lines.push_back(std::move(line));
         for (const platform::GameObject* child : o.children()) walk(*child, depth + 1, path);
     }
 
 private:
+    static void markLine(const platform::GameObject& o, ScreenLine& line) {
+        if (!line.presses.empty()) line.role = platform::ScreenRole::Button;
+        else if (!line.picture.empty()) line.role = platform::ScreenRole::Picture;
+        const auto* mark = o.getComponent<platform::ScreenMark>();
+        if (!mark) return;
+        if (mark->role != platform::ScreenRole::Plain) line.role = mark->role;
+        line.titleKey = mark->titleKey;
+        if (line.picture.empty()) line.picture = mark->picture;
+    }
+
     bool worthShowing(const platform::GameObject& o) const {
         if (!shownText(o).empty()) return true;
         if (pictures_ && shownImage(o)) return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/ui/ScreenRole.h"
 
 namespace inspect {
 
@@ -21,6 +22,10 @@ struct ScreenLine {
     std::string picture{};               // its shown image's picture name, "" for none
     float fill = 1;                      // that image's fill fraction, 0 to 1
     float angle = 0;                     // its turn about the view axis, in degrees
+    // What it is to a player, as its scene marked it (platform/ui/ScreenRole.h); unmarked, a
+    // pressable button is a Button and a shown image a Picture.
+    platform::ScreenRole role = platform::ScreenRole::Plain;
+    std::string titleKey{};              // the page's words for a panel's title, "" for none
 };
 
 // What the player sees, as the prompt's `screen` shows it and a page draws it: the scene and

@@ -1,7 +1,7 @@
 // The player's hands on the level: on a touch screen the left half of the view is a floating
 // walking stick (where the left thumb lands; up walks forward) and the right half drags to look,
 // a tap on an enemy turns the view onto it; on a desktop a click locks the pointer, the mouse
-// then looks and its button fires, the arrows up and down and W A S D walk, the arrows to the sides turn. Every control goes through
+// then looks and its button fires (the keys are the page's, keys.js). Every control goes through
 // the game's own functions (turns and the stick) and the HUD's buttons (fire and the rest).
 
 const STICK_RADIUS = 56;      // CSS px of push for a full walk
@@ -9,7 +9,6 @@ const TAP_MOVE = 12;          // CSS px a tap may wander
 const TAP_TIME = 350;         // ms a tap may last
 const TAP_REACH = 28;         // CSS px around an enemy's head or body that a tap still finds
 const MOUSE_DEGREES = 0.12;   // degrees a pixel of locked mouse turns
-const KEY_DEGREES = 10;       // degrees a press of an arrow to the side turns
 
 export class LevelControls {
   // game: {look(dyaw, dpitch), stick(right, forward), turnTo(id, head)}; hooks: {fire(), shapes(),
@@ -21,19 +20,26 @@ export class LevelControls {
     this.hooks = hooks;
     this.stick = null;   // {id, x, y}
     this.looks = new Map();  // pointer id -> {x, y, startX, startY, start}
-    this.keys = new Set();
-    surface.addEventListener('pointerdown', (ev) => this.down(ev));
-    surface.addEventListener('pointermove', (ev) => this.move(ev));
-    surface.addEventListener('pointerup', (ev) => this.up(ev));
-    surface.addEventListener('pointercancel', (ev) => this.up(ev, true));
-    surface.addEventListener('contextmenu', (ev) => ev.preventDefault());
+    this.abort = new AbortController();
+    const opts = { signal: this.abort.signal };
+    surface.addEventListener('pointerdown', (ev) => this.down(ev), opts);
+    surface.addEventListener('pointermove', (ev) => this.move(ev), opts);
+    surface.addEventListener('pointerup', (ev) => this.up(ev), opts);
+    surface.addEventListener('pointercancel', (ev) => this.up(ev, true), opts);
+    surface.addEventListener('contextmenu', (ev) => ev.preventDefault(), opts);
     document.addEventListener('mousemove', (ev) => {
       if (document.pointerLockElement === surface && this.hooks.active())
         this.game.look(ev.movementX * MOUSE_DEGREES, -ev.movementY * MOUSE_DEGREES);
-    });
-    document.addEventListener('keydown', (ev) => this.key(ev, true));
-    document.addEventListener('keyup', (ev) => this.key(ev, false));
-    window.addEventListener('blur', () => { this.keys.clear(); this.applyKeys(); });
+    }, opts);
+  }
+
+  dispose() {
+    this.abort.abort();
+    if (this.stick) this.game.stick(0, 0);
+    this.stick = null;
+    this.looks.clear();
+    this.stickEl.hidden = true;
+    if (document.pointerLockElement === this.surface) document.exitPointerLock();
   }
 
   point(ev) {
@@ -139,29 +145,5 @@ export class LevelControls {
     this.stickEl.hidden = false;
     this.stickEl.style.transform = `translate(${x}px, ${y}px)`;
     this.stickEl.firstElementChild.style.transform = `translate(${dx}px, ${dy}px)`;
-  }
-
-  key(ev, down) {
-    if (ev.target instanceof HTMLInputElement) return;
-    const k = ev.key.toLowerCase();
-    if (k === 'arrowleft' || k === 'arrowright') {
-      // The arrows to the sides turn (held, the key's repeat goes on turning); A and D step aside.
-      if (!this.hooks.active()) return;
-      ev.preventDefault();
-      if (down) this.game.look(k === 'arrowright' ? KEY_DEGREES : -KEY_DEGREES, 0);
-      return;
-    }
-    if (!['arrowup', 'arrowdown', 'w', 'a', 's', 'd'].includes(k)) return;
-    if (!this.hooks.active()) return;
-    ev.preventDefault();
-    if (down) this.keys.add(k); else this.keys.delete(k);
-    this.applyKeys();
-  }
-
-  applyKeys() {
-    const has = (...ks) => ks.some((k) => this.keys.has(k));
-    const forward = (has('arrowup', 'w') ? 1 : 0) - (has('arrowdown', 's') ? 1 : 0);
-    const right = (has('d') ? 1 : 0) - (has('a') ? 1 : 0);
-    this.game.stick(right, forward);
   }
 }

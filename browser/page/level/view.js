@@ -89,6 +89,23 @@ export class LevelView {
     this.shapes = [];
   }
 
+  // Lets go of what the view holds on the GPU: the figures' and the weapon's geometries and
+  // materials, and the renderer's context.
+  dispose() {
+    for (const f of this.figures.values()) this.scene.remove(f.group);
+    this.figures.clear();
+    this.scene.traverse((o) => {
+      if (o.geometry) o.geometry.dispose();
+      if (o.material) o.material.dispose();
+    });
+    for (const part of Object.values(this.figureParts)) part.dispose();
+    if (this.renderer) {
+      this.renderer.dispose();
+      this.renderer.forceContextLoss();
+    }
+    this.renderer = null;
+  }
+
   resize() {
     const w = this.canvas.clientWidth, h = this.canvas.clientHeight;
     if (!w || !h || (w === this.width && h === this.height)) return;
@@ -197,7 +214,7 @@ export class LevelView {
         this.camera.updateProjectionMatrix();
       }
     }
-    this.weapon.visible = !!(level.player && !level.player.dead && !(level.player.zoomed && level.player.weapon >= 6));
+    this.weapon.visible = !!(level.player && !level.player.dead && !(level.player.zoomed && level.player.scoped));
     this.placeFigures(level, now);
     const flashing = now < this.flashUntil;
     this.flash.visible = flashing;

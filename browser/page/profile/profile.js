@@ -1,6 +1,6 @@
 // The page's profile: where the game's store keeps its texts (storage.js), the one tab that
 // holds it (holder.js) and what the page says of it (messages.js). The game's binding reaches it
-// as window.campaignProfile; page.js starts the game once `ready` resolves and stops its frames
+// as window.campaignProfile; main.js starts the game once `ready` resolves and stops its frames
 // once `stopped` is true.
 import { openStorage, storage } from './storage.js';
 import { holdProfile, reloadTakingOver } from './holder.js';

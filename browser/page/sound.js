@@ -18,8 +18,17 @@ export class LevelSound {
     this.startedByClip = {};
     this.music = null;         // {clip, nodes}
     this.noise = null;
+    this.abort = new AbortController();
     const unlock = () => this.unlock();
-    for (const ev of ['pointerdown', 'keydown', 'touchstart']) window.addEventListener(ev, unlock, { capture: true });
+    for (const ev of ['pointerdown', 'keydown', 'touchstart'])
+      window.addEventListener(ev, unlock, { capture: true, signal: this.abort.signal });
+  }
+
+  dispose() {
+    this.abort.abort();
+    this.setMusic('');
+    if (this.ctx) this.ctx.close();
+    this.ctx = null;
   }
 
   unlock() {
@@ -106,7 +115,7 @@ export class LevelSound {
   setMusic(clip) {
     const want = clip || '';
     const now = this.music ? this.music.clip : '';
-    if (want === now || !this.ctx) return;
+    if (want === now || (!this.ctx && want)) return;
     if (this.music) {
       for (const n of this.music.nodes) { try { n.stop(); } catch (e) { /* already stopped */ } }
       this.music = null;
