@@ -70,8 +70,9 @@ platform::LocalDateTime FixedDevice::now() const {
     return platform::fromUnixSeconds(start + static_cast<std::int64_t>(elapsed), 0);
 }
 
-platform::HostCallResult SilentHost::call(std::string_view method, std::string_view argument) {
+platform::HostCallResult NoAdsHost::call(std::string_view method, std::string_view argument) {
     commands.push_back(std::string(method) + "(" + std::string(argument) + ")");
+    if (method == "ADShowVideo" && canAnswer()) answer("callFail", "no ads on this device");
     return {};
 }
 

@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Device.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Services.h"
+#include <campaign/platform/AnsweringHost.h>
+#include <campaign/platform/Device.h>
+#include <campaign/platform/Engine.h>
+#include <campaign/platform/KeyValueStore.h>
+#include <campaign/platform/Services.h>
 
 // What a binding to a real engine makes itself: here the smallest versions that run the game.
 namespace example {
@@ -67,9 +68,10 @@ private:
     const platform::Engine* engine_ = nullptr;
 };
 
-// A host without ads: it takes every command and never answers. A real host answers through
-// Engine::postMessage to the object named platform::kHostReceiverObject.
-class SilentHost : public platform::HostActivity {
+// A host on a device without ads, as makeEngine expects (an AnsweringHost): it takes every
+// command and answers a video request at once with its failure, through an engine message to
+// the game's receiver object (platform::kHostReceiverObject), as a real host answers.
+class NoAdsHost : public platform::AnsweringHost {
 public:
     platform::HostCallResult call(std::string_view method, std::string_view argument) override;
 

@@ -5,27 +5,22 @@
 
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <campaign/platform/BindingServices.h>
+#include <campaign/platform/Engine.h>
+#include <campaign/platform/Version.h>
+#include <campaign/platform/headless/Recorders.h>
+#include <campaign/platform/ui/Ui.h>
+#include <campaign/profile/ProfileKeys.h>
+#include <campaign/scenes/Scenes.h>
+
 #include "ExampleServices.h"
-#include "frontend/MainMenuManager.h"
-#include "platform/Engine.h"
-#include "platform/headless/Recorders.h"
-#include "platform/ui/Ui.h"
-#include "profile/ProfileKeys.h"
-#include "scenes/Scenes.h"
 
 namespace {
-
-using frontend::MainMenuManager;
-
-bool mainMenuUp(const platform::Engine& engine) {
-    MainMenuManager* menu = MainMenuManager::instance;
-    return engine.activeSceneName() == scenes::kMainMenuScene && menu && menu->firstTimePanel &&
-           menu->firstTimePanel->activeInHierarchy();
-}
 
 // The shown button whose listener calls that handler. A touch on it goes through the target's
 // binding table (Button::click looks the handler up by name), exactly as a real engine's would.
@@ -34,6 +29,19 @@ platform::Button* buttonCalling(const platform::Engine& engine, std::string_view
         for (const platform::ButtonListener& listener : button->listeners)
             if (listener.handler == handler) return button;
     return nullptr;
+}
+
+// What the screen shows, read as a binding draws it: shown objects by name.
+bool shown(const platform::Engine& engine, std::string_view name) { return engine.find(name) != nullptr; }
+
+std::string textOf(const platform::Engine& engine, std::string_view name) {
+    const platform::GameObject* object = engine.find(name);
+    const platform::Text* text = object ? object->getComponent<platform::Text>() : nullptr;
+    return text ? text->text : "";
+}
+
+bool mainMenuUp(const platform::Engine& engine) {
+    return engine.activeSceneName() == scenes::kMainMenuScene && shown(engine, "FirstTimePanel");
 }
 
 int failures = 0;
@@ -47,23 +55,24 @@ void check(bool holds, const std::string& what) {
 }  // namespace
 
 int main() {
+    // The library this program runs on is the one its headers describe.
+    if (std::string_view(platform::libraryVersion()) != CAMPAIGN_VERSION_STRING) {
+        std::cerr << "consumer: built with campaign " << CAMPAIGN_VERSION_STRING << " headers, running on "
+                  << platform::libraryVersion() << '\n';
+        return 1;
+    }
     example::InMemoryStore store;
     example::FixedDevice device;
-    example::SilentHost host;
+    example::NoAdsHost host;
     platform::MemoryLog log;
     platform::RecordingAnalytics analytics;
     platform::ScriptedRandom random;
     platform::HeadlessAndroid android;
 
-    platform::Services services;
-    services.store = &store;
-    services.host = &host;
-    services.device = &device;
-    services.log = &log;
-    services.analytics = &analytics;
-    services.random = &random;
-    services.android = &android;
-    platform::Engine engine(services);
+    // makeEngine has the host answer into the engine it makes.
+    std::unique_ptr<platform::Engine> made =
+        platform::makeEngine({store, host, device, log, analytics, random, android});
+    platform::Engine& engine = *made;
     device.followClockOf(engine);
 
     scenes::registerScenes(engine);
@@ -100,13 +109,12 @@ int main() {
         check(saved == e.value, "saved " + std::string(e.key) + " is " + (saved ? std::to_string(*saved) : "absent") +
                                     ", expected " + std::to_string(e.value));
     }
-    MainMenuManager* menu = MainMenuManager::instance;
-    check(menu && menu->cashText && menu->cashText->text == "200", "the cash counter does not read 200");
-    check(menu && menu->firstTimePanel && !menu->firstTimePanel->activeInHierarchy(), "the first-time reward panel is still shown");
-    check(menu && menu->mainMenuPanel && menu->mainMenuPanel->activeInHierarchy(), "the main menu panel is not shown");
+    check(textOf(engine, "CashText") == "200", "the cash counter reads \"" + textOf(engine, "CashText") + "\", not 200");
+    check(!shown(engine, "FirstTimePanel"), "the first-time reward panel is still shown");
+    check(shown(engine, "MainMenuPanel"), "the main menu panel is not shown");
 
     if (failures) return 1;
-    std::cout << "consumer: the first-time reward was saved after " << store.commits() << " commits; "
-              << host.commands.size() << " host commands\n";
+    std::cout << "consumer: campaign " << platform::libraryVersion() << ": the first-time reward was saved after "
+              << store.commits() << " commits; " << host.commands.size() << " host commands\n";
     return 0;
 }
