@@ -146,7 +146,7 @@ endforeach()
 # The README beside the docs/ folder it links to, so its links hold where it is installed.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
 install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
-install(DIRECTORY examples/consumer DESTINATION ${CAMPAIGN_DEV_DOCDIR}/examples COMPONENT development)
+install(DIRECTORY examples/consumer examples/smallest DESTINATION ${CAMPAIGN_DEV_DOCDIR}/examples COMPONENT development)
 
 # The .debs: `cpack -G DEB` in the build folder writes campaign_<version>_<arch>.deb (the
 # program), libcampaign1_<version>_<arch>.deb (the shared library), libcampaign-dev_<version>_<arch>.deb

@@ -51,6 +51,7 @@ expected=(
   share/doc/libcampaign-dev/copyright
   share/doc/libcampaign-dev/changelog.gz
   share/doc/libcampaign-dev/examples/consumer/CMakeLists.txt
+  share/doc/libcampaign-dev/examples/smallest/main.cpp
   "$libdir"/cmake/campaign/campaignSqliteStoreTargets.cmake
   "$libdir"/cmake/campaign/campaignSharedTargets.cmake
   "$libdir"/pkgconfig/campaign.pc
@@ -167,6 +168,15 @@ found=$(sed -n 's/^campaign_DIR:PATH=//p' "$work/consumer/CMakeCache.txt")
 cmake --build "$work/consumer" -j 2 >"$work/consumer-build.log" ||
   { cat "$work/consumer-build.log"; fail "the consumer does not build"; }
 "$work/consumer/campaign_consumer" || fail "the consumer's run failed"
+
+echo "check-install: the smallest binding, on the default services"
+smallest_src=$prefix/share/doc/libcampaign-dev/examples/smallest
+[ "$(grep -cv '^[[:space:]]*$' "$smallest_src/main.cpp")" -lt 60 ] || fail "the smallest binding has grown to 60 lines or more"
+cmake -S "$smallest_src" -B "$work/smallest" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$work/smallest.log" 2>&1 && cmake --build "$work/smallest" -j 2 >>"$work/smallest.log" 2>&1 ||
+  { cat "$work/smallest.log"; fail "the smallest binding does not build"; }
+got=$(LANG=C.UTF-8 "$work/smallest/campaign_smallest" 2>"$work/smallest-run.log") || fail "the smallest binding failed: $(tail -3 "$work/smallest-run.log")"
+[ "$got" = "cash 200" ] || fail "the smallest binding printed \"$got\", not \"cash 200\""
 
 echo "check-install: the consumer on the shared library (campaign::campaign)"
 cmake -S "$consumer_src" -B "$work/consumer-shared" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

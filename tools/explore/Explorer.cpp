@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 
 #include "tools/explore/Findings.h"
@@ -414,18 +415,21 @@ private:
         // kept when it replays.
         const std::size_t screens = screenNames_.size();
         std::vector<std::uint32_t> screenDistance(screens, kNone), screenVia(screens, kNone), screenFrom(screens, kNone);
-        std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> screenEdges(screens);  // (move, to screen)
+        // (depth of the state it was made in, move, to screen): the move made nearest the start
+        // first, as the likeliest to act the same from a fresh start.
+        std::vector<std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>> screenEdges(screens);
         for (const State& state : states_)
             for (const Slot& slot : state.slots)
                 if (!slot.dead && slot.next != kNone && states_[slot.next].screen != state.screen)
-                    screenEdges[state.screen].push_back({slot.made, states_[slot.next].screen});
+                    screenEdges[state.screen].push_back({state.depth, slot.made, states_[slot.next].screen});
+        for (auto& edges : screenEdges) std::stable_sort(edges.begin(), edges.end());
         if (!states_.empty()) {
             std::deque<std::uint32_t> open{states_[0].screen};
             screenDistance[states_[0].screen] = 0;
             while (!open.empty()) {
                 const std::uint32_t at = open.front();
                 open.pop_front();
-                for (const auto& [move, to] : screenEdges[at]) {
+                for (const auto& [depth, move, to] : screenEdges[at]) {
                     if (screenDistance[to] != kNone) continue;
                     screenDistance[to] = screenDistance[at] + 1;
                     screenVia[to] = move;
@@ -447,10 +451,10 @@ private:
                 }
             }
         }
-        // The longest first, pass by pass, the cheapest passes first: as far as the time goes.
+        // Pass by pass, the cheapest first, as far as the time goes: the paths over the graph
+        // (short, so cheap to replay), then the loops cut, the shortest paths first.
         std::vector<std::pair<const HandlerKey, Path>*> order;
         for (auto& entry : result_.reached) order.push_back(&entry);
-        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() > b->second.size(); });
         std::set<HandlerKey> changed;
         for (auto* entry : order) {
             if (!shortenTimeLeft()) break;
@@ -472,12 +476,20 @@ private:
                 bfs.push_back(moves_[at->second.second]);
                 if (replays(options_, boot_, bfs)) path = std::move(bfs);
             }
+            if (path.size() < before) changed.insert(key);
+        }
+        std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() < b->second.size(); });
+        for (auto* entry : order) {
+            if (!shortenTimeLeft()) break;
+            Path& path = entry->second;
             for (bool texts : {false, true}) {
                 if (path.size() <= 2) break;
                 Path cut = withoutLoops(options_, boot_, path, texts);
-                if (cut.size() < path.size() && replays(options_, boot_, cut)) path = std::move(cut);
+                if (cut.size() < path.size() && replays(options_, boot_, cut)) {
+                    path = std::move(cut);
+                    changed.insert(entry->first);
+                }
             }
-            if (path.size() < before) changed.insert(key);
         }
         std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() > b->second.size(); });
         for (auto* entry : order) {
