@@ -478,6 +478,49 @@ private:
             }
             if (path.size() < before) changed.insert(key);
         }
+        // A handler pressed on a screen: the shortest path of a press that led to that screen
+        // (or to the one before it, then the wait that led on), then its own press. Twice over,
+        // the shortest first, so that short ways build on each other.
+        std::map<std::string, std::vector<std::pair<std::string, std::string>>> ledTo;  // screen: (from, label)
+        for (const auto& [ends, label] : result_.edges) ledTo[ends.second].push_back({ends.first, label});
+        // The ways known to a screen, shortest first: a press's path that led into it, or the
+        // path of a press made on the screen before it and the wait that then led on (a press
+        // that starts a level shows the same screen until the wait).
+        auto waysTo = [&](const std::string& screen) {
+            std::vector<Path> ways;
+            for (const auto& [from, label] : ledTo[screen]) {
+                const bool waits = label.rfind("wait ", 0) == 0;
+                for (const auto& [key, other] : result_.reached) {
+                    if (!waits && key.second == label) ways.push_back(other);
+                    if (waits)
+                        if (const auto on = result_.shown.find(key); on != result_.shown.end() && on->second == from) {
+                            ways.push_back(other);
+                            ways.back().push_back({.label = label, .lines = {label}, .onlyTime = true});
+                        }
+                }
+            }
+            std::stable_sort(ways.begin(), ways.end(), [](const Path& a, const Path& b) { return a.size() < b.size(); });
+            if (ways.size() > 4) ways.resize(4);
+            return ways;
+        };
+        for (int round = 0; round < 2; ++round) {
+            std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() < b->second.size(); });
+            for (auto* entry : order) {
+                if (!shortenTimeLeft()) break;
+                Path& path = entry->second;
+                const auto shown = result_.shown.find(entry->first);
+                if (shown == result_.shown.end() || path.size() < 3) continue;
+                for (Path joined : waysTo(shown->second)) {
+                    if (joined.size() + 1 >= path.size()) break;
+                    joined.push_back(path.back());
+                    if (replays(options_, boot_, joined)) {
+                        path = std::move(joined);
+                        changed.insert(entry->first);
+                        break;
+                    }
+                }
+            }
+        }
         std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() < b->second.size(); });
         for (auto* entry : order) {
             if (!shortenTimeLeft()) break;
