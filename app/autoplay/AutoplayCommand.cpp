@@ -75,7 +75,7 @@ int merge(const AutoplayOptions& options, std::ostream& out, std::ostream& err) 
 // What a set of options cannot play, said before any run: "" when it can.
 std::string refusal(const AutoplayOptions& options, const autoplay::Variants& variants) {
     if (!autoplay::Strategy::named(options.strategy, true))
-        return "no strategy named " + inspect::quoted(options.strategy) + " (none, cheapest, best-weapon or balanced)";
+        return "no strategy named " + inspect::quoted(options.strategy) + " (none, cheapest, best-weapon, balanced or survival)";
     if (!variants.error.empty()) return variants.error;
     if (!variants.list.front().tuning.player(options.player)) {
         std::string names;
@@ -213,7 +213,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     if (options.recordPath && !played.empty() && !writeInPlace(*options.recordPath, played.front().recording))
         status = fail(err, "cannot write the recording to " + inspect::quoted(options.recordPath->string()));
     if (options.reportFolder) {
-        // The strategies chart compares all four: those not asked for play once, on the first seed.
+        // The strategies chart compares them all: those not asked for play once, on the first seed.
         std::vector<RunResult> compared = runs, others;
         if (options.shard == 1)
             for (const std::string& name : autoplay::Strategy::names()) {
@@ -259,7 +259,7 @@ CLI::App* AutoplayCommand::addTo(CLI::App& program) {
     CLI::App* c = program.add_subcommand(
         "autoplay", "A simulated player plays the campaign from a new profile; exit 0 when it finished, 1 when it got "
                     "stuck, 2 on an error");
-    c->add_option("--strategy", o.strategy, "how it spends: none, cheapest, best-weapon or balanced")->default_str("balanced");
+    c->add_option("--strategy", o.strategy, "how it spends: none, cheapest, best-weapon, balanced or survival")->default_str("survival");
     c->add_option("--missions", missions_, "the missions to play, A-B (default 1-30)");
     c->add_option("--days", o.days, "stop as stuck once this many days are played")->check(wholeNumberFrom(1));
     c->add_option("--seed", o.seed, "the seed of the player's choices (default 1)")->check(seedNumber());
@@ -272,7 +272,7 @@ CLI::App* AutoplayCommand::addTo(CLI::App& program) {
     c->add_flag("--quiet", o.quiet, "print only the summary");
     c->add_flag("--print-tuning", o.printTuning, "write every tunable value with its default, as JSON, and stop");
     c->add_option("--tuning", o.tuningPath, "play with the values of this tuning file (any subset of keys)");
-    c->add_option("--player", o.player, "the player model: marksman, novice, average or expert")->default_str("marksman");
+    c->add_option("--player", o.player, "the player model: marksman (the deterministic baseline), novice, average or expert")->default_str("average");
     c->add_option("--missions-per-day", o.missionsPerDay, "play this many missions a day, then come back the next")
         ->check(wholeNumberFrom(1));
     c->add_option("--sessions-per-day", o.sessionsPerDay, "... over this many starts of the app (default 1)")

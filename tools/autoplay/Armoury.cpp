@@ -46,12 +46,12 @@ std::int32_t Armoury::damage(std::int32_t weapon) const {
         .value_or(WeaponCatalogue::missionValues(info->slot).damage);
 }
 
-double Armoury::secondsPerKill(std::int32_t weapon) const {
+double Armoury::secondsPerKill(std::int32_t weapon, double hitPoints) const {
     auto info = WeaponCatalogue::byNumber(weapon);
     if (!info) return 1e9;
     const profile::MissionWeaponValues& v = WeaponCatalogue::missionValues(info->slot);
     const int hit = std::max(damage(weapon), 1);
-    const double shots = std::ceil(100.0 / hit);
+    const double shots = std::ceil(hitPoints / hit);
     const double magazine =
         WeaponCatalogue::magazineAt(*info, level(weapon, Track::Bullets)).value_or(v.magazine);
     return shots * v.fireInterval + shots / std::max(magazine, 1.0) * v.reloadSeconds;

@@ -23,8 +23,8 @@ struct Armoury {
     std::int32_t level(std::int32_t weapon, profile::Track t) const;
     // Damage per hit of a weapon at its levels (the level's own value outside 1 to 5).
     std::int32_t damage(std::int32_t weapon) const;
-    // Game seconds an enemy of 100 hit points takes with this weapon, reloads included.
-    double secondsPerKill(std::int32_t weapon) const;
+    // Game seconds an enemy of that many hit points takes with this weapon, reloads included.
+    double secondsPerKill(std::int32_t weapon, double hitPoints = 100) const;
 };
 
 // One thing bought between missions, through the shop's and the briefing's buttons.

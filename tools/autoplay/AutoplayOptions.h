@@ -9,7 +9,7 @@
 namespace autoplay {
 
 struct AutoplayOptions {
-    std::string strategy = "balanced";
+    std::string strategy = "survival";
     std::int32_t firstMission = 1, lastMission = 30;
     std::optional<std::int32_t> days;  // a limit on the days played
     std::uint64_t seed = 1;
@@ -20,7 +20,7 @@ struct AutoplayOptions {
     std::optional<std::filesystem::path> recordPath;
     std::optional<std::filesystem::path> profilePath;
     bool quiet = false;
-    std::string player = "marksman";              // a player model of the tuning
+    std::string player = "average";               // a player model of the tuning
     std::optional<std::filesystem::path> tuningPath;
     std::optional<std::int32_t> missionsPerDay;   // pacing: missions a day, then the next day
     std::int32_t sessionsPerDay = 1;              // ... spread over this many starts of the app

@@ -127,9 +127,19 @@ void CampaignPlayer::playMission(std::int32_t mission, MissionRow& row, const Ru
             routes_.leaveWonLevel();
             return;
         }
-        if (attempt >= kMostAttempts)
-            throw Stuck{"mission " + std::to_string(mission) + " failed " + std::to_string(attempt) + " times"};
         routes_.awaitFailPanel();
+        // A wall: so many failures in a row; the player comes back the next day, as long as it
+        // may play one and has not hit this wall on too many days already.
+        if (attempt % kMostAttempts == 0) {
+            const std::int32_t walls = attempt / kMostAttempts;
+            if (walls >= kMostWalls || !pacing_.mayComeBackTomorrow())
+                throw Stuck{"mission " + std::to_string(mission) + " failed " + std::to_string(kMostAttempts) + " times" +
+                            (walls > 1 ? " on each of " + std::to_string(walls) + " days" : "")};
+            routes_.quitLevel();
+            pacing_.nextDay();
+            inLevel = false;
+            continue;
+        }
         // Two restarts at once, then back to the menu to shop and stock up before the next.
         inLevel = attempt % 3 != 0;
         inLevel ? routes_.restartLevel() : routes_.quitLevel();

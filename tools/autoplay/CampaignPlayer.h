@@ -32,8 +32,10 @@ struct RunProgress {
 // sessions, the shopper between missions and the bookkeeping of the rows.
 class CampaignPlayer {
 public:
-    // A mission failed this many times ends the run as stuck.
+    // A mission failed this many times in a row is a wall: the player comes back the next day,
+    // and is stuck once it hits the wall on this many days or may play no day more.
     static constexpr std::int32_t kMostAttempts = 12;
+    static constexpr std::int32_t kMostWalls = 3;
     static constexpr std::int32_t kMostDays = Pacing::kMostDays;
 
     // The tuning's catalogues must be in use meanwhile (TunedCatalogues); its player model is the

@@ -24,6 +24,7 @@ public:
     std::int32_t day();
     // Comes back the next day; Stuck once the last day allowed is over.
     void nextDay();
+    bool mayComeBackTomorrow() { return day() < options_.days.value_or(kMostDays); }
     // Once a paced session's missions are done (asked as the next one begins), comes back at the
     // next session, or the next day after the day's last; Stuck when that day is past --days.
     // A day plays exactly --missions-per-day missions, shared out over its sessions.

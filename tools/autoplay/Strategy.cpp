@@ -1,5 +1,6 @@
 #include "tools/autoplay/Strategy.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "profile/EconomyCatalogue.h"
@@ -139,6 +140,52 @@ private:
     std::int32_t goldReserve_;
 };
 
+// A player who buys to stay alive as well as to kill faster: kits and grenades kept in stock
+// (more as the wallet allows), kill speed weighed against tougher enemies than one that any
+// rifle kills in a shot, and, once nothing kills faster, bigger magazines (fewer reloads under
+// fire) and a deeper stock of kits.
+class Survival : public Strategy {
+public:
+    explicit Survival(bool watchesVideos) : goldReserve_(watchesVideos ? 0 : energyPackGold()) {}
+    std::string_view name() const override { return "survival"; }
+    std::optional<Purchase> next(const Armoury& a) const override {
+        if (auto kit = kits(a, 3, goldReserve_)) return kit;
+        if (a.grenades < 3 && a.cash >= grenadeCash())
+            return Purchase{Purchase::Kind::Grenade, 0, Track::Damage, {grenadeCash(), Currency::Cash}};
+        std::vector<Purchase> choices = upgradeSteps(a);
+        for (const Purchase& p : weaponsForSale(a)) choices.push_back(p);
+        std::optional<Purchase> best;
+        double bestGain = 0;
+        const double now = toughKill(a);
+        for (const Purchase& p : choices) {
+            const std::int32_t reserve = p.price.currency == Currency::Gold ? goldReserve_ : 0;
+            if (a.balance(p.price.currency) < p.price.amount + reserve) continue;
+            const double gain = (now - toughKill(after(a, p, *this))) / inCash(p.price);
+            if (gain > bestGain + 1e-12) {
+                best = p;
+                bestGain = gain;
+            }
+        }
+        if (best) return best;
+        for (const Purchase& p : upgradeSteps(a))
+            if (p.track == Track::Bullets && p.price.currency == Currency::Cash && affordable(a, p.price)) return p;
+        if (auto kit = kits(a, 6, goldReserve_ + 2 * healthKitGold())) return kit;
+        if (a.grenades < 6 && a.cash >= 4 * grenadeCash())
+            return Purchase{Purchase::Kind::Grenade, 0, Track::Damage, {grenadeCash(), Currency::Cash}};
+        return std::nullopt;
+    }
+
+private:
+    std::int32_t goldReserve_;
+    // The seconds of the best carried weapon against an enemy of 100, 250 and 600 hit points.
+    static double toughKill(const Armoury& a) {
+        double total = 0;
+        for (double hp : {100.0, 250.0, 600.0})
+            total += std::min(a.secondsPerKill(a.primary, hp), a.secondsPerKill(a.secondary, hp));
+        return total;
+    }
+};
+
 }  // namespace
 
 std::int32_t Strategy::carry(const Armoury& a, Slot slot) const {
@@ -154,11 +201,12 @@ std::unique_ptr<Strategy> Strategy::named(std::string_view name, bool watchesVid
     if (name == "cheapest") return std::make_unique<Cheapest>();
     if (name == "best-weapon") return std::make_unique<BestWeapon>();
     if (name == "balanced") return std::make_unique<Balanced>(watchesVideos);
+    if (name == "survival") return std::make_unique<Survival>(watchesVideos);
     return nullptr;
 }
 
 const std::vector<std::string>& Strategy::names() {
-    static const std::vector<std::string> all = {"none", "cheapest", "best-weapon", "balanced"};
+    static const std::vector<std::string> all = {"none", "cheapest", "best-weapon", "balanced", "survival"};
     return all;
 }
 

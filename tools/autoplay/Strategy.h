@@ -17,7 +17,10 @@ namespace autoplay {
 //   best-weapon  the strongest weapon of each slot it can afford, and no upgrades;
 //   balanced     keeps two health kits and, for a player who watches no videos, 15 gold for
 //                energy; then whatever shortens a kill the most for its price, weapons and
-//                upgrade steps alike (a gold piece counted as 20 cash).
+//                upgrade steps alike (a gold piece counted as 20 cash);
+//   survival     keeps three kits and three grenades, weighs kill speed against tougher enemies
+//                (100, 250 and 600 hit points), then buys bigger magazines and a deeper stock
+//                of kits and grenades once nothing kills faster.
 // Every strategy but none carries the owned weapon of each slot that kills fastest.
 class Strategy {
 public:
@@ -27,7 +30,7 @@ public:
     // The owned weapon to carry in a slot; the equipped one for a player who never changes it.
     virtual std::int32_t carry(const Armoury& armoury, profile::Slot slot) const;
 
-    // Nothing for a name that is none of the four.
+    // Nothing for a name that is none of the five.
     static std::unique_ptr<Strategy> named(std::string_view name, bool watchesVideos);
     static const std::vector<std::string>& names();
 };

@@ -30,6 +30,7 @@ TEST(AutoplayRun, MissionsOneToThreeOnSeedOneEndWithThreeStarsEachAndTheirReward
     options.firstMission = 1;
     options.lastMission = 3;
     options.strategy = "none";  // with day 1's daily reward the others buy an upgrade on the way
+    options.player = "marksman";  // the deterministic baseline: never misses
     auto store = std::make_unique<platform::MemoryStore>();
     platform::MemoryStore* profile = store.get();
     autoplay::CampaignPlayer player(options, 1, std::move(store));

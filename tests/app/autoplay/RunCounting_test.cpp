@@ -43,7 +43,7 @@ TEST(RunCounting, RunsEndedByAnErrorAreRowsAndTheHeadlineAndStatusSaySo) {
         o.reportFolder = f / ("report-" + std::to_string(jobs));
         std::string printed;
         EXPECT_EQ(autoplayInto(o, &printed), 2);
-        EXPECT_NE(printed.find("0 of 2 runs finished missions 1-1 with the balanced strategy, 2 errors"), std::string::npos)
+        EXPECT_NE(printed.find("0 of 2 runs finished missions 1-1 with the survival strategy, 2 errors"), std::string::npos)
             << printed;
         const std::string runs = readFile(*o.reportFolder / "runs.csv");
         EXPECT_EQ(lines(runs), 3u) << runs;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The report as a browser shows it: a default autoplay run's report.html, and a stuck run's
-# (--strategy none, stuck at mission 23), opened in headless Chromium from the file alone (no
+# (--strategy none, the marksman on one day, stuck at mission 23), opened in headless Chromium from the file alone (no
 # network), must render to pictures of their plots; the stuck run's lines end at its mission.
 #   report-screenshot.sh CAMPAIGN WORK_DIR [PICTURE]
 set -euo pipefail
@@ -33,7 +33,7 @@ shoot() {
 shoot "$work/out/report.html" "$picture"
 
 status=0
-"$campaign" autoplay --quiet --strategy none --report "$work/stuck" >/dev/null || status=$?
+"$campaign" autoplay --quiet --strategy none --player marksman --days 1 --report "$work/stuck" >/dev/null || status=$?
 [[ $status -eq 1 ]] || { echo "the run with --strategy none was expected stuck (status 1), got $status"; exit 1; }
 html="$work/stuck/report.html"
 # The cash line: 22 points, the missions completed, not 30 with zeros after the stuck mission.
