@@ -9,7 +9,8 @@ std::unique_ptr<Engine> makeEngine(const BindingServices& services) {
                                                     .log = &services.log,
                                                     .analytics = &services.analytics,
                                                     .random = &services.random,
-                                                    .android = &services.android});
+                                                    .android = &services.android,
+                                                    .audio = services.audio});
     services.host.answerInto(*engine);
     return engine;
 }

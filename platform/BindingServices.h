@@ -16,6 +16,7 @@ struct BindingServices {
     AnalyticsSink& analytics;
     RandomSource& random;
     AndroidBridge& android;
+    AudioOutput* audio = nullptr;  // optional: the speaker, when the binding plays sound
 };
 
 // The engine of a binding, on its services, with the host answering into it.

@@ -505,6 +505,7 @@ void Engine::sweepRoutines() {
 // ---- sounds and store
 
 void Engine::recordSound(PlayedSound sound) {
+    if (services_.audio) services_.audio->playSound(sound.clip, sound.volume, sound.heard);
     sound.frame = frameCount_;
     sounds_.push(std::move(sound));
 }

@@ -35,6 +35,7 @@ struct Services {
     AnalyticsSink* analytics = nullptr;
     RandomSource* random = nullptr;
     AndroidBridge* android = nullptr;
+    AudioOutput* audio = nullptr;  // the one optional service
 };
 
 // A sound that an audio source played.
@@ -96,6 +97,8 @@ public:
     AnalyticsSink& analytics() const { return *services_.analytics; }
     RandomSource& random() const { return *services_.random; }
     AndroidBridge& android() const { return *services_.android; }
+    // The speaker, or null when the platform gave none.
+    AudioOutput* audio() const { return services_.audio; }
     Physics& physics() { return *physics_; }
 
     // Time.

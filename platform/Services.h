@@ -38,6 +38,18 @@ public:
     virtual HostCallResult call(std::string_view method, std::string_view argument) = 0;
 };
 
+// The speaker. The engine calls it for every sound a scene plays and for each change of the
+// music; without one, sounds are only recorded (Engine::soundRecord()).
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // A clip played once over whatever plays, at that volume (0 to 1). heard is false when its
+    // source is muted: the game's sound setting is off, and nothing is to be heard.
+    virtual void playSound(std::string_view clip, float volume, bool heard) = 0;
+    // The music from now on: the clip looped, "" for none; heard as above (the music setting).
+    virtual void playMusic(std::string_view clip, bool heard) = 0;
+};
+
 // The engine's random source.
 class RandomSource {
 public:

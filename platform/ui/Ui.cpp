@@ -47,4 +47,20 @@ void AudioSource::playOneShot(const AudioClip& c, float volume) {
     engine().recordSound({c.name, volume, !mute, 0});
 }
 
+void AudioSource::tellMusic() {
+    AudioOutput* out = engine().audio();
+    if (!out || (clip.name.empty() && !told_)) return;
+    if (told_ && toldHeard_ == !mute && toldClip_ == clip.name) return;
+    out->playMusic(clip.name, !mute);
+    told_ = !clip.name.empty();
+    toldHeard_ = !mute;
+    toldClip_ = clip.name;
+}
+
+void AudioSource::onDisable() {
+    if (!told_) return;
+    if (AudioOutput* out = engine().audio()) out->playMusic("", false);
+    told_ = false;
+}
+
 }  // namespace platform

@@ -451,33 +451,10 @@ private:
                 }
             }
         }
-        // Pass by pass, the cheapest first, as far as the time goes: the paths over the graph
-        // (short, so cheap to replay), then the loops cut, the shortest paths first.
+        // Pass by pass, the cheapest first, as far as the time goes.
         std::vector<std::pair<const HandlerKey, Path>*> order;
         for (auto& entry : result_.reached) order.push_back(&entry);
         std::set<HandlerKey> changed;
-        for (auto* entry : order) {
-            if (!shortenTimeLeft()) break;
-            const HandlerKey& key = entry->first;
-            Path& path = entry->second;
-            const std::size_t before = path.size();
-            if (const auto at = nearestScreen.find(key);
-                at != nearestScreen.end() && screenDistance[at->second.first] + 1 < path.size()) {
-                Path coarse;
-                for (std::uint32_t sc = at->second.first; screenFrom[sc] != kNone; sc = screenFrom[sc]) coarse.push_back(moves_[screenVia[sc]]);
-                std::reverse(coarse.begin(), coarse.end());
-                coarse.push_back(moves_[at->second.second]);
-                if (replays(options_, boot_, coarse)) path = std::move(coarse);
-            }
-            if (const auto at = nearest.find(key); at != nearest.end() && distance[at->second.first] + 1 < path.size()) {
-                Path bfs;
-                for (std::uint32_t s = at->second.first; from[s] != kNone; s = from[s]) bfs.push_back(moves_[via[s]]);
-                std::reverse(bfs.begin(), bfs.end());
-                bfs.push_back(moves_[at->second.second]);
-                if (replays(options_, boot_, bfs)) path = std::move(bfs);
-            }
-            if (path.size() < before) changed.insert(key);
-        }
         // A handler pressed on a screen: the shortest path of a press that led to that screen
         // (or to the one before it, then the wait that led on), then its own press. Twice over,
         // the shortest first, so that short ways build on each other.
@@ -500,7 +477,7 @@ private:
                 }
             }
             std::stable_sort(ways.begin(), ways.end(), [](const Path& a, const Path& b) { return a.size() < b.size(); });
-            if (ways.size() > 4) ways.resize(4);
+            if (ways.size() > 12) ways.resize(12);
             return ways;
         };
         for (int round = 0; round < 2; ++round) {
@@ -520,6 +497,29 @@ private:
                     }
                 }
             }
+        }
+        // Then the paths over the graph of states, then the loops cut, the shortest paths first.
+        for (auto* entry : order) {
+            if (!shortenTimeLeft()) break;
+            const HandlerKey& key = entry->first;
+            Path& path = entry->second;
+            const std::size_t before = path.size();
+            if (const auto at = nearestScreen.find(key);
+                at != nearestScreen.end() && screenDistance[at->second.first] + 1 < path.size()) {
+                Path coarse;
+                for (std::uint32_t sc = at->second.first; screenFrom[sc] != kNone; sc = screenFrom[sc]) coarse.push_back(moves_[screenVia[sc]]);
+                std::reverse(coarse.begin(), coarse.end());
+                coarse.push_back(moves_[at->second.second]);
+                if (replays(options_, boot_, coarse)) path = std::move(coarse);
+            }
+            if (const auto at = nearest.find(key); at != nearest.end() && distance[at->second.first] + 1 < path.size()) {
+                Path bfs;
+                for (std::uint32_t s = at->second.first; from[s] != kNone; s = from[s]) bfs.push_back(moves_[via[s]]);
+                std::reverse(bfs.begin(), bfs.end());
+                bfs.push_back(moves_[at->second.second]);
+                if (replays(options_, boot_, bfs)) path = std::move(bfs);
+            }
+            if (path.size() < before) changed.insert(key);
         }
         std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->second.size() < b->second.size(); });
         for (auto* entry : order) {

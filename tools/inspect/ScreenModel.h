@@ -26,6 +26,8 @@ struct ScreenLine {
     // pressable button is a Button and a shown image a Picture.
     platform::ScreenRole role = platform::ScreenRole::Plain;
     std::string titleKey{};              // the page's words for a panel's title, "" for none
+
+    bool operator==(const ScreenLine&) const = default;
 };
 
 // What the player sees, as the prompt's `screen` shows it and a page draws it: the scene and
@@ -40,6 +42,8 @@ struct ScreenModel {
 
     // The screen the engine shows now.
     static ScreenModel of(const platform::Engine& engine, Showing showing = Showing::TextsAndButtons);
+
+    bool operator==(const ScreenModel&) const = default;
 };
 
 }  // namespace inspect
