@@ -16,6 +16,7 @@
 #include "platform/fps/Skybox.h"
 #include "platform/fps/Inventory.h"
 #include "platform/fps/Player.h"
+#include "platform/fps/Weapon.h"
 #include "platform/ui/Audio.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Ui.h"
@@ -133,6 +134,12 @@ std::string Page::levelJson() {
                            {"zoomed", p->zoomed}, {"dead", p->isDead}, {"yaw", p->yaw}, {"pitch", p->pitch},
                            {"weapon", p->currentWeaponNumber()},
                            {"scoped", profile::WeaponCatalogue::isScoped(p->currentWeaponNumber())}};
+        // The weapon in hand as the page's controls need it: how often Fire held shoots, how far a
+        // shot reaches, and whether a press finds the magazine empty.
+        if (const fps::Weapon* w = p->inventory ? p->inventory->inHand() : nullptr)
+            level["player"]["inHand"] = {{"name", w->weaponName()}, {"fireInterval", w->fireInterval}, {"range", w->range},
+                                         {"rounds", w->roundsInMagazine}, {"ammo", w->ammo}, {"reloads", w->reloads},
+                                         {"reloading", w->isReloading}};
         if (platform::Camera* eye = p->aimCamera()) {
             level["camera"] = {{"at", xyz(eye->gameObject().position)},
                                {"forward", xyz(eye->gameObject().forward)},
@@ -140,8 +147,11 @@ std::string Page::levelJson() {
         }
     }
     for (fps::Skybox* sky : e.findObjectsOfType<fps::Skybox>(false)) level["sky"] = sky->material;
-    for (mission::GameManager* m : e.findObjectsOfType<mission::GameManager>(false))
+    for (mission::GameManager* m : e.findObjectsOfType<mission::GameManager>(false)) {
         if (m->totalTime > 0) level["clock"] = {{"total", m->totalTime}, {"remaining", m->remainingTime}};
+        // The mission's end as the game decided it, for the page's win and loss sounds.
+        if (m->isLevelComplete || m->isLevelFail) level["outcome"] = m->isLevelComplete ? "won" : "lost";
+    }
     return dump(level);
 }
 

@@ -30,7 +30,9 @@ public:
 
     // {"inLevel", "timeScale", "frame", "sky", "enemies": [{"id", "x", "y", "z", "facing", "hp", "max",
     // "dead", "shots", "head": [x, y, z, radius], "body": [...]}], "player": {"x", "y", "z", "hp",
-    // "max", "zoomed", "dead", "yaw", "pitch", "weapon"}, "camera": {"at", "forward", "fov"}, "clock": {"total", "remaining"}}: what
+    // "max", "zoomed", "dead", "yaw", "pitch", "weapon", "scoped", "inHand": {"name", "fireInterval", "range",
+    // "rounds", "ammo", "reloads", "reloading"}}, "camera": {"at", "forward", "fov"}, "clock": {"total", "remaining"},
+    // "outcome": "won" or "lost" once the mission ended}: what
     // the view draws, where the engine has it.
     std::string levelJson();
     // {"sounds": [{"clip", "volume", "heard"}], "music", "soundOn"}: the sounds the game played

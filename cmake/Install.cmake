@@ -84,7 +84,11 @@ endforeach()
 add_dependencies(campaign_shared ${CAMPAIGN_EXPORTED_LIBRARIES})
 target_link_libraries(campaign_shared PRIVATE -Wl,--whole-archive ${whole_archives} -Wl,--no-whole-archive
                                               SQLite::SQLite3 Threads::Threads)
-target_link_options(campaign_shared PRIVATE -Wl,--no-undefined)
+# Every symbol resolved inside the library, except under the sanitizers, whose run-time only the
+# executable that loads the library brings.
+if(NOT CAMPAIGN_SANITIZE)
+  target_link_options(campaign_shared PRIVATE -Wl,--no-undefined)
+endif()
 set_target_properties(campaign_shared PROPERTIES OUTPUT_NAME campaign EXPORT_NAME campaign
                       VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
                       LINK_DEPENDS "${whole_archives}")

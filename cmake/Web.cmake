@@ -90,7 +90,9 @@ function(campaign_web_site)
   add_dependencies(campaign campaign_page)
   # Every file of the site also compressed (.gz, .br) once, here, for the server to send as is.
   find_program(CAMPAIGN_NODE node REQUIRED)
+  # First the app's icons, the service worker's list of files and its version (browser/offline/).
   add_custom_target(campaign_site_compressed ALL
+                    COMMAND ${CAMPAIGN_NODE} ${CMAKE_SOURCE_DIR}/browser/offline/site-offline.cjs ${CAMPAIGN_SITE_DIR}
                     COMMAND ${CAMPAIGN_NODE} ${CMAKE_SOURCE_DIR}/cmake/web/precompress.js ${CAMPAIGN_SITE_DIR}
                     COMMENT "Compressing the site's files" VERBATIM)
   add_dependencies(campaign_site_compressed campaign campaign_page)

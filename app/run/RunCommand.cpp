@@ -29,7 +29,10 @@ CLI::App* RunCommand::addTo(CLI::App& program) {
         ->allow_extra_args(false);
     run->add_option("--tuning", options_.tuningPath,
                     "run every file with the game's values from this tuning file (campaign autoplay --print-tuning)");
-    // How -j's worker processes are started; not for people.
+    run->add_option("--timeout", options_.timeoutSeconds,
+                    "end a file that runs longer than SECONDS of machine time, as an error (default 60)")
+        ->check(positiveSeconds());
+    // How the worker processes are started; not for people.
     run->add_option("--worker", options_.workerFolder)->group("");
     return run;
 }

@@ -59,8 +59,7 @@ int runAll(const RunOptions& options, std::ostream& out) {
     if (std::string error; !runner::selectFiles({options.files, options.filters, options.excludes}, files, error))
         return fail(error);
     const runner::Reporting reporting{options.json, options.verbose, options.junitPath, options.suiteName};
-    if (options.jobs <= 1) return runScenarios(files, settingsFor(options), reporting, out);
-    if (options.profilePath)
+    if (options.jobs > 1 && options.profilePath)
         return fail("-j runs the files at once, each on a profile of its own: it cannot share --profile");
 
     std::string error;
@@ -76,9 +75,20 @@ int runAll(const RunOptions& options, std::ostream& out) {
 
 }  // namespace
 
+namespace {
+
+script::SceneRegistration& runScenes() {
+    static script::SceneRegistration scenes = scenes::registerScenes;
+    return scenes;
+}
+
+}  // namespace
+
+void setRunScenes(script::SceneRegistration scenes) { runScenes() = std::move(scenes); }
+
 runner::RunSettings settingsFor(const RunOptions& options) {
     runner::RunSettings settings;
-    settings.registerScenes = scenes::registerScenes;
+    settings.registerScenes = runScenes();
     settings.profileRules = explore::gameProfileRules;
     if (options.profilePath) {
         const std::string path = *options.profilePath;

@@ -24,12 +24,16 @@ struct RunOptions {
     std::vector<std::string> excludes;
     // --tuning FILE: every file runs with the game's values from this tuning file.
     std::optional<std::string> tuningPath;
-    // A worker process that -j started: takes files from its standard input, writes what each
+    // --timeout SECONDS: a file that runs longer, in machine time, is ended and reported so.
+    double timeoutSeconds = 60;
+    // A worker process that the run started: takes files from its standard input, writes what each
     // prints into this folder and each outcome's JSON line to its standard output.
     std::optional<std::string> workerFolder;
 };
 
-// `campaign run FILE...`: one line per file, then "N passed, M failed". Returns the exit
+// `campaign run FILE...`: one line per file, then "N passed, M failed". Each file runs in a
+// worker process (-j of them at once), so that a file whose game crashes or outlives --timeout
+// is reported with the line it reached and the run goes on. Returns the exit
 // status: 0 when all passed, 2 when any file stopped on an error, else 1. SIGINT, SIGTERM,
 // SIGHUP and SIGPIPE stop the run at the next frame; the workers end, the temporary folders
 // and reports under way are removed, and the program ends by that signal.
@@ -39,6 +43,10 @@ int runScenarios(const RunOptions& options, std::ostream& out);
 int runScenarios(const std::vector<std::string>& files, const runner::RunSettings& settings,
                  const runner::Reporting& reporting, std::ostream& out, std::ostream& human = std::cerr);
 int runScenarios(const std::vector<std::string>& files, const runner::RunSettings& settings, std::ostream& out);
+
+// The scenes the files of a run play: the game's, unless a test program gives others (scenes
+// that crash or hang, which the program itself does not have).
+void setRunScenes(script::SceneRegistration scenes);
 
 // The settings a run of the program gives its files: the game's scenes, a temporary profile
 // file each or --profile, the log copied with --verbose.

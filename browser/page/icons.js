@@ -21,6 +21,12 @@ const shapes = {
   commando: '<circle cx="20" cy="9" r="6" fill="#d9a27c"/><path d="M12 8 a8 7 0 0 1 16 0 Z" fill="#4b5a2a"/>' +
     '<path d="M9 38 L11 18 Q20 14 29 18 L31 38 Z" fill="#5d6b35" stroke="#2b3119" stroke-width="1"/><path d="M14 20 L26 30" stroke="#2b3119" stroke-width="3"/>' +
     '<path d="M4 28 H30 L32 25 H36 V29 H24 L22 33 H18" fill="#222" />',
+  // The game's splash: a soldier's silhouette against a dusk sky over a line of hills.
+  splash: '<defs><linearGradient id="splash-sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2c3a1f"/><stop offset="1" stop-color="#d98a4a"/></linearGradient></defs>' +
+    '<rect x="0" y="0" width="40" height="40" rx="3" fill="url(#splash-sky)"/><circle cx="29" cy="22" r="5" fill="#f5d96b" opacity=".85"/>' +
+    '<path d="M0 32 Q8 27 16 30 T32 29 T40 30 V40 H0 Z" fill="#1d2419"/>' +
+    '<circle cx="14" cy="17" r="2.6" fill="#11160e"/><path d="M10.5 35 L11.5 21.5 Q14 20 16.5 21.5 L17.5 35 Z" fill="#11160e"/>' +
+    '<path d="M12 23 L25 19 L25.6 20.4 L13 25 Z" fill="#11160e"/>',
   promo: '<rect x="2" y="6" width="36" height="28" rx="4" fill="#7a2f1f"/><path d="M8 28 L16 16 L22 24 L26 19 L33 28 Z" fill="#e8d36a"/><circle cx="29" cy="12" r="3" fill="#e8d36a"/>',
 };
 
@@ -29,7 +35,8 @@ const weapons = { MP5: 'rifle', AK47: 'rifle', M4: 'rifle', C46: 'rifle', MK16: 
   AS50: 'sniper', M24: 'sniper', AWP: 'sniper', L96: 'sniper', DSR1: 'sniper', BARRETT: 'sniper' };
 export function shapeOf(picture) {
   const p = (picture || '').toLowerCase();
-  if (/^star_filled|^star$/.test(p)) return p === 'star' ? 'starEmpty' : 'star';
+  // A star shows only once earned (the end panel's and the level list's alike): drawn filled.
+  if (/^star/.test(p)) return 'star';
   if (/cash/.test(p)) return 'cash';
   if (/gold/.test(p)) return 'gold';
   if (/energy/.test(p)) return 'energy';
@@ -40,6 +47,7 @@ export function shapeOf(picture) {
   if (/crosshair/.test(p)) return 'crosshair';
   if (/commando|character/.test(p)) return 'commando';
   if (/promo/.test(p)) return 'promo';
+  if (/splash|loading_artwork/.test(p)) return 'splash';
   const weapon = /^(?:primary-|secondary-)?([a-z0-9]+?)(?:_model)?$/.exec(p);
   if (weapon) {
     const w = weapon[1].toUpperCase();

@@ -22,7 +22,9 @@ export function walkOf(held) {
 }
 
 export class Keys {
-  // hooks: {inGame() -> bool, press(handler), canMove() -> bool, walk(right, forward), turn(degrees)}.
+  // hooks: {inGame() -> bool, press(handler), held(handler, down), canMove() -> bool, walk(right, forward),
+  // turn(degrees)}. A HUD key presses once as it goes down (its repeat presses nothing) and is held
+  // until it comes up.
   constructor(hooks) {
     this.hooks = hooks;
     this.held = new Set();
@@ -36,9 +38,14 @@ export class Keys {
   key(ev, down) {
     if (ev.target instanceof HTMLInputElement || !this.hooks.inGame()) return;
     const k = ev.key.toLowerCase();
-    if (down && HUD_KEYS[k]) {
+    if (HUD_KEYS[k]) {
       ev.preventDefault();
-      this.hooks.press(HUD_KEYS[k]);
+      if (down && !ev.repeat) {
+        this.hooks.press(HUD_KEYS[k]);
+        this.hooks.held(HUD_KEYS[k], true);
+      } else if (!down) {
+        this.hooks.held(HUD_KEYS[k], false);
+      }
       return;
     }
     if (TURN_KEYS[k]) {

@@ -10,6 +10,10 @@ import { ScreenView } from './screen.js';
 import { notice, VideoDialog } from './notices.js';
 import { Keys } from './keys.js';
 import { LevelSound } from './sound.js';
+import { Trigger } from './trigger.js';
+import { PageSettings } from './page-settings.js';
+import { ControlsDialog } from './controls-dialog.js';
+import { phoneHabits } from './phone.js';
 
 const $ = (id) => document.getElementById(id);
 translatePage();
@@ -26,7 +30,23 @@ const levelEl = $('level');
 const sound = new LevelSound();
 const gameSounds = {};      // the clips the game played and heard, by name, as the page received them
 
-const screenView = new ScreenView($('screen'), $('currency'), press);
+const FIRE = 'Player._FireButton';
+const PAUSE = 'GameManager._PauseButton';
+const settings = new PageSettings();
+let soundOn = false;        // the game's Sound switch, as its last sounds said
+const trigger = new Trigger();
+const pressesOf = (path) => (screen.lines.find((l) => l.path === path) || { presses: [] }).presses;
+const runs = (presses, handler) => presses.some((p) => p === 'press ' + handler || p.startsWith('press ' + handler + ' '));
+
+const screenView = new ScreenView($('screen'), $('currency'), {
+  press,
+  thumbs: () => screen.scene === 'Game',
+  held: (path, down) => { if (runs(pressesOf(path), FIRE)) holdFire(down); },
+});
+
+function holdFire(down) {
+  if (down) trigger.press(); else trigger.release();
+}
 const video = new VideoDialog((watched) => { if (game) game.answerVideo(watched ? 1 : 0); });
 
 window.campaignPage = {
@@ -41,22 +61,31 @@ window.campaignPage = {
   level: () => level,
 };
 
-function press(path) {
+// quietly: a press of Fire held down, which says nothing when no shot leaves.
+function press(path, quietly = false) {
   if (!game) return;
+  if (runs(pressesOf(path), FIRE)) clickWhenEmpty();
   const result = JSON.parse(game.press(path) || '{}');
-  if (result.refusal) notice('refusal', result.refusal);
+  if (result.refusal && !quietly) notice('refusal', result.refusal);
   render();
 }
 
 // A HUD button by its handler: the keys press the same buttons the screen shows.
-function pressHandler(handler) {
-  const line = screen.lines.find((l) => l.presses.some((p) => p === 'press ' + handler || p.startsWith('press ' + handler + ' ')));
-  if (line) press(line.path);
+function pressHandler(handler, quietly = false) {
+  const line = screen.lines.find((l) => runs(l.presses, handler));
+  if (line) press(line.path, quietly);
+}
+
+// Fire on a weapon with nothing left: the trigger clicks.
+function clickWhenEmpty() {
+  const inHand = level.inLevel && level.player ? level.player.inHand : null;
+  if (inHand && soundOn && inHand.ammo < 1 && (!inHand.reloads || inHand.rounds < 1)) sound.play('empty', 1);
 }
 
 const keys = new Keys({
   inGame: () => !!game && screen.scene === 'Game',
-  press: pressHandler,
+  press: (handler) => pressHandler(handler),
+  held: (handler, down) => { if (handler === FIRE) holdFire(down); },
   canMove: () => !!levelView && levelView.active(),
   walk: (right, forward) => { if (game) game.stick(right, forward); },
   turn: (degrees) => { if (game) game.look(degrees, 0); },
@@ -70,8 +99,9 @@ function loadLevel() {
       look: (yaw, pitch) => game.look(yaw, pitch),
       stick: (right, forward) => game.stick(right, forward),
       turnTo: (id, head) => game.turnTo(id, head ? 1 : 0),
-      fire: () => pressHandler('Player._FireButton'),
-    }, sound);
+      fire: () => pressHandler(FIRE),
+      hold: holdFire,
+    }, sound, settings);
   }, (err) => {
     levelLoading = null;
     console.error('the level could not be loaded: ' + err);
@@ -101,6 +131,7 @@ function render() {
 // The game's clips as its record has them: those heard while the Sound switch is on (the
 // sources' mute decides the rest; the player's voice has no switch of its own), and its music.
 function play(sounds, weapon) {
+  soundOn = !!sounds.soundOn;
   if (sounds.soundOn)
     for (const s of sounds.sounds)
       if (s.heard) {
@@ -116,6 +147,7 @@ function frame(now) {
   lastTime = now;
   game.advance(seconds);
   render();
+  if (trigger.due(level, seconds)) pressHandler(FIRE, true);
   requestAnimationFrame(frame);
 }
 
@@ -146,6 +178,17 @@ window.Module = {
     });
   },
 };
+
+new ControlsDialog(settings, () => screen.scene === 'Game' && !!screen.paused);
+phoneHabits({
+  // Hidden mid-fight, the level pauses through the game's own Pause button.
+  pauseLevel: () => {
+    if (game && screen.scene === 'Game' && !screen.paused && levelView && levelView.active()) pressHandler(PAUSE);
+    trigger.release();
+  },
+  sound,
+  inLevel: () => screen.scene === 'Game',
+});
 
 // Gone with the page: the level's drawing and sounds, the keys.
 window.addEventListener('pagehide', (ev) => {

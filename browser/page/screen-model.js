@@ -31,16 +31,40 @@ export function shownTexts(node) {
   return out;
 }
 
-// What a button reads: its texts, else its name as words.
+// What a button reads: its texts, else its name as words; a switch its own text alone (the lines
+// under it say it is off, which the page shows as the switch's state).
 export function labelOf(node) {
+  if (node.role === 'switch') return node.text || words(node.name);
   return shownTexts(node).join(' ') || words(node.name);
 }
 
-// The name a picture goes by for a reader: a star says whether it is earned; a picture with a
-// text ("[Commando in combat gear]", "Cash") goes by that text, its brackets left out.
+// A switch is on unless a line under it shows.
+export function switchOn(node) {
+  return !node.children.length;
+}
+
+// The lines of a panel as the page lays them out: a bar with the plain text just before it (its
+// label) make one track, so that each label stands on its own bar's row; pictures of one kind
+// side by side (a mission's stars) make one row.
+export function tracksOf(children) {
+  const out = [];
+  for (const c of children) {
+    const before = out[out.length - 1];
+    const plainText = before && !before.track && !before.row && !before.presses.length && !before.children.length && !before.role &&
+      before.text;
+    const sameKind = (n) => n && !n.track && !n.row && !n.children.length && !n.presses.length && isPicture(n) && n.picture === c.picture;
+    if (c.role === 'bar' && plainText) out[out.length - 1] = { track: true, label: before, bar: c };
+    else if (isPicture(c) && !c.children.length && before && before.row && sameKind(before.row[0])) before.row.push(c);
+    else if (isPicture(c) && !c.children.length && sameKind(before)) out[out.length - 1] = { row: [before, c] };
+    else out.push(c);
+  }
+  return out;
+}
+
+// The name a picture goes by for a reader: a star (shown once earned) is a filled star; a picture
+// with a text ("[Commando in combat gear]", "Cash") goes by that text, its brackets left out.
 export function pictureNameOf(node) {
   const picture = node.picture || '';
-  if (picture === 'star') return '☆';
   if (/^star/i.test(picture)) return '★';
   const text = node.text || '';
   const bracketed = /^\[(.*)\]$/s.exec(text);

@@ -49,6 +49,15 @@ export class LevelSound {
     }
   }
 
+  // A hidden page keeps silent; the context goes on where it stopped.
+  suspend() {
+    if (this.ctx && this.ctx.state === 'running') this.ctx.suspend();
+  }
+
+  resume() {
+    if (this.ctx && this.ctx.state === 'suspended') this.ctx.resume();
+  }
+
   count(clip) {
     this.started += 1;
     this.startedByClip[clip] = (this.startedByClip[clip] || 0) + 1;
@@ -105,6 +114,13 @@ export class LevelSound {
         [523, 659, 784].forEach((f, i) => this.tone('triangle', f, f, 0.12, 0.2 * v, i * 0.08));
         break;
       case 'player-death': this.tone('sawtooth', 300, 60, 0.9, 0.3 * v); break;
+      // The page's own clips for the game's events: a hit on a body, being hurt, a press on an
+      // empty weapon, the mission won or lost.
+      case 'hit-body': this.burst(0.05, 1800, 0.35 * v); this.tone('sine', 220, 140, 0.07, 0.25 * v); break;
+      case 'hurt': this.tone('sawtooth', 180, 90, 0.22, 0.22 * v); this.burst(0.12, 700, 0.3 * v); break;
+      case 'empty': this.tone('square', 1800, 1500, 0.025, 0.12 * v); break;
+      case 'win': [523, 659, 784, 1047].forEach((f, i) => this.tone('triangle', f, f, 0.22, 0.22 * v, i * 0.12)); break;
+      case 'lose': [392, 330, 262].forEach((f, i) => this.tone('sine', f, f * 0.97, 0.35, 0.22 * v, i * 0.22)); break;
       default: this.tone('sine', 440, 330, 0.1, 0.15 * v); break;
     }
     this.count(clip);

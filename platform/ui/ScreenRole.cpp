@@ -7,11 +7,13 @@ std::string_view screenRoleName(ScreenRole role) {
         case ScreenRole::Plain: return "";
         case ScreenRole::Button: return "button";
         case ScreenRole::Action: return "action";
+        case ScreenRole::Switch: return "switch";
         case ScreenRole::Title: return "title";
         case ScreenRole::Bar: return "bar";
         case ScreenRole::Wheel: return "wheel";
         case ScreenRole::Picture: return "picture";
         case ScreenRole::Currency: return "currency";
+        case ScreenRole::Overlay: return "overlay";
     }
     return "";
 }

@@ -54,6 +54,9 @@ void buildMainMenuScene(platform::Engine& e) {
     platform::GameObject& cashShop = panel(e, "CashShopPanel", &canvas);
     platform::GameObject& goldShop = panel(e, "GoldShopPanel", &canvas);
     platform::GameObject& energyShop = panel(e, "EnergyShopPanel", &canvas);
+    // The shops and the question to quit open over the menu, which waits under them.
+    for (platform::GameObject* over : {&cashShop, &goldShop, &energyShop, &quit})
+        platform::markRole(*over, platform::ScreenRole::Overlay);
 
     manager.firstTimePanel = &firstTime;
     manager.mainMenuPanel = &mainMenu;

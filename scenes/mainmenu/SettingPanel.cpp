@@ -18,12 +18,14 @@ void fillSettingPanel(platform::Engine& e, platform::GameObject& panel, const Ma
     localisedText(e, "MusicOffLabel", &musicOff, "Music: OFF", "音乐:关");
     music.listeners.front().arg = &musicOff;
     m.musicOFFButton = &musicOff;
+    platform::markRole(music.gameObject(), platform::ScreenRole::Switch);
 
     auto& sound = localisedButton(e, "SoundButton", &panel, m, "_SoundButton", "Sound", "音效", markerToCome);
     platform::GameObject& soundOff = object(e, "SoundOFFButton", &sound.gameObject(), false);
     localisedText(e, "SoundOffLabel", &soundOff, "Sound: OFF", "音效:关");
     sound.listeners.front().arg = &soundOff;
     m.soundOFFButton = &soundOff;
+    platform::markRole(sound.gameObject(), platform::ScreenRole::Switch);
 
     localisedButton(e, "SettingBackButton", &panel, m, "_BackToMainMenu", "Back", "返回");
 }

@@ -41,11 +41,12 @@ test('mission 1 is won to three stars by touch only, hearing the shots', async (
     if (level.enemies.length && !living.length) break;
     const target = living.find((e) => e.inView) || living[0];
     if (!target.inView) {
-      // Out of sight: a drag on the right half turns the view towards it (the view follows the finger).
+      // Out of sight: a drag on the right half turns the view towards it (at the page's default
+      // speed a swipe across the right half turns half a turn).
       const enemy = level.enemies.find((e) => e.id === target.id);
       const bearing = Math.atan2(enemy.x - level.player.x, enemy.z - level.player.z) * 180 / Math.PI;
       const off = ((bearing - level.player.yaw + 540) % 360) - 180;
-      const dx = Math.max(-150, Math.min(150, off * size.height / level.camera.fov));
+      const dx = Math.max(-150, Math.min(150, off * size.width / 360));
       await thumb(page, { x: size.width * 0.75 - dx / 2, y: 300 }, { x: size.width * 0.75 + dx / 2, y: 300 }, 0);
       continue;
     }
@@ -62,6 +63,19 @@ test('mission 1 is won to three stars by touch only, hearing the shots', async (
   const complete = page.locator('section.card[data-name="LevelCompletePanel"]');
   await expect(complete).toBeVisible({ timeout: 10_000 });
   await expect(complete.locator('[data-picture="star"]')).toHaveCount(3);
+  // Its title shows, and the three stars earned stand filled side by side under it.
+  const title = await complete.locator('[data-name="Title"]').boundingBox();
+  expect(title).not.toBeNull();
+  const stars = await complete.locator('[data-picture="star"]').evaluateAll((els) => els.map((el) => {
+    const r = el.getBoundingClientRect();
+    return { x: r.x, y: r.y, filled: !!el.querySelector('.icon-star') };
+  }));
+  for (const star of stars) {
+    expect(star.filled).toBe(true);
+    expect(Math.abs(star.y - stars[0].y)).toBeLessThan(2);
+    expect(star.y).toBeGreaterThan(title.y);
+  }
+  expect(stars[1].x).toBeGreaterThan(stars[0].x);
   expect(fired).toBeGreaterThan(0);
   // Every shot the game played reached Web Audio.
   const heard = await page.evaluate(() => window.campaignPage.soundsStarted());

@@ -23,9 +23,12 @@ test('the sound is switched off and on again in the settings', async ({ page }) 
   const soundSwitch = button(page, 'press MainMenuManager._SoundButton soundOFFButton');
   await soundSwitch.click();
   await expect.poll(async () => (await storedProfile(page)).SOUND).toBe(0);
-  // The switch shows its off label, the sound button's child object.
-  await expect(soundSwitch).toContainText('Sound: OFF');
+  // The switch shows its state (off while the game shows the button's off marker), its name once.
+  await expect(soundSwitch).toHaveAttribute('aria-checked', 'false');
+  await expect(soundSwitch.locator('.label')).toHaveText('Sound');
+  await expect(soundSwitch.locator('.switch-state')).toHaveText('Off');
   await soundSwitch.click();
   await expect.poll(async () => (await storedProfile(page)).SOUND).toBe(1);
-  await expect(soundSwitch).not.toContainText('OFF');
+  await expect(soundSwitch).toHaveAttribute('aria-checked', 'true');
+  await expect(soundSwitch.locator('.switch-state')).toHaveText('On');
 });

@@ -46,7 +46,8 @@ function coveredButtons(page) {
     const covered = [];
     for (const b of document.querySelectorAll('button')) {
       const box = b.getBoundingClientRect();
-      if (!box.width || !box.height || b.closest('dialog:not([open])')) continue;
+      // Under a panel shown over the screen, the rest waits inert: out of reach by design.
+      if (!box.width || !box.height || b.closest('dialog:not([open])') || b.closest('[inert]')) continue;
       b.scrollIntoView({ block: 'center' });
       const r = b.getBoundingClientRect();
       const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);

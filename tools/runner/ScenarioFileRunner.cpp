@@ -80,6 +80,7 @@ FileOutcome ScenarioFileRunner::runParsed(std::string_view name, std::string_vie
         script::CommandExecutor executor(session, out_);
         script::forEachScenarioCommand(text, name, [&](const script::Command& command) {
             line = command.line;
+            if (settings_.onLine) settings_.onLine(line);
             executor.execute(command);
         });
         outcome = {Verdict::Pass, "PASS " + std::string(name), std::string(name), std::nullopt, {}};

@@ -42,6 +42,9 @@ struct RunSettings {
     ProfileOpener openProfile;  // the program gives a temporary profile file, tests one in memory
     std::FILE* logCopy = nullptr;  // --verbose: the log goes here too
     std::function<std::unique_ptr<script::ProfileRules>()> profileRules;  // what `expect profile rules` checks
+    // Told each line's number as it starts to run: what a worker keeps where its parent can read
+    // it, should the game crash or hang on that line.
+    std::function<void(std::size_t line)> onLine;
 };
 
 // Runs scenario files, each in a fresh run of the game. What `screen`, `profile show` and

@@ -16,6 +16,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a stopped worker has to end by itself.
+constexpr int kStopGraceSeconds = 3;
+
 struct Busy {
     std::unique_ptr<WorkerChannel> worker;
     std::optional<std::size_t> task;
@@ -131,12 +134,21 @@ bool WorkerPool::run(std::size_t count, const std::function<std::string(std::siz
             }
         }
     }
-    // On a stop, workers under way are told to stop (they remove their own folders) and waited for.
+    // On a stop, workers under way are told to stop (they remove their own folders) and waited
+    // for; one whose game hangs, and so never sees the stop, is killed after a grace.
+    const Clock::time_point grace = Clock::now() + std::chrono::seconds(kStopGraceSeconds);
     for (Busy& b : busy)
-        if (b.worker) {
-            if (b.task) b.worker->signal(SIGTERM);
-            b.worker->wait();
+        if (b.worker && b.task) b.worker->signal(SIGTERM);
+    for (Busy& b : busy) {
+        if (!b.worker) continue;
+        for (std::string ignored; b.task;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(grace - Clock::now()).count();
+            pollfd fd{b.worker->channel(), POLLIN, 0};
+            if (left <= 0 || (::poll(&fd, 1, static_cast<int>(left)) > 0 && !b.worker->receive(ignored))) break;
         }
+        if (b.task && Clock::now() >= grace) b.worker->signal(SIGKILL);
+        b.worker->wait();
+    }
     return finished >= count;
 }
 

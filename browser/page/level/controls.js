@@ -3,6 +3,9 @@
 // a tap on an enemy turns the view onto it; on a desktop a click locks the pointer, the mouse
 // then looks and its button fires (the keys are the page's, keys.js). Every control goes through
 // the game's own functions (turns and the stick) and the HUD's buttons (fire and the rest).
+// Each finger is its own pointer: the stick, a look and the thumb buttons work at once.
+import { degreesPerPixel } from '../page-settings.js';
+import { assistFactor } from './aim.js';
 
 const STICK_RADIUS = 56;      // CSS px of push for a full walk
 const TAP_MOVE = 12;          // CSS px a tap may wander
@@ -11,8 +14,8 @@ const TAP_REACH = 28;         // CSS px around an enemy's head or body that a ta
 const MOUSE_DEGREES = 0.12;   // degrees a pixel of locked mouse turns
 
 export class LevelControls {
-  // game: {look(dyaw, dpitch), stick(right, forward), turnTo(id, head)}; hooks: {fire(), shapes(),
-  // fov(), active()}.
+  // game: {look(dyaw, dpitch), stick(right, forward), turnTo(id, head)}; hooks: {fire(), hold(down):
+  // the mouse's button held on Fire, shapes(), lookSpeed(), invertLook(), active()}.
   constructor(surface, stickEl, game, hooks) {
     this.surface = surface;
     this.stickEl = stickEl;
@@ -47,15 +50,18 @@ export class LevelControls {
     return { x: ev.clientX - box.left, y: ev.clientY - box.top, w: box.width, h: box.height };
   }
 
-  // Degrees a drag of one CSS px turns: the view follows the finger.
-  degreesPerPixel(h) { return (this.hooks.fov() || 60) / Math.max(h, 1); }
+  // Degrees a drag of one CSS px turns, at the page's look speed, slowed over an enemy.
+  dragDegrees(w, h) { return degreesPerPixel(w, this.hooks.lookSpeed()) * assistFactor(this.hooks.shapes(), w, h); }
 
   down(ev) {
     if (!this.hooks.active()) return;
     const p = this.point(ev);
     if (ev.pointerType === 'mouse') {
       if (document.pointerLockElement === this.surface) {
-        if (ev.button === 0) this.hooks.fire();
+        if (ev.button === 0) {
+          this.hooks.fire();
+          this.hooks.hold(true);
+        }
         return;
       }
       // A click on an enemy turns onto it and fires; a click on the open view fires and asks
@@ -97,14 +103,18 @@ export class LevelControls {
     const look = this.looks.get(ev.pointerId);
     if (!look) return;
     if (Math.hypot(p.x - look.startX, p.y - look.startY) > TAP_MOVE) look.moved = true;
-    const k = this.degreesPerPixel(p.h);
-    if (look.moved && this.hooks.active()) this.game.look((p.x - look.x) * k, -(p.y - look.y) * k);
+    const k = this.dragDegrees(p.w, p.h);
+    const up = this.hooks.invertLook() ? 1 : -1;
+    if (look.moved && this.hooks.active()) this.game.look((p.x - look.x) * k, up * (p.y - look.y) * k);
     look.x = p.x;
     look.y = p.y;
   }
 
   up(ev, cancelled = false) {
-    if (ev.pointerType === 'mouse') return;
+    if (ev.pointerType === 'mouse') {
+      if (ev.button === 0) this.hooks.hold(false);
+      return;
+    }
     const p = this.point(ev);
     if (this.stick && this.stick.id === ev.pointerId) {
       const tap = Math.hypot(p.x - this.stick.startX, p.y - this.stick.startY) <= TAP_MOVE &&

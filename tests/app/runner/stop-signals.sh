@@ -13,12 +13,13 @@ fail() { echo "stop-signals: $*" >&2; exit 1; }
 # Files that run for minutes unless stopped.
 for i in 1 2 3; do printf 'start\nwait 100000\nwait 100000\n' >"$work/long-$i.scn"; done
 
-# Waits (bounded) until what the run makes is there: its folders and, under -j, its workers.
+# Waits (bounded) until what the run makes is there: its workers, and in the run's folder the
+# profile folder of each file under way.
 ready() {
   local pid=$1 folders=$2 workers=$3 tries
   for tries in $(seq 1 600); do
     kill -0 "$pid" 2>/dev/null || return 1
-    [ "$(find "$TMPDIR" -maxdepth 1 -name 'campaign-run-*' | wc -l)" -ge "$folders" ] &&
+    [ "$(find "$TMPDIR" -mindepth 2 -maxdepth 2 -name 'campaign-run-*' | wc -l)" -ge "$folders" ] &&
       [ "$(pgrep -P "$pid" | wc -l)" -ge "$workers" ] && return 0
     sleep 0.05
   done
@@ -34,8 +35,8 @@ for jobs in 1 2; do
     # Job control off: a background job of a script ignores SIGINT unless its handler is set.
     "$campaign" run -j "$jobs" --junit "$case/report.xml" "$work"/long-*.scn >"$case/out" 2>"$case/err" &
     pid=$!
-    # Serial: the file's profile folder; -j 2: the run's folder and each worker's profile folder.
-    if [ "$jobs" = 1 ]; then want_folders=1 want_workers=0; else want_folders=3 want_workers=2; fi
+    # A worker for each job, each running a file on its profile.
+    want_folders=$jobs want_workers=$jobs
     ready "$pid" "$want_folders" "$want_workers" || fail "-j $jobs: the run never got under way: $(cat "$case/err")"
     workers=$(pgrep -P "$pid" | tr '\n' ' ')
     kill -s "$signal" "$pid"

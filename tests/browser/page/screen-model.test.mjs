@@ -3,7 +3,7 @@
 import test from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  treeOf, labelOf, pictureNameOf, captionOf, titleLineOf, findByRole, structureOf,
+  treeOf, labelOf, pictureNameOf, captionOf, titleLineOf, findByRole, structureOf, switchOn, tracksOf,
 } from '../../../browser/page/screen-model.js';
 import { titleOf } from '../../../browser/page/i18n.js';
 
@@ -35,10 +35,10 @@ test("a button reads its own texts and its plain children's, not its pictures' o
   assert.equal(labelOf(bare), 'Cash Shop Button');
 });
 
-test('a picture goes by its text without brackets, stars by whether they are earned; weapons keep a caption', () => {
+test('a picture goes by its text without brackets, a star as one earned; weapons keep a caption', () => {
   const cases = [
     // picture, text, name, caption
-    ['star', '*', '☆', ''],
+    ['star', '*', '★', ''],
     ['star_filled', '*', '★', ''],
     ['commando', '[Commando in combat gear]', 'Commando in combat gear', ''],
     ['MP5', '[MP5]', 'MP5', 'MP5'],
@@ -86,4 +86,35 @@ test('the screen is drawn again when what it is made of changes, not when a text
   ];
   for (const lines of changed) assert.notEqual(structureOf(screen(lines)), base);
   assert.notEqual(structureOf({ scene: 'Game', lines: [] }), structureOf({ scene: 'MainMenu', lines: [] }));
+});
+
+test('a switch reads its own text and is off while a line under it shows', () => {
+  const sw = (...under) => treeOf([line(1, 'SoundButton', { text: 'Sound', role: 'switch', presses: ['press M._SoundButton'] }), ...under])[0];
+  const off = sw(line(2, 'SoundOFFButton'), line(3, 'SoundOffLabel', { text: 'Sound: OFF' }));
+  assert.equal(labelOf(off), 'Sound');
+  assert.equal(switchOn(off), false);
+  assert.equal(switchOn(sw()), true);
+});
+
+test("each bar takes the plain text just before it as its label; pictures of a kind share a row", () => {
+  const [panel] = treeOf([
+    line(1, 'Upgrade'),
+    line(2, 'WeaponNameText', { text: 'MP5' }),
+    line(2, 'DamageBarLabel', { text: 'Damage' }),
+    line(2, 'DamageFillBar', { picture: 'fill_bar', role: 'bar' }),
+    line(3, 'Text', { text: '2/5' }),
+    line(2, 'BurstBarLabel', { text: 'Burst' }),
+    line(2, 'BurstFillBar', { picture: 'fill_bar', role: 'bar' }),
+    line(2, 'RangeFillBar', { picture: 'fill_bar', role: 'bar' }),
+    line(2, 'Buy', { text: 'Upgrade', presses: ['press W._Buy'] }),
+    line(2, 'HealthBar', { picture: 'health-bar', role: 'bar' }),
+    line(2, 'Star1', { picture: 'star', role: 'picture', text: '*' }),
+    line(2, 'Star2', { picture: 'star', role: 'picture', text: '*' }),
+    line(2, 'Star3', { picture: 'star', role: 'picture', text: '*' }),
+    line(2, 'Lock', { picture: 'lock', role: 'picture' }),
+  ]);
+  const laid = tracksOf(panel.children).map((c) => (c.track ? c.label.name + '+' + c.bar.name : c.row ? 'row' : c.name));
+  assert.deepEqual(tracksOf(panel.children).find((c) => c.row).row.map((n) => n.name), ['Star1', 'Star2', 'Star3']);
+  assert.deepEqual(laid, ['WeaponNameText', 'DamageBarLabel+DamageFillBar', 'BurstBarLabel+BurstFillBar', 'RangeFillBar', 'Buy', 'HealthBar',
+    'row', 'Lock']);
 });

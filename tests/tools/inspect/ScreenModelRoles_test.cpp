@@ -100,8 +100,9 @@ TEST(ScreenModelRoles, MarksOverrideWhatTheObjectIs) {
 
 TEST(ScreenModelRoles, EveryRoleHasADistinctName) {
     using platform::ScreenRole;
-    const ScreenRole roles[] = {ScreenRole::Button, ScreenRole::Action, ScreenRole::Title,  ScreenRole::Bar,
-                                ScreenRole::Wheel,  ScreenRole::Picture, ScreenRole::Currency};
+    const ScreenRole roles[] = {ScreenRole::Button, ScreenRole::Action,  ScreenRole::Switch,  ScreenRole::Title,
+                                ScreenRole::Bar,    ScreenRole::Wheel,   ScreenRole::Picture, ScreenRole::Currency,
+                                ScreenRole::Overlay};
     std::set<std::string_view> names;
     for (ScreenRole r : roles) {
         EXPECT_FALSE(platform::screenRoleName(r).empty());

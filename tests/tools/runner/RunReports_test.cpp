@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/common/ChildProcess.h"
+
 #include <fstream>
 #include <map>
 #include <memory>
@@ -209,6 +211,7 @@ TEST_F(RunReports, AFilterRunsTheFilesWhosePathHoldsItAndOneMatchingNothingIsAnE
     options.files = {file("keep-a.scn", "profile set A 1\nexpect profile A 1\n"),
                      file("drop-b.scn", "expect profile A 1\n")};
     options.filters = {"keep"};
+    app::ChildProcess::setProgram(CAMPAIGN_PROGRAM);  // the files run in the program's worker
     EXPECT_EQ(app::runScenarios(options, out_), 0);
     EXPECT_EQ(out_.str(), "PASS " + options.files[0] + "\n1 passed, 0 failed\n");
     options.filters = {"nothing-like-it"};
