@@ -8,7 +8,7 @@ include(CMakePackageConfigHelpers)
 # framework, the game, its scene builders and the screen model (tools/inspect). The other tools'
 # libraries (the JSON reader, the scenario language and runner, the tuning, the prompt, the
 # simulated player and the explorer) are the program's: built into it, not shipped.
-set(CAMPAIGN_EXPORTED_LAYERS platform sqlite_store headless fps game scenes inspect)
+set(CAMPAIGN_EXPORTED_LAYERS platform sqlite_store headless fps game scenes inspect capi)
 set(CAMPAIGN_EXPORTED_LIBRARIES)
 foreach(layer IN LISTS CAMPAIGN_EXPORTED_LAYERS)
   list(APPEND CAMPAIGN_EXPORTED_LIBRARIES campaign_${layer})
@@ -41,6 +41,10 @@ foreach(header IN LISTS CAMPAIGN_HEADERS)
                      VERBATIM)
   list(APPEND public_headers ${staged})
   get_filename_component(folder ${header} DIRECTORY)
+  # The C interface is the package's own header: <campaign/campaign.h>.
+  if(folder STREQUAL "capi")
+    set(folder "")
+  endif()
   install(FILES ${staged} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/campaign/${folder} COMPONENT development)
 endforeach()
 add_custom_target(campaign_public_headers ALL DEPENDS ${public_headers})
@@ -150,7 +154,7 @@ endforeach()
 # The README beside the docs/ folder it links to, so its links hold where it is installed.
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
 install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT program)
-install(DIRECTORY examples/consumer examples/smallest DESTINATION ${CAMPAIGN_DEV_DOCDIR}/examples COMPONENT development)
+install(DIRECTORY examples/consumer examples/smallest examples/python DESTINATION ${CAMPAIGN_DEV_DOCDIR}/examples COMPONENT development)
 
 # The .debs: `cpack -G DEB` in the build folder writes campaign_<version>_<arch>.deb (the
 # program), libcampaign1_<version>_<arch>.deb (the shared library), libcampaign-dev_<version>_<arch>.deb

@@ -74,6 +74,9 @@ campaign_layer(prompt TITLE "the prompt" WHERE "tools/prompt/"
   PATHS "^tools/prompt/" DEPENDS script scenes NATIVE_ONLY)
 campaign_layer(explore TITLE "the explorer" WHERE "tools/explore/"
   PATHS "^tools/explore/" DEPENDS script scenes NATIVE_ONLY)
+# The C interface: one engine per handle on the default services, for bindings outside C++.
+campaign_layer(capi TITLE "the C interface" WHERE "capi/"
+  PATHS "^capi/" DEPENDS scenes inspect headless NATIVE_ONLY)
 campaign_layer(app TITLE "the program" WHERE "app/"
   PATHS "^app/" DEPENDS autoplay explore prompt runner tuning sqlite_store NATIVE_ONLY)
 # The page: the game on the browser's binding, drawn from the prompt's screen model.
@@ -89,7 +92,7 @@ campaign_layer(tests TITLE "the game's tests" WHERE "tests/"
 set(CAMPAIGN_GAME_FOUNDATIONS profile locale_audio)
 
 # The folders whose files belong to the layers above (tests/ holds more than its checked files).
-set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury mission scenes tools app browser tests)
+set(CAMPAIGN_LAYERED_FOLDERS platform profile locale_audio ads frontend armoury mission scenes tools capi app browser tests)
 
 # Whether a layer is built on this platform (EMSCRIPTEN: the web preset).
 function(campaign_layer_built name out)

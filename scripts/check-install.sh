@@ -43,6 +43,7 @@ expected=(
   include/campaign/scenes/Scenes.h
   include/campaign/tools/inspect/ScreenModel.h
   include/campaign/platform/Version.h
+  include/campaign/campaign.h
   share/doc/campaign/README.md
   share/doc/campaign/docs/architecture.md
   share/doc/campaign/copyright
@@ -61,7 +62,7 @@ expected=(
   share/doc/libcampaign1/copyright
   share/doc/libcampaign1/changelog.gz
 )
-for layer in platform sqlite_store headless fps game scenes inspect; do
+for layer in platform sqlite_store headless fps game scenes inspect capi; do
   expected+=("$libdir/libcampaign_$layer.a")
 done
 
