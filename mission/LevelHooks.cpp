@@ -39,10 +39,17 @@ bool LevelHooks::quickThrowAllowed(const fps::Inventory& inventory) {
     return armoury::LoadoutHooks::quickThrowAllowed(inventory);
 }
 
-std::optional<platform::NoChangeReason> LevelHooks::whyNoGrenade(const fps::Player& player) {
-    if (!player.controlsWork()) return platform::NoChangeReason{"the player is dead", "玩家已阵亡", "", ""};
-    return platform::NoChangeReason{"no grenades left (GRENADE 0)", "手雷已用完(GRENADE 0)",
-                                    "buy grenades in the briefing before a mission", "在任务简报中购买手雷"};
+std::optional<platform::NoChangeReason> LevelHooks::whyControlDoesNothing(fps::ControlRefusal why) {
+    switch (why) {
+        case fps::ControlRefusal::PlayerDead: return platform::NoChangeReason{"the player is dead", "玩家已阵亡", "", ""};
+        case fps::ControlRefusal::NoGrenades:
+            return platform::NoChangeReason{"no grenades left (GRENADE 0)", "手雷已用完(GRENADE 0)",
+                                            "buy grenades in the briefing before a mission", "在任务简报中购买手雷"};
+        case fps::ControlRefusal::NoAmmunition:
+            return platform::NoChangeReason{"no ammunition left in this weapon", "这把武器没有弹药了", "switch weapons",
+                                            "切换武器"};
+    }
+    return std::nullopt;
 }
 
 void LevelHooks::enemyKilled(fps::Enemy&) {

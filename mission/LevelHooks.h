@@ -22,7 +22,7 @@ public:
     void autoFire(fps::Weapon& inHand, const fps::Inventory& inventory) override;
     void shotCounted(fps::Weapon& weapon) override;
     bool quickThrowAllowed(const fps::Inventory& inventory) override;
-    std::optional<platform::NoChangeReason> whyNoGrenade(const fps::Player& player) override;
+    std::optional<platform::NoChangeReason> whyControlDoesNothing(fps::ControlRefusal why) override;
     void enemyKilled(fps::Enemy& enemy) override;
     bool bulletTime() override;
     void countHeadShot() override;

@@ -13,6 +13,9 @@ class Inventory;
 class Player;
 class Weapon;
 
+// Why a control of the player's would do nothing now, by the framework's own rules.
+enum class ControlRefusal { PlayerDead, NoGrenades, NoAmmunition };
+
 // The points where a game adds its own rules to the framework's. The framework calls each one
 // synchronously, at a fixed point of its own behaviour, on the hooks a game installed for the
 // run; each default is what the framework does on its own, so it also plays with none installed.
@@ -32,9 +35,9 @@ public:
     virtual void shotCounted(Weapon&) {}
     // Asked only once the framework's own conditions for a quick throw hold.
     virtual bool quickThrowAllowed(const Inventory&) { return true; }
-    // Why the grenade button would throw nothing now, in the game's words: asked only when the
-    // framework's own rule refuses the throw (the player is dead, or the grenade's ammo is 0).
-    virtual std::optional<platform::NoChangeReason> whyNoGrenade(const Player&) { return std::nullopt; }
+    // The game's words for a fire or grenade button that would do nothing now: asked only when the
+    // framework's own rule refuses the press; nothing gives no reason.
+    virtual std::optional<platform::NoChangeReason> whyControlDoesNothing(ControlRefusal) { return std::nullopt; }
     // An enemy died, before any of the framework's own death effects.
     virtual void enemyKilled(Enemy&) {}
     // A head shot is being counted: true makes its slow motion certain from now on.

@@ -232,9 +232,18 @@ void Player::onGrenadeButton() {
 }
 
 std::optional<platform::NoChangeReason> Player::whyGrenadeButtonDoesNothing() const {
+    if (!controlsWork()) return hooks().whyControlDoesNothing(ControlRefusal::PlayerDead);
     const Weapon* grenade = inventory ? static_cast<const Weapon*>(inventory->grenade) : nullptr;
-    if (controlsWork() && (!grenade || grenade->ammo >= 1)) return std::nullopt;
-    return hooks().whyNoGrenade(*this);
+    if (grenade && grenade->ammo < 1) return hooks().whyControlDoesNothing(ControlRefusal::NoGrenades);
+    return std::nullopt;
+}
+
+// A reload or the wait between two shots passes by itself: only what lasts is a reason.
+std::optional<platform::NoChangeReason> Player::whyFireButtonDoesNothing() const {
+    if (!controlsWork()) return hooks().whyControlDoesNothing(ControlRefusal::PlayerDead);
+    const Weapon* w = inventory ? inventory->inHand() : nullptr;
+    if (w && w->whyNoShot() == Weapon::NoShot::Empty) return hooks().whyControlDoesNothing(ControlRefusal::NoAmmunition);
+    return std::nullopt;
 }
 
 void Player::bindMembers(platform::Binder<Player>& b) {
@@ -260,6 +269,7 @@ void Player::bindMembers(platform::Binder<Player>& b) {
     b.fieldAt("deathSound", [](Player& self) -> auto& { return self.deathSound.name; });
     b.method("ApplyDamage", &Player::applyDamage);
     b.method("_FireButton", &Player::onFireButton);
+    b.whyNothing("_FireButton", &Player::whyFireButtonDoesNothing);
     b.method("_ZoomButton", &Player::onZoomButton);
     b.method("_SwitchWeaponButton", &Player::onSwitchWeaponButton);
     b.method("_GrenadeButton", &Player::onGrenadeButton);

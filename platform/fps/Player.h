@@ -107,6 +107,7 @@ public:
     void onSwitchWeaponButton();
     void onGrenadeButton();
     std::optional<platform::NoChangeReason> whyGrenadeButtonDoesNothing() const;
+    std::optional<platform::NoChangeReason> whyFireButtonDoesNothing() const;
 
 private:
     void die();

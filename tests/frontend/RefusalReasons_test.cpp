@@ -8,7 +8,9 @@
 #include "frontend/MissionSelectionManager.h"
 #include "mission/GameManager.h"
 #include "platform/ClassBinding.h"
+#include "platform/fps/Inventory.h"
 #include "platform/fps/Player.h"
+#include "platform/fps/Weapon.h"
 #include "tests/frontend/MainMenuTestSupport.h"
 #include "tests/mission/GameRun.h"
 
@@ -78,7 +80,7 @@ TEST(RefusalReasons, PurchasesWhoseGoodsWouldPassTheLimitSayWhy) {
     EXPECT_EQ(store.getInt("HEALTHKIT"), kMost);
 }
 
-TEST(RefusalReasons, TheLevelsHealthKitAndGrenadeButtonsSayWhyWithNoneLeftOrADeadPlayer) {
+TEST(RefusalReasons, TheLevelsHealthKitGrenadeAndFireButtonsSayWhyWithNoneLeftOrADeadPlayer) {
     testing_support::GameRun r;
     r.store().setInt("HEALTHKIT", 0);
     r.store().setInt("GRENADE", 0);
@@ -93,12 +95,23 @@ TEST(RefusalReasons, TheLevelsHealthKitAndGrenadeButtonsSayWhyWithNoneLeftOrADea
     // With one of each nothing is refused.
     r.store().setInt("HEALTHKIT", 1);
     r.store().setInt("GRENADE", 1);
+    r.store().setInt("PRIMARYWEAPON", 1);
+    r.store().setInt("MP5BULLETSLEVEL", 1);
     r.play(1);
     EXPECT_EQ(english(r.manager(), "_HealthKitButton"), std::nullopt);
     EXPECT_EQ(english(r.player(), "_GrenadeButton"), std::nullopt);
-    // Dead, the grenade button throws nothing and says why.
+    // The fire button: nothing while a weapon has rounds or ammo left (a reload passes by itself),
+    // the reason once it has neither.
+    EXPECT_EQ(english(r.player(), "_FireButton"), std::nullopt);
+    fps::Weapon* w = r.player().inventory->inHand();
+    ASSERT_NE(w, nullptr);
+    w->ammo = 0;
+    w->roundsInMagazine = 0;
+    EXPECT_EQ(english(r.player(), "_FireButton"), "no ammunition left in this weapon");
+    // Dead, neither button does anything, and both say why.
     fps::hurtPlayer(r.e, 200);
     EXPECT_EQ(english(r.player(), "_GrenadeButton"), "the player is dead");
+    EXPECT_EQ(english(r.player(), "_FireButton"), "the player is dead");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ public:
         : source_(source), limits_(limits), onValue_(onValue), document_(document) {}
 
     const std::string& error() const { return error_; }
+    bool notJson() const { return notJson_; }
 
     bool null() override { return scalar(Value(nullptr)); }
     bool boolean(bool v) override { return scalar(Value(v)); }
@@ -60,6 +61,7 @@ public:
             message.replace(at, echoed.size(), "; last read: '" + echoText(lastToken, limits_.echoBytes) + "'");
         else
             message = echoText(message, 4 * limits_.echoBytes);
+        notJson_ = true;
         return fail("not JSON: " + message);
     }
 
@@ -169,29 +171,37 @@ private:
     std::vector<Frame> frames_;
     std::string path_;
     std::string error_;
+    bool notJson_ = false;
 };
 
-std::string run(std::string_view text, const std::string& source, const Limits& limits, const OnValue* onValue, Value* document) {
+struct Outcome {
+    std::string error;
+    bool notJson = false;
+};
+
+Outcome run(std::string_view text, const std::string& source, const Limits& limits, const OnValue* onValue, Value* document) {
     if (text.size() > limits.maxBytes) {
-        return (source.empty() ? "" : source + ": ") + "larger than " + std::to_string(limits.maxBytes) +
-               " bytes, more than it may be";
+        return {(source.empty() ? "" : source + ": ") + "larger than " + std::to_string(limits.maxBytes) +
+                " bytes, more than it may be"};
     }
     Handler handler(source, limits, onValue, document);
     const bool ok = Value::sax_parse(text.begin(), text.end(), &handler, nlohmann::detail::input_format_t::json, true);
-    if (!ok && handler.error().empty()) return (source.empty() ? "" : source + ": ") + "not JSON";
-    return handler.error();
+    if (!ok && handler.error().empty()) return {(source.empty() ? "" : source + ": ") + "not JSON", true};
+    return {handler.error(), handler.notJson()};
 }
 
 }  // namespace
 
 std::string visit(std::string_view text, const std::string& source, const OnValue& onValue, const Limits& limits) {
-    return run(text, source, limits, &onValue, nullptr);
+    return run(text, source, limits, &onValue, nullptr).error;
 }
 
 Document parse(std::string_view text, const std::string& source, const Limits& limits) {
     Document d;
     Value value;
-    d.error = run(text, source, limits, nullptr, &value);
+    const Outcome outcome = run(text, source, limits, nullptr, &value);
+    d.error = outcome.error;
+    d.notJson = outcome.notJson;
     if (d.error.empty()) d.value = std::move(value);
     return d;
 }

@@ -35,6 +35,8 @@ std::string visit(std::string_view text, const std::string& source, const OnValu
 struct Document {
     std::optional<Value> value;
     std::string error;
+    // The text is not JSON at all (its form is wrong), rather than JSON refused by a rule.
+    bool notJson = false;
 };
 Document parse(std::string_view text, const std::string& source, const Limits& limits = {});
 

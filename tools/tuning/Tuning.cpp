@@ -288,7 +288,8 @@ TuningRead readTuningFile(const std::filesystem::path& path, const Tuning& base)
 
 std::string setTuningKey(Tuning& tuning, const std::string& path, const std::string& jsonValue) {
     json::Document parsed = json::parse(jsonValue, "");
-    // A bare word, such as 300 cash, is a text.
+    // A bare word, such as 300 cash, is a text; JSON refused by a rule (1e400) is an error.
+    if (!parsed.value && !parsed.notJson) return path + ": " + parsed.error;
     const Json value = parsed.value ? std::move(*parsed.value) : Json(jsonValue);
     Tuning t = tuning;
     for (const Leaf& leaf : leavesOf(t)) {

@@ -61,4 +61,32 @@ TEST(HostileTuning, EachIsRefusedWithTheFileAndTheKeyInOneShortLine) {
     EXPECT_EQ(zero.error, "the tuning file /dev/zero: larger than 1048576 bytes, more than it may be");
 }
 
+// A value given on the command line (a sweep's): JSON, or a bare word taken as a text; JSON that
+// a rule refuses is an error of its own, not a text.
+TEST(HostileTuning, ASweptValueBeyondTheLimitsIsRefusedAsSuch) {
+    const struct {
+        const char* key;
+        std::string value;
+        const char* error;
+    } cases[] = {
+        {"missions.3.cash_reward", "1e400", "missions.3.cash_reward: the number 1e400 is beyond what a number may be"},
+        {"missions.3.cash_reward", repeated("[", 100000) + repeated("]", 100000), "missions.3.cash_reward: [0][0]"},
+        {"missions.3.cash_reward", "{\"a\": 1, \"a\": 2}", "missions.3.cash_reward: a: given twice"},
+        {"missions.3.cash_reward", "300 cash", "missions.3.cash_reward: expected a whole number, not \"300 cash\""},
+        {"economy.daily.day_1", "500 cash", ""},
+        {"missions.3.cash_reward", "250", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.substr(0, 40));
+        tuning::Tuning t = tuning::Tuning::defaults();
+        const std::string error = tuning::setTuningKey(t, c.key, c.value);
+        if (*c.error == '\0') {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error.substr(0, 400);
+            EXPECT_LE(error.size(), 400u);
+        }
+    }
+}
+
 }  // namespace
