@@ -9,6 +9,7 @@
 #include "mission/GameManager.h"
 #include "platform/Physics.h"
 #include "browser/PressRefusal.h"
+#include "browser/WorldSnapshot.h"
 #include "platform/fps/BodyPart.h"
 #include "platform/fps/Enemy.h"
 #include "platform/fps/EnemyAttack.h"
@@ -121,7 +122,7 @@ std::string Page::levelJson() {
         enemies.push_back({{"id", reinterpret_cast<std::uintptr_t>(enemy)}, {"x", at.x}, {"y", at.y}, {"z", at.z},
                            {"facing", std::atan2(facing.x, facing.z)},
                            {"hp", enemy->hitPoints}, {"max", enemy->maxHitPoints}, {"dead", enemy->isDead()},
-                           {"shots", enemy->shotsAtPlayer},
+                           {"shots", enemy->shotsAtPlayer}, {"sees", enemy->seesPlayer},
                            {"head", partJson(enemy->part(true))}, {"body", partJson(enemy->part(false))}});
     }
     nlohmann::json level = {{"inLevel", e.activeSceneName() == scenes::kGameScene},
@@ -140,6 +141,9 @@ std::string Page::levelJson() {
             level["player"]["inHand"] = {{"name", w->weaponName()}, {"fireInterval", w->fireInterval}, {"range", w->range},
                                          {"rounds", w->roundsInMagazine}, {"ammo", w->ammo}, {"reloads", w->reloads},
                                          {"reloading", w->isReloading}};
+        if (const fps::Weapon* g = p->inventory ? p->inventory->grenade.get() : nullptr)
+            level["grenade"] = {{"thrown", g->shotsFired}, {"burst", xyz(g->lastBurst)}, {"radius", g->blastRadius},
+                                 {"range", g->range}};
         if (platform::Camera* eye = p->aimCamera()) {
             level["camera"] = {{"at", xyz(eye->gameObject().position)},
                                {"forward", xyz(eye->gameObject().forward)},
@@ -147,12 +151,21 @@ std::string Page::levelJson() {
         }
     }
     for (fps::Skybox* sky : e.findObjectsOfType<fps::Skybox>(false)) level["sky"] = sky->material;
+    std::int32_t environment = -1;
     for (mission::GameManager* m : e.findObjectsOfType<mission::GameManager>(false)) {
         if (m->totalTime > 0) level["clock"] = {{"total", m->totalTime}, {"remaining", m->remainingTime}};
         // The mission's end as the game decided it, for the page's win and loss sounds.
         if (m->isLevelComplete || m->isLevelFail) level["outcome"] = m->isLevelComplete ? "won" : "lost";
+        for (std::size_t i = 0; i < m->environments.size(); ++i)
+            if (m->environments[i] && m->environments[i]->activeSelf()) environment = static_cast<std::int32_t>(i);
     }
-    return dump(level);
+    std::string text = dump(level);
+    // The environment switched on, as the game lays it out; its text is written once and kept.
+    if (const std::string& world = worldJson(environment); !world.empty()) {
+        text.pop_back();
+        text += ",\"world\":" + world + "}";
+    }
+    return text;
 }
 
 std::string Page::soundsJson() {

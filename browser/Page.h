@@ -29,11 +29,12 @@ public:
     std::string press(const std::string& path);
 
     // {"inLevel", "timeScale", "frame", "sky", "enemies": [{"id", "x", "y", "z", "facing", "hp", "max",
-    // "dead", "shots", "head": [x, y, z, radius], "body": [...]}], "player": {"x", "y", "z", "hp",
+    // "dead", "shots", "sees", "head": [x, y, z, radius], "body": [...]}], "player": {"x", "y", "z", "hp",
     // "max", "zoomed", "dead", "yaw", "pitch", "weapon", "scoped", "inHand": {"name", "fireInterval", "range",
     // "rounds", "ammo", "reloads", "reloading"}}, "camera": {"at", "forward", "fov"}, "clock": {"total", "remaining"},
-    // "outcome": "won" or "lost" once the mission ended}: what
-    // the view draws, where the engine has it.
+    // "outcome": "won" or "lost" once the mission ended, "grenade": {"thrown", "burst": [x, y, z], "radius",
+    // "range"}, "world": the environment switched on (WorldSnapshot.h)}: what the view draws, where the
+    // engine has it.
     std::string levelJson();
     // {"sounds": [{"clip", "volume", "heard"}], "music", "soundOn"}: the sounds the game played
     // since the last call (heard: not muted), the looping clip that plays now ("" for none) and

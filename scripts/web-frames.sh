@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The page's frame gaps as a phone runs it: mission 30's level in first person at 390x844, 600
-# animation frames, as it runs here and with the CPU slowed 4x (the DevTools protocol's
-# throttling), in Debian's Chromium against the web preset's site served by scripts/site-server.js.
+# The page's frame gaps as a phone runs it: mission 30's level in first person at 390x844, its world
+# drawn, 600 animation frames while the player turns a full circle and fires every sixth frame, as
+# it runs here and with the CPU slowed 4x (the DevTools protocol's throttling), in Debian's Chromium
+# against the web preset's site served by scripts/site-server.js.
 # Prints the gaps' median, p95 and worst and the main thread's work per frame; fails when p95
 # passes 20 ms as it runs or 33 ms slowed.
 #   ./scripts/web-frames.sh [PORT]     (default 8034; builds the web preset first)

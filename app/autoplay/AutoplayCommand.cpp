@@ -110,7 +110,8 @@ std::string outputProblem(const AutoplayOptions& options) {
         if (const std::string problem = reportFolderProblem(*options.reportFolder); !problem.empty())
             return "cannot write the report in " + inspect::quoted(options.reportFolder->string()) + ": " + problem;
     }
-    if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::trunc))
+    // Tried without emptying it: an earlier recording stays until a new one replaces it whole.
+    if (options.recordPath && !std::ofstream(*options.recordPath, std::ios::binary | std::ios::app))
         return "cannot write the recording to " + inspect::quoted(options.recordPath->string());
     return {};
 }
@@ -210,9 +211,26 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         runs.push_back(*played[i].result);
         runsByTask.emplace_back(taskNumbers[i], *played[i].result);
     }
-    if (options.recordPath && !played.empty() && !writeInPlace(*options.recordPath, played.front().recording))
-        status = fail(err, "cannot write the recording to " + inspect::quoted(options.recordPath->string()));
-    if (options.reportFolder) {
+    // A recording only of a run that played (an error may end one before any move), into a file
+    // whole beside and renamed, so that a failure leaves the earlier one as it was; a device
+    // (/dev/stdout) is written as it stands.
+    if (options.recordPath && !played.empty() && !played.front().recording.empty()) {
+        const fs::path& to = *options.recordPath;
+        std::string why;
+        std::error_code ec;
+        const bool written = fs::exists(to, ec) && !fs::is_regular_file(to, ec) ? writeInPlace(to, played.front().recording)
+                                                                                 : writeReplaced(to, played.front().recording, why);
+        if (!written) status = fail(err, "cannot write the recording to " + inspect::quoted(to.string()) + (why.empty() ? "" : ": " + why));
+    }
+    // Runs that all ended in an error say nothing worth a report: the one there is kept.
+    const bool allErrors = !runs.empty() && std::all_of(runs.begin(), runs.end(), [](const RunResult& r) {
+        return r.end() == RunResult::End::Error;
+    });
+    std::error_code ec;
+    if (options.reportFolder && allErrors && fs::exists(*options.reportFolder / "report.html", ec)) {
+        err << "campaign: every run ended in an error: the report in " << inspect::quoted(options.reportFolder->string())
+            << " is left as it was\n";
+    } else if (options.reportFolder) {
         // The strategies chart compares them all: those not asked for play once, on the first seed.
         std::vector<RunResult> compared = runs, others;
         if (options.shard == 1)

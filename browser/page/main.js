@@ -2,7 +2,8 @@
 // (WebAssembly, campaign.js), then draws the screen model (screen.js) and, in a mission, the
 // level in first person under the HUD (level/level.js, loaded with three.js when the first
 // level starts). The game reaches the page through window.campaignPage, which also holds the
-// hooks the tests read: enemiesOnCanvas(), level(), screen(), soundsStarted(), gameSounds(). The
+// hooks the tests read: enemiesOnCanvas(), level(), screen(), soundsStarted(), gameSounds(), world(),
+// viewPixels(), look(). The
 // profile's storage (profile/profile.js) holds the profile before the game starts on it.
 import './profile/profile.js';
 import { translatePage } from './i18n.js';
@@ -57,6 +58,10 @@ window.campaignPage = {
   // The sounds the page started and those the game played and heard, by clip.
   soundsStarted: () => ({ total: sound.started, byClip: { ...sound.startedByClip }, running: !!sound.ctx }),
   gameSounds: () => ({ ...gameSounds }),
+  // The world the view draws and its own pixels (level/level.js), and a turn of the view.
+  world: () => (levelView ? levelView.world() : null),
+  viewPixels: (step) => (levelView ? levelView.viewPixels(step) : null),
+  look: (yaw, pitch) => (game ? game.look(yaw, pitch) : 0),
   screen: () => screen,
   level: () => level,
 };

@@ -4,6 +4,8 @@
 // while the Sound switch is on, and the looping clip the game plays (the menu music, which the
 // Music switch mutes). The context starts at the first user gesture, as browsers require.
 
+import { playGrenadeClip } from './level/world/grenadeSound.js';
+
 // The shot of each weapon number: [noise length s, low-pass Hz, gain, thump Hz].
 const SHOTS = {
   1: [0.12, 3200, 0.55, 120], 2: [0.14, 2600, 0.6, 110], 3: [0.16, 2200, 0.7, 95], 4: [0.15, 2400, 0.65, 100],
@@ -114,6 +116,7 @@ export class LevelSound {
         [523, 659, 784].forEach((f, i) => this.tone('triangle', f, f, 0.12, 0.2 * v, i * 0.08));
         break;
       case 'player-death': this.tone('sawtooth', 300, 60, 0.9, 0.3 * v); break;
+      case 'grenade-throw': case 'grenade-blast': playGrenadeClip(this, clip, v); break;
       // The page's own clips for the game's events: a hit on a body, being hurt, a press on an
       // empty weapon, the mission won or lost.
       case 'hit-body': this.burst(0.05, 1800, 0.35 * v); this.tone('sine', 220, 140, 0.07, 0.25 * v); break;

@@ -55,7 +55,7 @@ bool Weapon::fire() {
         hooks().shotCounted(*this);
         nextShotTime_ = engine().time() + fireInterval;
         ++shotsFired;
-        playOnVoice(fireSound);
+        playOnVoice(throwSound);
         explode();
         return true;
     }
@@ -88,7 +88,9 @@ void Weapon::explode() {
     if (!aim) return;
     const platform::GameObject& eye = aim->gameObject();
     auto hit = engine().physics().raycast(eye.position, eye.forward, range);
-    platform::Vec3 burst = hit ? hit->point : eye.position + eye.forward.normalized() * range;
+    const platform::Vec3 burst = hit ? hit->point : eye.position + eye.forward.normalized() * range;
+    lastBurst = burst;
+    playOnVoice(blastSound);
     for (Enemy* enemy : engine().findObjectsOfType<Enemy>(false)) {
         BodyPart* body = enemy->part(false);
         if (body && platform::distance(body->gameObject().position, burst) <= blastRadius)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Vec3.h"
 #include "platform/ui/Audio.h"
 
 namespace fps {
@@ -30,9 +31,14 @@ public:
     bool isReloading = false;
     std::int32_t shotsFired = 0;
     // Played on the player's voice (its mute decides whether they are heard): each shot that
-    // leaves, and each reload as it starts.
+    // leaves, and each reload as it starts; a thrown weapon plays its own throw and then its
+    // blast instead of the shot.
     platform::AudioClip fireSound{"weapon-fire"};
     platform::AudioClip reloadSound{"weapon-reload"};
+    platform::AudioClip throwSound{"grenade-throw"};
+    platform::AudioClip blastSound{"grenade-blast"};
+    // Where the last throw burst, for the bindings that draw it (shotsFired counts the throws).
+    platform::Vec3 lastBurst{};
 
     const std::string& weaponName() const { return gameObject().name(); }
     Inventory* inventory() const { return inventory_; }

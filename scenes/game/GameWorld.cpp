@@ -1,5 +1,6 @@
 #include "mission/GameManager.h"
 #include "mission/LevelArrangement.h"
+#include "mission/StartPlaces.h"
 #include "platform/fps/EnemySpawner.h"
 #include "platform/fps/Skybox.h"
 #include "profile/MissionCatalogue.h"
@@ -11,10 +12,6 @@ namespace scenes::game {
 namespace {
 constexpr int kEnvironments = 7;
 constexpr int kStartPoints = 30;
-constexpr float kStartPointSpacing = 200;
-// Each spawner's row stands ahead of its start point and off to the side, so that the view
-// at the start of a mission looks past the enemies.
-constexpr platform::Vec3 kSpawnerOffset{70, 0, 40};
 const char* const kSkyMaterials[] = {"Sky0-Clear", "Sky1-Desert", "Sky2-Dusk"};
 }  // namespace
 
@@ -32,13 +29,16 @@ void addWorld(platform::Engine& e, mission::GameManager& manager) {
     platform::GameObject& spawners = object(e, "EnemySpawners", nullptr);
     for (int i = 0; i < kStartPoints; ++i) {
         platform::GameObject& start = object(e, "PlayerSpawnPoint" + std::to_string(i), &starts);
-        start.position = {static_cast<float>(i) * kStartPointSpacing, 0, 0};
+        // Each start point lies in the environment of its mission, with its row of enemies ahead.
+        const mission::StartPlace place = *mission::startPlace(i);
+        start.position = {place.x, 0, place.z};
         manager.playerSpawnPoints.push_back(&start);
 
         platform::GameObject& spawner = object(e, "EnemySpawner" + std::to_string(i), &spawners, false);
-        spawner.position = start.position + kSpawnerOffset;
+        spawner.position = {place.spawnerX, 0, place.spawnerZ};
         spawner.forward = {0, 0, -1};
         auto& spawning = spawner.addComponent<fps::EnemySpawner>();
+        spawning.spacing = mission::kEnemyRowSpacing;
         if (auto mission = mission::LevelArrangement::missionAtSpawn(i))
             spawning.enemyCount = profile::MissionCatalogue::byNumber(*mission)->enemyTotal;
         manager.enemySpawners.push_back(&spawner);

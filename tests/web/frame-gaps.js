@@ -46,7 +46,8 @@ async function reachMissionThirty(page) {
 }
 
 // The gaps between animation frames, timed in the page, while the level runs (the damage prompt
-// that freezes it is tapped away as a player would).
+// that freezes it is tapped away as a player would) and the player turns all the way round,
+// firing every few frames, so that the whole world and the shots are drawn.
 async function gaps(page, count = frames) {
   return page.evaluate((wanted) => new Promise((done) => {
     const times = [];
@@ -57,6 +58,9 @@ async function gaps(page, count = frames) {
       if (level.inLevel && level.timeScale > 0) ++running;
       const goOn = document.querySelector('button.game-button[data-press="press GameManager.hideTIg"]');
       if (goOn && goOn.offsetParent) goOn.click();
+      window.campaignPage.look(360 / wanted, 0);
+      const fire = document.querySelector('button.game-button[data-press="press Player._FireButton"]');
+      if (times.length % 6 === 0 && fire && fire.offsetParent) fire.click();
       if (times.length <= wanted) requestAnimationFrame(step);
       else done({ gaps: times.slice(1).map((t, i) => t - times[i]), running });
     };

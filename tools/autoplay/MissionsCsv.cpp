@@ -1,5 +1,7 @@
 #include "tools/autoplay/MissionsCsv.h"
 
+#include "tools/autoplay/Confidence.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -176,7 +178,7 @@ std::string summaryCsv(const std::vector<RunResult>& runs) {
         {"energy_after", [](const MissionRow& m) { return double(m.energyAfter); }, 1},
         {"day", [](const MissionRow& m) { return double(m.day); }, 1},
     };
-    std::string out = "mission,runs,playing,completed,stopped_here";
+    std::string out = "mission,runs,playing,completed,stopped_here,completed_share,completed_low,completed_high";
     for (const Measure& m : measures) {
         const std::string name = m.name;
         out += "," + name + "_median," + name + "_min," + name + "_max";
@@ -203,6 +205,10 @@ std::string summaryCsv(const std::vector<RunResult>& runs) {
         if (rows.empty()) continue;
         out += std::to_string(mission) + "," + std::to_string(all) + "," + std::to_string(rows.size()) + "," +
                std::to_string(completed) + "," + std::to_string(stopped);
+        // The share of those that played it who completed it, with its 95 % (Wilson) interval.
+        const Interval share = wilson(completed, static_cast<std::int32_t>(rows.size()));
+        out += "," + fixed(static_cast<double>(completed) / static_cast<double>(rows.size()), 4) + "," +
+               fixed(share.low, 4) + "," + fixed(share.high, 4);
         for (const Measure& m : measures) {
             std::vector<double> values;
             for (const MissionRow* row : rows) values.push_back(m.of(*row));

@@ -22,7 +22,8 @@ public:
 
 // summary.csv: per tuning and mission, every run counted: all of the tuning's runs, those that
 // played the mission (completed it or stopped at it), those that completed it and those that
-// stopped there; over the rows of those that played it, the median, lowest and highest of
+// stopped there, and the share of those that played it who completed it with its 95 % Wilson
+// interval (completed_share, completed_low, completed_high); over the rows of those that played it, the median, lowest and highest of
 // attempts, stars, game seconds, head shots, hit points left, the currencies after and the day.
 std::string summaryCsv(const std::vector<RunResult>& runs);
 

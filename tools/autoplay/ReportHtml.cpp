@@ -5,6 +5,7 @@
 #include <ctime>
 #include <map>
 
+#include "tools/autoplay/Confidence.h"
 #include "tools/autoplay/MissionsCsv.h"
 #include "tools/autoplay/ReportStats.h"
 #include "tools/autoplay/SvgChart.h"
@@ -17,6 +18,18 @@ std::string spreadText(const Spread& s, int decimals) {
     std::string text = fixed(s.median, decimals);
     if (s.high > s.low) text += " <span class=\"s\">(" + fixed(s.low, decimals) + "–" + fixed(s.high, decimals) + ")</span>";
     return text;
+}
+
+// "(75 %, 95 % interval 53–89 %)": a share of the runs with its Wilson interval.
+std::string shareWithInterval(std::int32_t successes, std::int32_t trials) {
+    const Interval i = wilson(successes, trials);
+    return "<span class=\"s\">(" + fixed(100.0 * successes / std::max(trials, 1), 0) + " %, 95 % interval " +
+           fixed(100 * i.low, 0) + "–" + fixed(100 * i.high, 0) + " %)</span>";
+}
+
+std::string differenceText(const Difference& d, double scale, int decimals, const char* unit) {
+    return (d.value > 0 ? "+" : "") + fixed(scale * d.value, decimals) + unit + " (" + fixed(scale * d.interval.low, decimals) +
+           " to " + fixed(scale * d.interval.high, decimals) + unit + ")";
 }
 
 // The legends' words, the same on every chart.
@@ -77,7 +90,36 @@ std::string variantsHtml(const std::vector<const RunResult*>& runs, const Autopl
              bandText(o.minutes, 1) + "</td><td>" + bandText(o.attempts, 0) + "</td><td>" +
              (v ? fixed(p50 - firstMinutes, 1) : std::string("")) + "</td></tr>\n";
     }
-    h += "</table>\n<div class=\"charts\">" + funnel.svg() + "</div>\n";
+    h += "</table>\n";
+    // Each variant against the first, with how sure the difference is.
+    const VariantOutcome base = outcomeOf(runs, variants.front().tuning.hash());
+    h += "<h3>Against " + escapeHtml(variants.front().label) + "</h3>\n<table>\n<tr><th>tuning</th><th>finished</th>"
+         "<th>Δ finished (95 % interval)</th><th>beyond chance?</th><th>runs each to tell a Δ this size</th>"
+         "<th>Δ cash at end</th><th>Δ minutes</th><th>Δ days</th></tr>\n";
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+        const VariantOutcome o = outcomeOf(runs, variants[v].tuning.hash());
+        h += "<tr><td class=\"l\">" + escapeHtml(variants[v].label) + "</td><td>" + std::to_string(o.finished) + " of " +
+             std::to_string(o.count) + " " + shareWithInterval(o.finished, o.count) + "</td>";
+        if (v == 0) {
+            h += "<td colspan=\"6\" class=\"l\">the baseline</td></tr>\n";
+            continue;
+        }
+        const Difference rate = shareDifference(o.finished, o.count, base.finished, base.count);
+        const double pa = o.count ? static_cast<double>(o.finished) / o.count : 0;
+        const double pb = base.count ? static_cast<double>(base.finished) / base.count : 0;
+        const std::optional<std::int64_t> need = runsToTell(pa, pb);
+        const Difference cash = meanDifference(o.cash, base.cash), minutes = meanDifference(o.minutes, base.minutes);
+        const Difference days = meanDifference(o.days, base.days);
+        h += "<td>" + differenceText(rate, 100, 0, " points") + "</td><td class=\"l\">" +
+             (rate.beyondChance() ? "<b>yes</b>" : "no: within chance") + "</td><td>" +
+             (need ? std::to_string(*need) : std::string("–")) + "</td><td>" + differenceText(cash, 1, 0, "") +
+             (cash.beyondChance() ? " *" : "") + "</td><td>" + differenceText(minutes, 1, 1, "") +
+             (minutes.beyondChance() ? " *" : "") + "</td><td>" + differenceText(days, 1, 1, "") +
+             (days.beyondChance() ? " *" : "") + "</td></tr>\n";
+    }
+    h += "</table>\n<p class=\"s\">Differences of means with Welch's 95 % interval; * marks one beyond chance. "
+         "The finish rate's difference has Newcombe's interval; the runs to tell it assume 80 % power.</p>\n";
+    h += "<div class=\"charts\">" + funnel.svg() + "</div>\n";
     return h;
 }
 
@@ -177,7 +219,7 @@ std::string missionsHtml(const std::vector<const RunResult*>& runs, std::int32_t
 std::string sweepHtml(const std::vector<const RunResult*>& runs, const std::vector<Variant>& variants,
                       const std::string& key) {
     std::vector<std::string> values;
-    std::vector<double> finishRate;
+    std::vector<double> finishRate, finishLow, finishHigh;
     std::vector<std::pair<double, double>> stuckMedian;
     struct Measure {
         const char* title;
@@ -198,6 +240,9 @@ std::string sweepHtml(const std::vector<const RunResult*>& runs, const std::vect
         const std::vector<const std::vector<double>*> at = {&o.cash, &o.gold, &o.energy, &o.stars, &o.minutes};
         const double x = static_cast<double>(v + 1);
         finishRate.push_back(o.count ? 100.0 * o.finished / o.count : 0);
+        const Interval rate = wilson(o.finished, o.count);
+        finishLow.push_back(100 * rate.low);
+        finishHigh.push_back(100 * rate.high);
         if (!o.stuckAt.empty()) stuckMedian.emplace_back(x, percentile(o.stuckAt, 0.5));
         for (std::size_t i = 0; i < measures.size(); ++i) {
             measures[i].xs.push_back(x);
@@ -214,6 +259,7 @@ std::string sweepHtml(const std::vector<const RunResult*>& runs, const std::vect
         chart.setYHigh(100);
         chart.setCategories(values);
         chart.bars(finishRate, "#3c8d40", "share of the runs that finished");
+        chart.spread(finishLow, finishHigh, "95 % interval");
         h += chart.svg();
     }
     {
@@ -265,8 +311,18 @@ std::string reportHtml(const std::vector<RunResult>& all, const AutoplayOptions&
          (options.profilePath ? ", from a copy of a given profile" : ", from a new profile") + ".</p>\n";
     h += "<p><b>" + std::to_string(headline.finished) + " of " + std::to_string(runs.size()) + "</b> finished";
     if (headline.errors) h += ", <b>" + std::to_string(headline.errors) + (headline.errors == 1 ? " error" : " errors") + "</b>";
-    if (!days.empty()) h += "; days to finish " + spreadText(spreadOf(days), 0);
+    if (!runs.empty()) h += " " + shareWithInterval(headline.finished, static_cast<std::int32_t>(runs.size()));
+    if (!days.empty()) {
+        const Interval d = medianInterval(days);
+        h += "; days to finish " + spreadText(spreadOf(days), 0) + " <span class=\"s\">(median's 95 % interval " +
+             fixed(d.low, 0) + "–" + fixed(d.high, 0) + ")</span>";
+    }
     h += "; videos watched " + spreadText(spreadOf(headline.videos), 0) + ".</p>\n";
+    if (runs.size() > 1) {
+        const double share = static_cast<double>(headline.finished) / static_cast<double>(runs.size());
+        h += "<p class=\"s\">The interval is where the finish rate of many more runs would lie, 95 times in 100; "
+             "to know it within ±5 points would take about " + std::to_string(runsForWidth(share, 0.05)) + " runs.</p>\n";
+    }
     for (const RunResult* r : runs)
         if (r->end() == RunResult::End::Error)
             h += "<p>Run " + std::to_string(r->run) + " (seed " + std::to_string(r->seed) + ") stopped by an error at mission " +

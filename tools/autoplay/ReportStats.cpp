@@ -123,6 +123,7 @@ VariantOutcome outcomeOf(const std::vector<const RunResult*>& runs, const std::s
         out.stars.push_back(stars);
         out.minutes.push_back(minutes);
         out.attempts.push_back(attempts);
+        out.days.push_back(r->days);
     }
     return out;
 }

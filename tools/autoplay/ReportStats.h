@@ -68,6 +68,7 @@ struct VariantOutcome {
     std::int32_t count = 0, finished = 0;
     std::vector<double> stuckAt;  // the stuck runs' missions
     std::vector<double> cash, gold, energy, stars, minutes, attempts;  // at the end
+    std::vector<double> days;                                          // every run's
 };
 VariantOutcome outcomeOf(const std::vector<const RunResult*>& runs, const std::string& tuningHash);
 // The share of the tuning's runs (%) that reached each mission from first to last.

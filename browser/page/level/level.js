@@ -58,6 +58,11 @@ export class Level {
 
   enemiesOnCanvas() { return this.shapes.map((s) => ({ ...s })); }
 
+  // For tests and tools: what the world shows (world/world.js) and the tracers drawn; the view's
+  // own pixels, read back (view.js).
+  world() { return { ...this.view.world.stats(), tracers: this.view.tracers }; }
+  viewPixels(step) { return this.view.readPixels(step); }
+
   frame(level, audio) {
     const now = performance.now();
     if (!level.inLevel) {

@@ -1,16 +1,10 @@
 // The level in first person, drawn with three.js from what the game holds: the camera where the
-// level's main camera stands (its field of view narrows when zoomed), the ground, each enemy as
-// a figure whose body and head stand where their colliders are, the weapon in hand, and the
-// shot's flash and tracer. The game's axes are left-handed (+z ahead, +x to the right); three's
+// level's main camera stands (its field of view narrows when zoomed), the world around it
+// (world/: the environment and sky, the enemies as figures whose body and head stand where their
+// colliders are, the weapon in hand, the grenades) and the shot's tracer. The game's axes are left-handed (+z ahead, +x to the right); three's
 // are right-handed, so a point (x, y, z) is drawn at (x, y, -z).
 import * as THREE from '../three/three.module.js';
-
-const SKIES = {
-  'Sky0-Clear': [0x8fc4ea, 0x5b7a3c],
-  'Sky1-Desert': [0xe9cf9a, 0xb48a55],
-  'Sky2-Dusk': [0xd98a6a, 0x4a4a3a],
-  'Default-Skybox': [0x9fb8cf, 0x56703f],
-};
+import { World } from './world/world.js';
 
 function toThree(v) { return new THREE.Vector3(v[0], v[1], -v[2]); }
 
@@ -29,7 +23,7 @@ export class LevelView {
   // taps and the enemies' places on the canvas work; only the picture is missing.
   constructor(canvas, drawing = true) {
     this.canvas = canvas;
-    this.renderer = drawing ? new THREE.WebGLRenderer({ canvas, antialias: false, powerPreference: 'high-performance' }) : null;
+    this.renderer = drawing ? new THREE.WebGLRenderer({ canvas, antialias: false, alpha: true, powerPreference: 'high-performance' }) : null;
     if (this.renderer) this.renderer.setPixelRatio(Math.min(window.devicePixelRatio || 1, 2));
     this.scene = new THREE.Scene();
     this.camera = new THREE.PerspectiveCamera(60, 1, 0.1, 600);
@@ -40,65 +34,27 @@ export class LevelView {
     this.scene.add(sun);
     this.scene.fog = new THREE.Fog(0x9fb8cf, 60, 320);
 
-    const ground = new THREE.Mesh(new THREE.PlaneGeometry(4000, 4000),
-      new THREE.MeshLambertMaterial({ color: 0x56703f }));
-    ground.rotation.x = -Math.PI / 2;
-    this.scene.add(ground);
-    this.groundMaterial = ground.material;
-    const grid = new THREE.GridHelper(4000, 400, 0x3d5230, 0x4a6138);
-    grid.position.y = 0.01;
-    this.scene.add(grid);
-    this.sky = '';
-
-    this.figures = new Map();   // enemy id -> {group, body, head, fallStart}
-    this.figureParts = {
-      body: new THREE.CapsuleGeometry(1, 1, 4, 10),
-      head: new THREE.SphereGeometry(1, 14, 10),
-      leg: new THREE.BoxGeometry(0.22, 0.9, 0.25),
-      alive: new THREE.MeshLambertMaterial({ color: 0x8a3a2a }),
-      skin: new THREE.MeshLambertMaterial({ color: 0xd9a27c }),
-      dead: new THREE.MeshLambertMaterial({ color: 0x5a4a44 }),
-      legs: new THREE.MeshLambertMaterial({ color: 0x3a3a30 }),
-    };
-
-    // The weapon in hand, held low to the right of the view.
-    this.weapon = new THREE.Group();
-    const metal = new THREE.MeshLambertMaterial({ color: 0x2b2b2b });
-    const barrel = new THREE.Mesh(new THREE.BoxGeometry(0.06, 0.07, 0.55), metal);
-    barrel.position.set(0, 0, -0.25);
-    const stock = new THREE.Mesh(new THREE.BoxGeometry(0.08, 0.16, 0.22), new THREE.MeshLambertMaterial({ color: 0x4a3a2a }));
-    stock.position.set(0, -0.07, 0.05);
-    this.weapon.add(barrel, stock);
-    this.weapon.position.set(0.16, -0.17, -0.5);
-    this.weapon.scale.setScalar(0.6);
-    this.camera.add(this.weapon);
-    this.flash = new THREE.Mesh(new THREE.SphereGeometry(0.06, 8, 6),
-      new THREE.MeshBasicMaterial({ color: 0xffd24a, transparent: true, opacity: 0.9 }));
-    this.flash.position.set(0, 0, -0.56);
-    this.flash.visible = false;
-    this.weapon.add(this.flash);
+    // The environment, the sky, the figures, the weapon in hand and the grenades.
+    this.world = new World(this.scene, this.camera, canvas);
     this.tracer = new THREE.Line(new THREE.BufferGeometry().setFromPoints([new THREE.Vector3(), new THREE.Vector3()]),
       new THREE.LineBasicMaterial({ color: 0xfff2a0, transparent: true, opacity: 0.8 }));
     this.tracer.visible = false;
     this.tracer.frustumCulled = false;
     this.scene.add(this.tracer);
     this.flashUntil = 0;
+    this.tracers = 0;   // tracers drawn, for the tests
 
     this.width = 0;
     this.height = 0;
     this.shapes = [];
   }
 
-  // Lets go of what the view holds on the GPU: the figures' and the weapon's geometries and
-  // materials, and the renderer's context.
+  // Lets go of what the view holds on the GPU: the world's geometries and materials, the
+  // tracer's, and the renderer's context.
   dispose() {
-    for (const f of this.figures.values()) this.scene.remove(f.group);
-    this.figures.clear();
-    this.scene.traverse((o) => {
-      if (o.geometry) o.geometry.dispose();
-      if (o.material) o.material.dispose();
-    });
-    for (const part of Object.values(this.figureParts)) part.dispose();
+    this.world.dispose();
+    this.tracer.geometry.dispose();
+    this.tracer.material.dispose();
     if (this.renderer) {
       this.renderer.dispose();
       this.renderer.forceContextLoss();
@@ -116,87 +72,21 @@ export class LevelView {
     this.camera.updateProjectionMatrix();
   }
 
-  setSky(name) {
-    if (name === this.sky) return;
-    this.sky = name;
-    const [sky, ground] = SKIES[name] || SKIES['Default-Skybox'];
-    this.scene.background = new THREE.Color(sky);
-    this.scene.fog.color.set(sky);
-    this.groundMaterial.color.set(ground);
-  }
-
-  figureFor(enemy) {
-    let f = this.figures.get(enemy.id);
-    if (f) return f;
-    const p = this.figureParts;
-    const group = new THREE.Group();
-    const body = new THREE.Mesh(p.body, p.alive);
-    const head = new THREE.Mesh(p.head, p.skin);
-    const legL = new THREE.Mesh(p.leg, p.legs), legR = new THREE.Mesh(p.leg, p.legs);
-    group.add(body, head, legL, legR);
-    this.scene.add(group);
-    f = { group, body, head, legL, legR, fallStart: null };
-    this.figures.set(enemy.id, f);
-    return f;
-  }
-
-  // Places the figures; a dead enemy falls backwards over half a second of page time.
-  placeFigures(level, now) {
-    const seen = new Set();
-    for (const e of level.enemies) {
-      seen.add(e.id);
-      const f = this.figureFor(e);
-      const feet = toThree([e.x, e.y, e.z]);
-      f.group.position.copy(feet);
-      f.group.rotation.y = -(e.facing || 0);
-      if (e.body) {
-        const r = e.body[3];
-        f.body.scale.set(r * 0.8, r * 0.6, r * 0.6);
-        f.body.position.set(0, e.body[1] - e.y + 0.1, 0);
-      }
-      if (e.head) {
-        const r = e.head[3];
-        f.head.scale.set(r, r, r);
-        f.head.position.set(0, e.head[1] - e.y, 0);
-      }
-      f.legL.position.set(-0.15, 0.45, 0);
-      f.legR.position.set(0.15, 0.45, 0);
-      if (e.dead) {
-        if (f.fallStart === null) {
-          f.fallStart = now;
-          f.body.material = this.figureParts.dead;
-        }
-        const t = Math.min(1, (now - f.fallStart) / 500);
-        f.group.rotation.x = -(Math.PI / 2) * t * t;
-      } else if (f.fallStart !== null) {
-        f.fallStart = null;
-        f.group.rotation.x = 0;
-        f.body.material = this.figureParts.alive;
-      }
-    }
-    for (const [id, f] of this.figures) {
-      if (seen.has(id)) continue;
-      this.scene.remove(f.group);
-      this.figures.delete(id);
-    }
-  }
-
   // A shot left: the flash at the muzzle and a tracer out along the view for `range` units.
   shot(range, now) {
     this.flashUntil = now + 60;
-    const from = new THREE.Vector3();
-    this.flash.getWorldPosition(from);
+    const from = this.world.shot(now, new THREE.Vector3());
     const dir = new THREE.Vector3();
     this.camera.getWorldDirection(dir);
     const to = this.camera.position.clone().addScaledVector(dir, range);
     this.tracer.geometry.setFromPoints([from, to]);
     this.tracer.visible = true;
+    this.tracers += 1;
   }
 
   // Draws the level; returns the enemies where the view shows them, in the canvas's CSS pixels.
   draw(level, now) {
     this.resize();
-    this.setSky(level.sky || '');
     if (level.camera) {
       const at = toThree(level.camera.at);
       const ahead = at.clone().add(toThree(level.camera.forward));
@@ -214,14 +104,29 @@ export class LevelView {
         this.camera.updateProjectionMatrix();
       }
     }
-    this.weapon.visible = !!(level.player && !level.player.dead && !(level.player.zoomed && level.player.scoped));
-    this.placeFigures(level, now);
-    const flashing = now < this.flashUntil;
-    this.flash.visible = flashing;
-    this.tracer.visible = flashing;
+    const weaponShown = !!(level.player && !level.player.dead && !(level.player.zoomed && level.player.scoped));
+    this.world.update(level, now, weaponShown, this.height);
+    this.tracer.visible = now < this.flashUntil;
     if (this.renderer) this.renderer.render(this.scene, this.camera);
     this.shapes = this.project(level);
     return this.shapes;
+  }
+
+  // For tests: the view drawn again and read back at once (the drawing buffer is not kept), every
+  // `step`-th pixel of every `step`-th row, top row first: {w, h, px: [r, g, b, a, ...]}.
+  readPixels(step = 8) {
+    if (!this.renderer) return null;
+    this.renderer.render(this.scene, this.camera);
+    const gl = this.renderer.getContext();
+    const W = gl.drawingBufferWidth, H = gl.drawingBufferHeight;
+    const all = new Uint8Array(W * H * 4);
+    gl.readPixels(0, 0, W, H, gl.RGBA, gl.UNSIGNED_BYTE, all);
+    const w = Math.floor(W / step), h = Math.floor(H / step), px = [];
+    for (let y = 0; y < h; ++y) {
+      const row = H - 1 - y * step;
+      for (let x = 0; x < w; ++x) for (let k = 0; k < 4; ++k) px.push(all[(row * W + x * step) * 4 + k]);
+    }
+    return { w, h, px };
   }
 
   project(level) {

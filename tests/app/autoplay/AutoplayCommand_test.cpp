@@ -104,7 +104,7 @@ TEST(AutoplayRun, TheSameSeedAndOptionsGiveTheSameReportByteForByteButTheDate) {
     const std::string summary = readFile(f / "a/summary.csv");
     EXPECT_EQ(summary, readFile(f / "b/summary.csv"));
     EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 31);
-    EXPECT_EQ(summary.rfind("mission,runs,playing,completed,stopped_here,attempts_median,attempts_min,attempts_max,stars_median", 0),
+    EXPECT_EQ(summary.rfind("mission,runs,playing,completed,stopped_here,completed_share,completed_low,completed_high,attempts_median", 0),
               0u)
         << summary;
 }
