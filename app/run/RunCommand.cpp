@@ -32,6 +32,11 @@ CLI::App* RunCommand::addTo(CLI::App& program) {
     run->add_option("--timeout", options_.timeoutSeconds,
                     "end a file that runs longer than SECONDS of machine time, as an error (default 60)")
         ->check(positiveSeconds());
+    run->add_flag("--list", options_.list, "print the files the run would take, one a line, and run none");
+    run->add_flag("-x,--fail-fast", options_.failFast, "start no file after one has failed");
+    run->add_option("--shard", options_.shard, "run the I-th of every N files, I/N, for N machines");
+    run->add_option("--durations", options_.durations, "print the N slowest files after the closing line")
+        ->check(wholeNumberFrom(1));
     // How the worker processes are started; not for people.
     run->add_option("--worker", options_.workerFolder)->group("");
     return run;

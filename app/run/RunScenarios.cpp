@@ -58,7 +58,23 @@ int runAll(const RunOptions& options, std::ostream& out) {
     std::vector<std::string> files;
     if (std::string error; !runner::selectFiles({options.files, options.filters, options.excludes}, files, error))
         return fail(error);
-    const runner::Reporting reporting{options.json, options.verbose, options.junitPath, options.suiteName};
+    if (options.shard) {
+        std::size_t i = 0, n = 0;
+        char slash = 0, extra = 0;
+        std::istringstream in(*options.shard);
+        if (!(in >> i >> slash >> n) || slash != '/' || (in >> extra) || i < 1 || i > n)
+            return fail("--shard takes I/N with 1 <= I <= N, not " + inspect::quoted(*options.shard));
+        std::vector<std::string> share;
+        for (std::size_t k = i - 1; k < files.size(); k += n) share.push_back(files[k]);
+        if (share.empty()) return fail("--shard " + *options.shard + " leaves none of the files: nothing would be checked");
+        files = std::move(share);
+    }
+    if (options.list) {
+        for (const std::string& file : files) out << file << '\n';
+        return 0;
+    }
+    const runner::Reporting reporting{options.json, options.verbose, options.junitPath, options.suiteName,
+                                      options.durations};
     if (options.jobs > 1 && options.profilePath)
         return fail("-j runs the files at once, each on a profile of its own: it cannot share --profile");
 

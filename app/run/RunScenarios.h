@@ -24,6 +24,10 @@ struct RunOptions {
     std::vector<std::string> excludes;
     // --tuning FILE: every file runs with the game's values from this tuning file.
     std::optional<std::string> tuningPath;
+    bool list = false;                   // --list: the files a run would take, one a line, none run
+    bool failFast = false;               // -x, --fail-fast: no file is started after one failed
+    std::optional<std::string> shard;    // --shard I/N: the I-th of every N files, as taken
+    std::optional<int> durations;        // --durations N: the N slowest files after the closing line
     // --timeout SECONDS: a file that runs longer, in machine time, is ended and reported so.
     double timeoutSeconds = 60;
     // A worker process that the run started: takes files from its standard input, writes what each

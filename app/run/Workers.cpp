@@ -106,6 +106,7 @@ int runInWorkers(const RunOptions& options, const std::vector<std::string>& file
     // Shown in the order the files were given, each once it and those before it are done.
     std::vector<std::optional<runner::FileOutcome>> done(files.size());
     std::size_t shown = 0;
+    bool failed = false;
     pool.run(
         files.size(), [&](std::size_t i) { return std::to_string(i) + '\0' + files[i]; },
         [&](std::size_t i, runner::TaskOutcome outcome) {
@@ -117,12 +118,13 @@ int runInWorkers(const RunOptions& options, const std::vector<std::string>& file
             }
             const std::size_t reached = LineReached::read(folder->path() / (std::to_string(i) + ".line"));
             done[i] = o ? *o : missing(files[i], outcome.answer ? "gave no readable result" : outcome.failure, reached);
+            failed = failed || done[i]->verdict != runner::Verdict::Pass;
             for (; shown < files.size() && done[shown]; ++shown) {
                 printed << printedBy(printedFile(shown)) << std::flush;
                 results.add(*done[shown]);
             }
         },
-        stopAsked);
+        [&] { return stopAsked() || (options.failFast && failed); });
     return 0;
 }
 

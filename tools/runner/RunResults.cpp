@@ -1,5 +1,6 @@
 #include "tools/runner/RunResults.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/runner/RunReports.h"
@@ -41,6 +42,16 @@ int RunResults::close() {
         human_ << closing << std::flush;
     } else {
         out_ << closing << std::flush;
+    }
+    if (reporting_.durations) {
+        std::vector<const FileOutcome*> slowest;
+        for (const FileOutcome& o : outcomes_) slowest.push_back(&o);
+        std::stable_sort(slowest.begin(), slowest.end(), [](auto* a, auto* b) { return a->seconds > b->seconds; });
+        slowest.resize(std::min(slowest.size(), static_cast<std::size_t>(*reporting_.durations)));
+        std::ostream& to = reporting_.json ? human_ : out_;
+        to << "slowest " << slowest.size() << (slowest.size() == 1 ? " file:\n" : " files:\n");
+        for (const FileOutcome* o : slowest) to << "  " << secondsText(o->seconds) << " s  " << o->file << '\n';
+        to << std::flush;
     }
     return status;
 }

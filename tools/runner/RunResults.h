@@ -16,6 +16,7 @@ struct Reporting {
     bool verbose = false;                  // each file's time and frames under its line
     std::optional<std::string> junitPath;  // a JUnit XML report
     std::optional<std::string> suiteName;  // its suite's name
+    std::optional<int> durations;          // the slowest files, this many, after the closing line
 };
 
 // Prints the outcomes as they come in, in the order of the files, then the closing line

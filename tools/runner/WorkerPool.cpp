@@ -141,12 +141,15 @@ bool WorkerPool::run(std::size_t count, const std::function<std::string(std::siz
         if (b.worker && b.task) b.worker->signal(SIGTERM);
     for (Busy& b : busy) {
         if (!b.worker) continue;
-        for (std::string ignored; b.task;) {
+        // Ended by itself once its output closes; else killed when the grace is over.
+        bool ended = !b.task;
+        for (std::string ignored; !ended;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(grace - Clock::now()).count();
+            if (left <= 0) break;
             pollfd fd{b.worker->channel(), POLLIN, 0};
-            if (left <= 0 || (::poll(&fd, 1, static_cast<int>(left)) > 0 && !b.worker->receive(ignored))) break;
+            if (::poll(&fd, 1, static_cast<int>(left)) > 0) ended = !b.worker->receive(ignored);
         }
-        if (b.task && Clock::now() >= grace) b.worker->signal(SIGKILL);
+        if (!ended) b.worker->signal(SIGKILL);
         b.worker->wait();
     }
     return finished >= count;
